@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "console/screen.hpp"
+#include "platform/terminal_io.hpp"
+
+namespace closewrite {
+
+// The text console the screens use: the screen with its cursor and colours, the keyboard, the
+// speaker and the pause. It shows the screen before every read of the keyboard and every wait.
+class Console {
+public:
+    Console(KeySource& keys, Clock& clock, Display& display);
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    void locate(int row, int col) { screen_.locate(row, col); }
+    void locate(int row, int col, bool cursorVisible);
+    void showCursor(bool visible, bool block = false);
+    void color(int fg, int bg) { screen_.setColor(fg, bg); }
+    void cls() { screen_.clear(); }
+    // Writes text staying on the line.
+    void print(std::string_view text) { screen_.write(text, false); }
+    // Writes text and ends the line.
+    void printLine(std::string_view text = {}) { screen_.write(text, true); }
+    void printAt(int row, int col, std::string_view text) {
+        locate(row, col);
+        print(text);
+    }
+
+    // Waits for one key and returns one character; a key without a character comes as two
+    // successive calls: the character 0, then the scan code.
+    std::string waitKey();
+    // Returns at once: "" when no key is waiting, one character, or 0 and the scan code.
+    std::string pollKey();
+    // Reads a line at the cursor: printable characters are echoed in the current colours,
+    // BACKSPACE deletes, ESC clears the line, ENTER ends. Up to kMaxLine characters are taken;
+    // the echo never scrolls the screen. The cursor then goes to column 1 of the next row
+    // (it stays on row 25).
+    std::string readLine();
+    static constexpr std::size_t kMaxLine = 255;
+
+    // Sounds a tone of a frequency in Hz for a number of clock ticks of 1/18.2 second and waits
+    // until it ends.
+    void tone(int frequency, int ticks);
+    // Waits a whole number of seconds; a key press ends the pause early and is left for the next
+    // read of the keyboard.
+    void pause(int seconds);
+
+    // Shows the screen now (reads and waits do this themselves).
+    void refresh() { display_.show(screen_); }
+
+private:
+    std::optional<Key> fetch(Millis timeout);
+
+    Screen screen_;
+    KeySource& keys_;
+    Clock& clock_;
+    Display& display_;
+    // Keys read ahead by a pause, and the scan code still owed by waitKey.
+    std::deque<Key> pending_;
+    std::string owedByte_;
+};
+
+}  // namespace closewrite
