@@ -12,11 +12,11 @@ enum class FailureKind { fileNotFound, overflow, other };
 // The one failure type. The platform layer (files, printer, console) and the arithmetic raise it;
 // the recovery (runStep) reports it and the program goes on with the next step.
 class Failure : public std::runtime_error {
-public:
+  public:
     Failure(FailureKind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     FailureKind kind() const { return kind_; }
 
-private:
+  private:
     FailureKind kind_;
 };
 

@@ -18,6 +18,7 @@ struct ColorScheme {
     int alertFg, alertBg;
     int hotFg, hotBg;
     int fieldFg, fieldBg;
+    bool operator==(const ColorScheme&) const = default;
 };
 
 // A display setting above 0 selects the monochrome pairs, 0 or less the colour pairs.

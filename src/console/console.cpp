@@ -20,12 +20,12 @@ void Console::showCursor(bool visible, bool block) {
 }
 
 std::optional<Key> Console::fetch(Millis timeout) {
+    display_.show(screen_);
     if (!pending_.empty()) {
         Key k = pending_.front();
         pending_.pop_front();
         return k;
     }
-    display_.show(screen_);
     return keys_.nextKey(timeout);
 }
 
@@ -39,6 +39,12 @@ std::string Console::waitKey() {
     return k;
 }
 
+Key Console::waitWholeKey() {
+    Key k = waitKey();
+    if (k[0] == '\0') k += waitKey();
+    return k;
+}
+
 std::string Console::pollKey() {
     if (!owedByte_.empty()) return std::exchange(owedByte_, {});
     auto k = fetch(Millis(0));
@@ -49,7 +55,8 @@ std::string Console::readLine() {
     std::string line;
     const int startRow = screen_.cursorRow();
     const int startCol = screen_.cursorCol();
-    const int capacity = (Screen::kRows - startRow) * Screen::kCols + (Screen::kCols - startCol + 1);
+    const int capacity =
+        (Screen::kRows - startRow) * Screen::kCols + (Screen::kCols - startCol + 1);
     auto placeCursor = [&](std::size_t offset) {
         const int cell = static_cast<int>(std::min<std::size_t>(offset, capacity - 1));
         const int linear = (startCol - 1) + cell;

@@ -12,7 +12,7 @@ namespace closewrite {
 // The text console the screens use: the screen with its cursor and colours, the keyboard, the
 // speaker and the pause. It shows the screen before every read of the keyboard and every wait.
 class Console {
-public:
+  public:
     Console(KeySource& keys, Clock& clock, Display& display);
 
     Screen& screen() { return screen_; }
@@ -35,6 +35,8 @@ public:
     // Waits for one key and returns one character; a key without a character comes as two
     // successive calls: the character 0, then the scan code.
     std::string waitKey();
+    // Waits for one key and returns it whole: one character, or 0 and the scan code.
+    Key waitWholeKey();
     // Returns at once: "" when no key is waiting, one character, or 0 and the scan code.
     std::string pollKey();
     // Reads a line at the cursor: printable characters are echoed in the current colours,
@@ -54,7 +56,7 @@ public:
     // Shows the screen now (reads and waits do this themselves).
     void refresh() { display_.show(screen_); }
 
-private:
+  private:
     std::optional<Key> fetch(Millis timeout);
 
     Screen screen_;

@@ -29,8 +29,12 @@ constexpr unsigned char insert = 82;
 constexpr unsigned char del = 83;
 }  // namespace scan
 
-inline Key extended(unsigned char scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
-inline bool isExtended(std::string_view k) { return k.size() == 2 && k[0] == '\0'; }
+inline Key extended(unsigned char scanCode) {
+    return Key{'\0', static_cast<char>(scanCode)};
+}
+inline bool isExtended(std::string_view k) {
+    return k.size() == 2 && k[0] == '\0';
+}
 inline bool isExtended(std::string_view k, unsigned char scanCode) {
     return isExtended(k) && static_cast<unsigned char>(k[1]) == scanCode;
 }

@@ -4,13 +4,14 @@
 
 namespace closewrite {
 
-Screen::Screen() { clear(); }
+Screen::Screen() {
+    clear();
+}
 
 void Screen::locate(int row, int col) {
-    row_ = std::clamp(row, 1, kRows);
-    col_ = std::clamp(col, 1, kCols);
+    change(row_, std::clamp(row, 1, kRows));
+    change(col_, std::clamp(col, 1, kCols));
     wrapPending_ = false;
-    ++version_;
 }
 
 void Screen::setColor(int fg, int bg) {

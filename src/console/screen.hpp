@@ -19,7 +19,7 @@ struct Cell {
 // The 80 x 25 text screen the program draws on, with its cursor and current colour pair. It knows
 // nothing of the terminal that shows it. Rows and columns count from 1.
 class Screen {
-public:
+  public:
     static constexpr int kRows = 25;
     static constexpr int kCols = 80;
 
@@ -29,18 +29,18 @@ public:
     void locate(int row, int col);
     int cursorRow() const { return row_; }
     int cursorCol() const { return col_; }
-    void setCursorVisible(bool visible) { cursorVisible_ = visible; }
+    void setCursorVisible(bool visible) { change(cursorVisible_, visible); }
     bool cursorVisible() const { return cursorVisible_; }
     // A full block cursor (scan lines 0 to 31) while input is awaited; otherwise the underline.
-    void setCursorBlock(bool block) { cursorBlock_ = block; }
+    void setCursorBlock(bool block) { change(cursorBlock_, block); }
     bool cursorBlock() const { return cursorBlock_; }
 
     void setColor(int fg, int bg);
     int fg() const { return fg_; }
     int bg() const { return bg_; }
     // The border colour has no place on a terminal; it is kept so that a screen can be asked.
-    void setBorder(int colour) { border_ = colour; }
-    int border() const { return border_; }
+    void setBorderColour(int colour) { border_ = colour; }
+    int borderColour() const { return border_; }
 
     // Fills every cell with a blank in the current colours and puts the cursor at row 1, column 1.
     void clear();
@@ -57,10 +57,18 @@ public:
     // The characters of one row, as CP437 bytes.
     std::string rowText(int row) const;
 
-    // Counts every change, so that a display can tell whether there is anything new to show.
+    // Counts every change of the cells or the cursor, so that a display can tell whether there is
+    // anything new to show.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
+    template <typename T>
+    void change(T& field, T value) {
+        if (field != value) {
+            field = value;
+            ++version_;
+        }
+    }
     static int index(int row, int col) { return (row - 1) * kCols + (col - 1); }
     void scrollUp();
     void newLine();

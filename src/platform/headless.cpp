@@ -40,6 +40,10 @@ std::optional<Key> HeadlessTerminal::nextKey(Millis timeout) {
     return k;
 }
 
-void HeadlessTerminal::show(const Screen&) { ++shows_; }
+void HeadlessTerminal::show(const Screen& screen) {
+    if (!frames_.empty() && screen.version() == lastVersion_) return;
+    lastVersion_ = screen.version();
+    frames_.push_back({screen, now_});
+}
 
 }  // namespace closewrite

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,7 @@ namespace closewrite {
 
 // Raised when a scripted run needs a key the script does not hold, so that no test can hang.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     ScriptExhausted() : std::runtime_error("the key script ran out") {}
 };
 
@@ -28,7 +29,7 @@ struct ToneRecord {
 // A console backend for tests: keys come from a script, time is virtual (pauses and tones take
 // no real time), tones are logged and the last shown screen can be inspected.
 class HeadlessTerminal : public KeySource, public Clock, public Display {
-public:
+  public:
     // Queues each byte of a text as one key (CP437 bytes; "\r" is ENTER).
     HeadlessTerminal& type(std::string_view text);
     // Queues one key: a one-character key or key::extended(scan).
@@ -45,12 +46,17 @@ public:
     void tone(int frequency, int ticks) override { tones_.push_back({frequency, ticks, now_}); }
 
     const std::vector<ToneRecord>& tones() const { return tones_; }
-    std::size_t showCount() const { return shows_; }
+    // Every distinct screen shown, with the time it was first shown.
+    struct Frame {
+        Screen screen;
+        Millis at;
+    };
+    const std::vector<Frame>& frames() const { return frames_; }
     // How many times a poll came back empty with nothing left in the script: a loop that polls
     // without end is stopped after kMaxIdlePolls.
     static constexpr int kMaxIdlePolls = 100000;
 
-private:
+  private:
     struct Step {
         Key key;  // empty for an idle moment
         Millis idleFor;
@@ -58,7 +64,8 @@ private:
     std::deque<Step> script_;
     Millis now_{0};
     std::vector<ToneRecord> tones_;
-    std::size_t shows_ = 0;
+    std::vector<Frame> frames_;
+    std::uint64_t lastVersion_ = 0;
     int idlePolls_ = 0;
 };
 

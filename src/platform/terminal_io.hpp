@@ -14,7 +14,7 @@ using Millis = std::chrono::milliseconds;
 // The single seam through which keys reach the program: the real terminal, a script and a test
 // all plug in here.
 class KeySource {
-public:
+  public:
     virtual ~KeySource() = default;
     // The next key, waiting at most `timeout` (a negative timeout waits for ever). nullopt when
     // no key came in time.
@@ -23,7 +23,7 @@ public:
 
 // The one clock of the program; pauses and tones are measured on it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Millis now() = 0;
     virtual void sleepFor(Millis duration) = 0;
@@ -31,7 +31,7 @@ public:
 
 // Where the screen is shown and tones are sounded.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Shows the screen as it is now (a display sends only what changed).
     virtual void show(const Screen& screen) = 0;

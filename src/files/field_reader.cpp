@@ -1,0 +1,84 @@
+#include "files/field_reader.hpp"
+
+#include <utility>
+
+#include "base/failure.hpp"
+#include "console/number_text.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)), end_(bytes_.size()) {
+    for (std::size_t i = 0; i < bytes_.size(); ++i) {
+        if (bytes_[i] == kCtrlZ && (i == 0 || isLineEnd(bytes_[i - 1]))) {
+            end_ = i;
+            break;
+        }
+    }
+}
+
+bool FieldReader::atEnd() const {
+    return pos_ >= end_ && !fieldPending_;
+}
+
+bool FieldReader::atLineEnd() const {
+    return pos_ < end_ && isLineEnd(bytes_[pos_]);
+}
+
+void FieldReader::passLineEnd() {
+    if (bytes_[pos_] == '\r' && pos_ + 1 < end_ && bytes_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+    ++line_;
+}
+
+std::string FieldReader::readText() {
+    if (atEnd()) throw Failure(FailureKind::other, "read past the end of the file");
+    fieldPending_ = false;
+    while (pos_ < end_ && bytes_[pos_] == ' ') ++pos_;
+    const auto fieldGoesOn = [this] {
+        return pos_ < end_ && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_]);
+    };
+    std::string text;
+    if (pos_ < end_ && bytes_[pos_] == '"') {
+        const std::size_t start = ++pos_;
+        while (pos_ < end_ && bytes_[pos_] != '"' && !isLineEnd(bytes_[pos_])) ++pos_;
+        text = bytes_.substr(start, pos_ - start);
+        while (fieldGoesOn()) ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (fieldGoesOn()) ++pos_;
+        std::size_t stop = pos_;
+        while (stop > start && bytes_[stop - 1] == ' ') --stop;
+        text = bytes_.substr(start, stop - start);
+    }
+    if (pos_ < end_) {
+        if (bytes_[pos_] == ',') {
+            ++pos_;
+            fieldPending_ = true;
+        } else {
+            passLineEnd();
+        }
+    }
+    return text;
+}
+
+float FieldReader::readNumber() {
+    return parseNumber(readText());
+}
+
+void FieldReader::skipToNextLine() {
+    fieldPending_ = false;
+    while (pos_ < end_ && !isLineEnd(bytes_[pos_])) ++pos_;
+    if (atLineEnd()) passLineEnd();
+}
+
+}  // namespace closewrite

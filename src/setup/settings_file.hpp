@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "setup/settings.hpp"
+
+namespace closewrite {
+
+struct Program;
+
+// agent.ini: one line "monochrome,printerType,"agentName"" ended by CR LF.
+std::string settingsFileText(const Settings& settings);
+
+// Reads the fields of agent.ini into settings in order. A field that is missing, or not a number
+// where one belongs, leaves that setting as it was. Returns whether all three were read.
+bool readSettingsText(const std::string& bytes, Settings& settings);
+
+// Writes AGENT.INI from the current settings (a failure goes to the recovery).
+void saveSettings(Program& program);
+
+}  // namespace closewrite

@@ -1,0 +1,88 @@
+#include "setup/setup_menu.hpp"
+
+#include <string>
+
+#include "console/cp437.hpp"
+#include "console/menu_choice.hpp"
+#include "console/typed_number.hpp"
+#include "setup/settings_file.hpp"
+#include "setup/support_pages.hpp"
+#include "setup/title_rate_editor.hpp"
+#include "shell/program.hpp"
+
+namespace closewrite {
+
+namespace {
+
+void drawSetupMenu(Program& program, const std::string& prompt) {
+    Console& console = program.console;
+    program.normalColors();
+    console.cls();
+    console.printAt(5, 20, "      SET UP SYSTEM DATA FILES    ");
+    console.printAt(8, 20, cp437("◄1►    CHANGE TITLE INSURANCE DATA    "));
+    console.printAt(9, 20, cp437("◄2►    VIEW FILES ON DISK                "));
+    console.printAt(10, 20, cp437("◄3►    SET DISPLAY COLOR OPTIONS"));
+    console.printAt(11, 20, cp437("◄4►    SET UP PRINTER           "));
+    console.printAt(12, 20, cp437("◄5►    About CLOSEWRITE Support "));
+    console.printAt(13, 20, cp437("◄Q►    QUIT"));
+    console.printAt(20, 30, prompt);
+    console.locate(20, 52);
+}
+
+// Shows a prompt in the alert colours and reads a line after it until the line holds one number
+// (an empty line is 0); any other line is refused with "Redo from start" and the prompt comes
+// again on the next line.
+float askNumber(Program& program, int row, int col, const std::string& prompt) {
+    Console& console = program.console;
+    program.alertColors();
+    console.locate(row, col);
+    while (true) {
+        console.print(prompt);
+        if (const auto value = parseWholeNumber(console.readLine())) return *value;
+        console.printLine("Redo from start");
+    }
+}
+
+}  // namespace
+
+void colorOption(Program& program) {
+    program.settings.monochrome =
+        askNumber(program, 18, 15, cp437("ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR "));
+    saveSettings(program);
+    program.colors = deriveColorScheme(program.settings.monochrome);
+}
+
+void printerOption(Program& program) {
+    program.settings.printerType = askNumber(
+        program, 18, 10, cp437("ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET "));
+    saveSettings(program);
+}
+
+void setupMenu(Program& program) {
+    std::string prompt = " Your Selection Please ";
+    while (true) {
+        drawSetupMenu(program, prompt);
+        // Choice 2, the files on disk, joins these keys once the file viewer is in place.
+        switch (readMenuChoice(program.console, "13456Q")) {
+            case '1':
+                titleRateEditor(program);
+                break;
+            case '3':
+                colorOption(program);
+                break;
+            case '4':
+                printerOption(program);
+                break;
+            case '5':
+                supportPages(program);
+                break;
+            case '6':
+                prompt = " Invalid Choice! Select Again. ";
+                break;
+            case 'Q':
+                return;
+        }
+    }
+}
+
+}  // namespace closewrite

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "setup/title_rate_table.hpp"
+
+namespace closewrite {
+
+struct Program;
+
+// PTITLE.DST: the nine rates on one line, buyer bands 1-4, binder fee, owner bands 1-4, CR LF.
+std::string titleRatesFileText(const TitleRateTable& rates);
+
+// Reads the numbers of PTITLE.DST in order into rates; a missing or unreadable number leaves
+// that rate as it was. Returns whether all nine were read.
+bool readTitleRatesText(const std::string& bytes, TitleRateTable& rates);
+// Replaces the table by the file's rates; rates the file lacks take their defaults.
+void readTitleRatesFile(Program& program);
+
+// Start-up: reads PTITLE.DST, or when there is none sets the default rates, says so and creates
+// the file.
+void loadTitleRates(Program& program);
+// Writes PTITLE.DST from the table in memory (a failure goes to the recovery).
+void saveTitleRates(Program& program);
+
+}  // namespace closewrite

@@ -1,0 +1,42 @@
+#include "shell/command_line.hpp"
+
+namespace closewrite {
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--version" || argument == "-V") {
+            line.version = true;
+        } else if (argument == "--quiet" || argument == "-q") {
+            line.quiet = true;
+        } else {
+            line.error = "unknown argument '" + argument + "'";
+            break;
+        }
+    }
+    return line;
+}
+
+std::string usageText(const std::string& programName) {
+    return "Usage: " + programName +
+           " [--quiet]\n"
+           "\n"
+           "CLOSEWRITE, the real-estate closing-cost estimator: the Sales/Purchase Worksheet,\n"
+           "seller's net proceeds, buyer's cash to close, monthly payment, FHA figures and\n"
+           "title insurance, full-screen in an 80x25 terminal.\n"
+           "\n"
+           "It keeps its files (agent.ini, PTITLE.DST, *.net) in the current directory.\n"
+           "\n"
+           "Options:\n"
+           "  -q, --quiet     no terminal bell with the program's tones\n"
+           "  -h, --help      show this text and exit\n"
+           "  -V, --version   show the version and exit\n";
+}
+
+std::string versionText() {
+    return std::string("closewrite ") + CLOSEWRITE_VERSION + "\n";
+}
+
+}  // namespace closewrite

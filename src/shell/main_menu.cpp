@@ -1,0 +1,77 @@
+#include "shell/main_menu.hpp"
+
+#include <string>
+
+#include "console/cp437.hpp"
+#include "console/menu_choice.hpp"
+#include "setup/setup_menu.hpp"
+#include "setup/title_rates_file.hpp"
+#include "shell/program.hpp"
+#include "shell/startup.hpp"
+
+namespace closewrite {
+
+namespace {
+
+const std::string kShade(80, '\xB0');
+
+void drawMainMenu(Program& program) {
+    Console& console = program.console;
+    program.normalColors();
+    console.cls();
+    console.color(colour::brightWhite, colour::blue);
+    console.screen().setBorderColour(colour::black);
+    console.showCursor(false);
+    for (int row = 2; row <= 5; ++row) console.printAt(row, 1, kShade);
+    program.normalColors();
+    console.printAt(3, 31, "   CLOSEWRITE 1.45  ");
+    console.printAt(4, 31, " REAL ESTATE PROGRAM ");
+    console.printAt(9, 20, cp437("◄1►     SALES / PURCHASE  WORKSHEET "));
+    console.printAt(11, 20, cp437("◄2►     SYSTEM SET UP FILE/DEFAULTS"));
+    console.printAt(13, 20, cp437("◄Q►     QUIT/EXIT and RETURN TO DOS"));
+    console.color(colour::brightWhite, colour::blue);
+    for (int row = 19; row <= 21; ++row) console.printAt(row, 1, kShade);
+    program.normalColors();
+    console.printAt(23, 1,
+                    "        Closing-cost estimates at the table: net sheet, cash to close,");
+    console.printAt(24, 20, "monthly payment, FHA figures and amortization.");
+    console.printAt(20, 30, program.menuPrompt);
+    console.locate(20, 52, false);
+}
+
+}  // namespace
+
+void mainMenu(Program& program) {
+    program.quitRequested = 0;
+    program.menuPrompt = " Your Selection Please ";
+    while (program.quitRequested != -1) {
+        drawMainMenu(program);
+        // Choice 1, the worksheet, joins these keys once the worksheet screen is in place.
+        switch (readMenuChoice(program.console, "2345Q")) {
+            case '2':
+                setupMenu(program);
+                break;
+            case 'Q':
+                program.quitRequested = -1;
+                break;
+            default:
+                program.menuPrompt = " Invalid Choice! Select Again. ";
+                break;
+        }
+    }
+}
+
+int runProgram(Program& program) {
+    Console& console = program.console;
+    loadSettingsAndGreet(program);
+    console.locate(23, 65, false);
+    program.normalColors();
+    console.cls();
+    loadTitleRates(program);
+    mainMenu(program);
+    console.cls();
+    console.refresh();
+    return 0;
+}
+
+}  // namespace closewrite

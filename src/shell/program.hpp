@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "console/colors.hpp"
+#include "console/console.hpp"
+#include "console/input_field.hpp"
+#include "platform/file_system.hpp"
+#include "setup/settings.hpp"
+#include "setup/title_rate_table.hpp"
+
+namespace closewrite {
+
+// Everything one run of the program works on. Screens are free functions that take it; nothing
+// of it is global, so every test builds its own.
+struct Program {
+    Program(Console& console, FileSystem& files) : console(console), files(files) {}
+
+    Console& console;
+    FileSystem& files;
+    Settings settings;
+    ColorScheme colors = deriveColorScheme(0);
+    TitleRateTable titleRates;
+    InputField field;
+    // The main menu's prompt; once a choice was refused it stays refused for the run.
+    std::string menuPrompt = " Your Selection Please ";
+    float quitRequested = 0;
+    float newBannerPending = 0;
+
+    void normalColors() { console.color(colors.normalFg, colors.normalBg); }
+    void alertColors() { console.color(colors.alertFg, colors.alertBg); }
+    void hotColors() { console.color(colors.hotFg, colors.hotBg); }
+    void fieldColors() { console.color(colors.fieldFg, colors.fieldBg); }
+};
+
+}  // namespace closewrite

@@ -1,0 +1,90 @@
+#include "shell/startup.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "base/failure.hpp"
+#include "console/cp437.hpp"
+#include "setup/settings_file.hpp"
+#include "shell/program.hpp"
+
+namespace closewrite {
+
+namespace {
+
+// The information lines of the start-up box, by row, starting at column 7 inside the frame.
+struct BoxLine {
+    int row;
+    const char* text;
+};
+constexpr BoxLine kInformation[] = {
+    {5, "The Sales / Purchase Worksheet for a home sale being negotiated:"},
+    {6, "seller's net proceeds, buyer's cash to close, the monthly payment,"},
+    {7, "FHA acquisition figures and title insurance from your rate table,"},
+    {8, "amortization schedules, a calculator and printed estimates."},
+    {10, "Estimates are prepared by agent:"},
+    {12, "At the main menu:"},
+    {13, "   1  opens the worksheet; type an item number 1 to 32 and ENTER"},
+    {14, "      to enter that item, or a command letter from the menu bar."},
+    {15, "   2  sets up the title insurance rates, the display colours and"},
+    {16, "      the printer, and lists the worksheets saved on disk."},
+    {17, "   Q  leaves the program."},
+    {19, "Worksheets are saved as *.net files in the current directory,"},
+    {20, "next to agent.ini (your settings) and PTITLE.DST (title rates)."},
+    {22, "At any prompt, ENTER alone keeps the current entry unchanged."},
+};
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return text;
+}
+
+// Reads agent.ini; false when it is missing or does not hold all three settings.
+bool readSettingsFile(Program& program) {
+    if (!program.files.fileExists("agent.ini")) return false;
+    try {
+        return readSettingsText(program.files.readFile("agent.INI"), program.settings);
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+void drawStartupBox(Program& program) {
+    Console& console = program.console;
+    const std::string rule(71, '\xCD');
+    const std::string inside(71, ' ');
+    console.locate(2, 1);
+    console.printLine("    \xC9" + rule + "\xBB");
+    for (int row = 3; row <= 22; ++row) console.printLine("    \xBA" + inside + "\xBA");
+    console.printLine("    \xC8" + rule + "\xBC");
+    console.printAt(3, 32, "CLOSEWRITE   Version 1.45");
+    for (const BoxLine& line : kInformation) console.printAt(line.row, 7, line.text);
+    std::string name = upperCase(program.settings.agentName);
+    name.resize(30, ' ');
+    console.printAt(10, 46, name);
+}
+
+}  // namespace
+
+void loadSettingsAndGreet(Program& program) {
+    Console& console = program.console;
+    const bool found = readSettingsFile(program);
+    program.colors = deriveColorScheme(program.settings.monochrome);
+    if (!found) {
+        program.normalColors();
+        console.showCursor(false);
+        console.printAt(24, 23, "RUN SET UP TO CHANGE DEFAULT SETTINGS ");
+        console.pause(3);
+    }
+    program.normalColors();
+    console.cls();
+    drawStartupBox(program);
+    console.printAt(24, found ? 22 : 20, cp437("Press ◄ ENTER ► to begin"));
+    console.showCursor(false);
+    console.waitWholeKey();
+}
+
+}  // namespace closewrite

@@ -1,0 +1,132 @@
+#include "console/console.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/colors.hpp"
+#include "console/input_field.hpp"
+#include "console/snapshot.hpp"
+#include "platform/headless.hpp"
+
+namespace closewrite {
+namespace {
+
+TEST(Console, WaitKeyDeliversAKeyWithoutCharacterAsTwoCharacters) {
+    HeadlessConsole h;
+    h.terminal.press(key::extended(key::scan::up)).type("a");
+    EXPECT_EQ(h.console.waitKey(), std::string(1, '\0'));
+    EXPECT_EQ(h.console.waitKey(), "H");
+    EXPECT_EQ(h.console.waitKey(), "a");
+}
+
+TEST(Console, PollKeyGivesNothingOrTheWholeKey) {
+    HeadlessConsole h;
+    h.terminal.idle().press(key::extended(key::scan::down)).type("x");
+    EXPECT_EQ(h.console.pollKey(), "");
+    EXPECT_EQ(h.console.pollKey(), key::extended(key::scan::down));
+    EXPECT_EQ(h.console.pollKey(), "x");
+}
+
+TEST(Console, RunningOutOfScriptedKeysThrows) {
+    HeadlessConsole h;
+    EXPECT_THROW(h.console.waitKey(), ScriptExhausted);
+    EXPECT_THROW(while (h.console.pollKey().empty()){}, ScriptExhausted);
+}
+
+TEST(Console, PauseEndsEarlyOnAKeyAndLeavesIt) {
+    HeadlessConsole h;
+    h.terminal.idle(Millis(500)).type("y");
+    h.console.pause(2);
+    EXPECT_EQ(h.terminal.now(), Millis(500));
+    EXPECT_EQ(h.console.waitKey(), "y");
+}
+
+TEST(Console, PauseWithoutKeysTakesItsWholeTime) {
+    HeadlessConsole h;
+    h.console.pause(3);
+    EXPECT_EQ(h.terminal.now(), Millis(3000));
+}
+
+TEST(Console, ToneIsLoggedAndWaitedOut) {
+    HeadlessConsole h;
+    h.console.tone(2500, 2);
+    ASSERT_EQ(h.terminal.tones().size(), 1u);
+    EXPECT_EQ(h.terminal.tones()[0], (ToneRecord{2500, 2, Millis(0)}));
+    EXPECT_EQ(h.terminal.now(), Millis(110));  // 2 ticks of 1/18.2 second
+}
+
+TEST(Console, ReadLineEchoesEditsAndEnds) {
+    HeadlessConsole h;
+    h.console.color(14, 1);
+    h.console.locate(10, 5);
+    h.terminal.type("12x")
+        .press(std::string(1, key::backspace))
+        .type("5")
+        .press(key::extended(key::scan::left))
+        .type("\r");
+    EXPECT_EQ(h.console.readLine(), "125");
+    EXPECT_EQ(rowUtf8(h.console.screen(), 10), "    125");
+    EXPECT_EQ(h.console.screen().at(10, 7), (Cell{'5', 14, 1}));
+    EXPECT_EQ(h.console.screen().cursorRow(), 11);
+    EXPECT_EQ(h.console.screen().cursorCol(), 1);
+}
+
+TEST(Console, ReadLineEscClearsTheLine) {
+    HeadlessConsole h;
+    h.terminal.type("abc").press(std::string(1, key::esc)).type("d\r");
+    EXPECT_EQ(h.console.readLine(), "d");
+    EXPECT_EQ(rowUtf8(h.console.screen(), 1), "d");
+}
+
+TEST(Console, ReadLineTakesLongLinesWithoutScrolling) {
+    HeadlessConsole h;
+    h.console.locate(1, 1);
+    h.console.print("top");
+    h.console.locate(25, 70);
+    const std::string typed(120, 'z');
+    h.terminal.type(typed + "\r");
+    EXPECT_EQ(h.console.readLine(), typed);
+    EXPECT_EQ(rowUtf8(h.console.screen(), 1), "top");
+    EXPECT_EQ(h.console.screen().rowText(25).substr(69), std::string(11, 'z'));
+    EXPECT_EQ(h.console.screen().cursorRow(), 25);
+}
+
+TEST(Console, ReadFieldBlanksInFieldColoursAndEchoesInNormal) {
+    HeadlessConsole h;
+    const ColorScheme colors = deriveColorScheme(0);
+    InputField field{23, 30, 10, {}};
+    h.terminal.type("7\r");
+    readField(h.console, colors, field);
+    EXPECT_EQ(field.fieldText, "7");
+    const Screen& s = h.console.screen();
+    EXPECT_EQ(s.at(23, 30), (Cell{'7', 14, 1}));
+    EXPECT_EQ(s.at(23, 31), (Cell{' ', 1, 7}));
+    EXPECT_EQ(s.at(23, 39), (Cell{' ', 1, 7}));
+    EXPECT_EQ(s.at(23, 40), (Cell{' ', 7, 0}));
+    EXPECT_TRUE(s.cursorBlock());
+}
+
+TEST(Console, ReadFieldOfWidthZeroBlanksNothing) {
+    HeadlessConsole h;
+    h.console.printAt(5, 1, "keep this");
+    InputField field{5, 1, 0, {}};
+    h.terminal.type("\r");
+    readField(h.console, deriveColorScheme(0), field);
+    EXPECT_EQ(field.fieldText, "");
+    EXPECT_EQ(rowUtf8(h.console.screen(), 5), "keep this");
+}
+
+TEST(ColorScheme, MonochromeAboveZero) {
+    struct Case {
+        float monochrome;
+        ColorScheme expected;
+    };
+    const ColorScheme colour{14, 1, 7, 4, 15, 1, 1, 7};
+    const ColorScheme mono{7, 0, 0, 7, 15, 0, 0, 7};
+    for (const Case& c :
+         {Case{1, mono}, Case{2, mono}, Case{0.5f, mono}, Case{0, colour}, Case{-1, colour}}) {
+        EXPECT_TRUE(deriveColorScheme(c.monochrome) == c.expected) << c.monochrome;
+    }
+}
+
+}  // namespace
+}  // namespace closewrite

@@ -1,0 +1,79 @@
+# Helpers for driving the real program in a private tmux server at 80x25.
+# Usage: source lib.sh; start_program DIR [ARGS...]; wait_for TEXT; row N; send KEYS...
+
+E2E_SOCKET="closewrite-e2e-$$-$RANDOM"
+E2E_BIN=${E2E_BIN:?set E2E_BIN to the program}
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+    e2e_tmux kill-server 2>/dev/null || true
+    [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    e2e_tmux capture-pane -p -t e2e 2>/dev/null >&2 || true
+    exit 1
+}
+
+# Starts the program in DIR inside a shell that records the terminal modes before and after it
+# and its exit status.
+start_program() {
+    local dir=$1
+    shift
+    e2e_tmux new-session -d -s e2e -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL= \
+        "cd '$dir' && stty -g > stty.before && '$E2E_BIN' $* ; echo \$? > status; stty -g > stty.after; exec sleep 120"
+    e2e_tmux set-option -g status off
+    e2e_tmux set-option -g escape-time 10
+    e2e_tmux resize-window -t e2e -x 80 -y 25 2>/dev/null || true
+}
+
+screen_text() { e2e_tmux capture-pane -p -t e2e; }
+
+# Waits (up to 10 s) until the screen holds TEXT.
+wait_for() {
+    local text=$1
+    for _ in $(seq 1 200); do
+        screen_text | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for: $text"
+}
+
+# Waits until FILE exists in the program's directory.
+wait_for_file() {
+    for _ in $(seq 1 200); do
+        [ -s "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for file $1"
+}
+
+# Row N of the screen (1-based).
+row() { screen_text | sed -n "${1}p"; }
+
+# Checks that row N holds TEXT starting at column COL.
+expect_at() {
+    local r=$1 col=$2 text=$3
+    local line
+    line=$(row "$r")
+    local got=${line:$((col - 1)):${#text}}
+    [ "$got" = "$text" ] || fail "row $r col $col: expected '$text', got '$got'"
+}
+
+send() { e2e_tmux send-keys -t e2e "$@"; }
+
+program_pid() { pgrep -P "$(e2e_tmux display-message -p -t e2e '#{pane_pid}')" -f "$E2E_BIN" | head -n1; }
+
+# After the program has ended: the terminal is in the modes it was in before.
+expect_terminal_restored() {
+    local dir=$1
+    wait_for_file "$dir/stty.after"
+    cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal modes differ after the program"
+    local flags
+    flags=$(e2e_tmux display-message -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
+    [ "$flags" = "0 1 0" ] || fail "terminal not back in normal mode (alternate, cursor, keypad: $flags)"
+}
