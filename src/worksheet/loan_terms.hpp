@@ -1,0 +1,14 @@
+#pragma once
+
+#include "setup/title_rate_table.hpp"
+#include "worksheet/worksheet.hpp"
+
+namespace closewrite {
+
+// The loan-type derivation: from loanType, feeFinanced and the item-27 percents it sets the loan
+// amount, the financed fee, the item-27 amounts and the loan-type marks; an FHA loan runs the FHA
+// recalculation. An empty or unknown code is a conventional loan without financed fee, and
+// feeFinanced becomes "N". Callers run updateLoanDependentAmounts() after it.
+void deriveLoanTerms(Worksheet& worksheet, const TitleRateTable& rates);
+
+}  // namespace closewrite
