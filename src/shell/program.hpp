@@ -8,6 +8,7 @@
 #include "platform/file_system.hpp"
 #include "setup/settings.hpp"
 #include "setup/title_rate_table.hpp"
+#include "worksheet/worksheet.hpp"
 
 namespace closewrite {
 
@@ -21,6 +22,7 @@ struct Program {
     Settings settings;
     ColorScheme colors = deriveColorScheme(0);
     TitleRateTable titleRates;
+    Worksheet worksheet;
     InputField field;
     // The main menu's prompt; once a choice was refused it stays refused for the run.
     std::string menuPrompt = " Your Selection Please ";
