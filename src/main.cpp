@@ -1,1 +1,40 @@
-int main() { return 0; }
+// The closewrite command: reads the command line and runs the program on the terminal.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "platform/file_system.hpp"
+#include "platform/terminal/run_on_terminal.hpp"
+#include "shell/command_line.hpp"
+#include "shell/main_menu.hpp"
+#include "shell/program.hpp"
+
+int main(int argc, char** argv) {
+    using namespace closewrite;
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "closewrite: %s\n%s", line.error.c_str(),
+                     usageText("closewrite").c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(usageText("closewrite").c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    }
+    if (const std::string why = missingTerminalMessage(); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return kTerminalFailureStatus;
+    }
+    FileSystem files(".");
+    return runOnTerminal({.quiet = line.quiet},
+                         [&](KeySource& keys, Clock& clock, Display& display) {
+                             Console console(keys, clock, display);
+                             Program program(console, files);
+                             return runProgram(program);
+                         });
+}

@@ -1,13 +1,18 @@
 # Helpers for driving the real program in a private tmux server at 80x25.
 # Usage: source lib.sh; start_program DIR [ARGS...]; wait_for TEXT; row N; send KEYS...
 
+export LC_ALL=C.UTF-8
 E2E_SOCKET="closewrite-e2e-$$-$RANDOM"
 E2E_BIN=${E2E_BIN:?set E2E_BIN to the program}
 
-e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+# No status line (so the pane is the whole 80x25 window) and a short escape time, from the start.
+E2E_CONF=$(mktemp)
+printf 'set -g status off\nset -g escape-time 10\n' > "$E2E_CONF"
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_CONF" "$@"; }
 
 e2e_cleanup() {
     e2e_tmux kill-server 2>/dev/null || true
+    rm -f "$E2E_CONF"
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -26,9 +31,8 @@ start_program() {
     shift
     e2e_tmux new-session -d -s e2e -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL= \
         "cd '$dir' && stty -g > stty.before && '$E2E_BIN' $* ; echo \$? > status; stty -g > stty.after; exec sleep 120"
-    e2e_tmux set-option -g status off
-    e2e_tmux set-option -g escape-time 10
-    e2e_tmux resize-window -t e2e -x 80 -y 25 2>/dev/null || true
+    [ "$(e2e_tmux display-message -p -t e2e '#{pane_width}x#{pane_height}')" = 80x25 ] ||
+        fail "the pane is not 80x25"
 }
 
 screen_text() { e2e_tmux capture-pane -p -t e2e; }
@@ -59,7 +63,7 @@ row() { screen_text | sed -n "${1}p"; }
 expect_at() {
     local r=$1 col=$2 text=$3
     local line
-    line=$(row "$r")
+    line=$(row "$r")$(printf '%80s' '')
     local got=${line:$((col - 1)):${#text}}
     [ "$got" = "$text" ] || fail "row $r col $col: expected '$text', got '$got'"
 }

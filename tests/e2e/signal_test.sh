@@ -18,6 +18,6 @@ pid=$(program_pid)
 kill -TERM "$pid"
 wait_for_file "$E2E_WORK/status"
 status=$(cat "$E2E_WORK/status")
-[ "$status" -ne 0 ] || fail "a terminated program reported success"
+[ "$status" = 143 ] || fail "expected status 143 (SIGTERM), got $status"
 expect_terminal_restored "$E2E_WORK"
 echo "ok"

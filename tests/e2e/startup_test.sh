@@ -8,7 +8,7 @@ E2E_WORK=$(mktemp -d)
 
 start_program "$E2E_WORK"
 wait_for "RUN SET UP TO CHANGE DEFAULT SETTINGS"
-expect_at 24 23 "RUN SET UP TO CHANGE DEFAULT SETTINGS "
+expect_at 24 23 "RUN SET UP TO CHANGE DEFAULT SETTINGS"
 wait_for "CLOSEWRITE   Version 1.45"
 expect_at 3 32 "CLOSEWRITE   Version 1.45"
 expect_at 2 5 "╔═══"
