@@ -97,8 +97,7 @@ std::string Console::readLine() {
             placeCursor(line.size());
         }
     }
-    const int endRow = std::min(Screen::kRows, screen_.cursorRow() + 1);
-    screen_.locate(screen_.cursorRow() == Screen::kRows ? Screen::kRows : endRow, 1);
+    screen_.locate(std::min(Screen::kRows, screen_.cursorRow() + 1), 1);
     return line;
 }
 
