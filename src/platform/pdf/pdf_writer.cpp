@@ -1,0 +1,82 @@
+#include "platform/pdf/pdf_writer.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "base/failure.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw Failure(FailureKind::other, what);
+}
+
+// Sets the font so that each character advances exactly 1/pitch inch: the type is as large as a
+// monospaced face with that advance, as a printer's pica and condensed faces are.
+void useType(cairo_t* cr, double pitch, double advancePerPoint) {
+    cairo_set_font_size(cr, kPointsPerInch / pitch / advancePerPoint);
+}
+
+void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedPage>& pages,
+               const PaperLayout& paper) {
+    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 1.0);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, "0", &extents);
+    const double advancePerPoint = extents.x_advance > 0 ? extents.x_advance : 0.6;
+    for (const PrintedPage& page : pages) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        for (const PrintedRun& run : page.runs) {
+            useType(cr, run.pitch, advancePerPoint);
+            const double baseline = (paper.top + run.line + run.spacing * 0.8) * kPointsPerInch;
+            cairo_move_to(cr, (paper.left + run.x) * kPointsPerInch, baseline);
+            cairo_show_text(cr, run.text.c_str());
+        }
+        cairo_show_page(cr);
+    }
+    cairo_surface_finish(surface);
+}
+
+}  // namespace
+
+void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path& target,
+              const PaperLayout& paper) {
+    std::string temp =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) fail("cannot create a file beside " + target.string());
+    ::close(fd);
+    {
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create(
+            temp.c_str(), paper.width * kPointsPerInch, paper.height * kPointsPerInch));
+        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+        drawPages(cr.get(), surface.get(), pages, paper);
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
+            cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            ::unlink(temp.c_str());
+            fail("cannot write " + target.string());
+        }
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        fail("cannot replace " + target.string());
+    }
+}
+
+}  // namespace closewrite

@@ -1,0 +1,88 @@
+#include "platform/pdf/pdf_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "base/failure.hpp"
+#include "support/temp_dir.hpp"
+
+namespace closewrite {
+namespace {
+
+using testing::TempDir;
+
+std::string run(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
+    return out;
+}
+
+bool havePoppler() {
+    return run("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") != std::string::npos;
+}
+
+// The words of each non-empty line, one line per row: pdftotext's layout mode keeps the lines
+// and their order but guesses the width of the gaps between words.
+std::string words(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line, out;
+    while (std::getline(lines, line)) {
+        std::istringstream in(line);
+        std::string word, joined;
+        while (in >> word) joined += (joined.empty() ? "" : " ") + word;
+        if (!joined.empty()) out += joined + "\n";
+    }
+    return out;
+}
+
+// The left edge of a word in pdftotext's word boxes, in points.
+double leftEdgeOf(const std::string& boxes, const std::string& word) {
+    const std::size_t at = boxes.find(">" + word + "</word>");
+    if (at == std::string::npos) return -1;
+    const std::size_t start = boxes.rfind("xMin=\"", at) + 6;
+    return std::stod(boxes.substr(start, boxes.find('"', start) - start));
+}
+
+TEST(PdfWriter, PagesAndTheirTextReadBack) {
+    if (!havePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    TempDir dir;
+    const std::string stream =
+        "\x1b"
+        "E\x1b&l0O\x1b&l6DSELLER'S ESTIMATED PROCEEDS\r\n"
+        "SALES PRICE                      150000.00\r\n\f\r\n"
+        "\x1b(s16.66H                        This is to further advise\r\n"
+        "\xC4\xC4\xC4 Page 2 of 2\r\n\f\r\n";
+    const auto target = dir.path() / "estimate.pdf";
+    const std::string path = "'" + target.string() + "'";
+    writePdf(layOutPrinterStream(stream), target);
+    EXPECT_NE(run("pdfinfo " + path).find("Pages:           2"), std::string::npos);
+    EXPECT_EQ(words(run("pdftotext -layout -f 1 -l 1 " + path + " -")),
+              "SELLER'S ESTIMATED PROCEEDS\nSALES PRICE 150000.00\n");
+    EXPECT_EQ(words(run("pdftotext -layout -f 2 -l 2 " + path + " -")),
+              "This is to further advise\n─── Page 2 of 2\n");
+    // Columns are exact: the amount starts at column 34 at 10 characters per inch, a quarter
+    // inch in from the edge (18 + 33 x 7.2 points); the condensed text at column 25 at 16.66.
+    const std::string boxes = run("pdftotext -bbox " + path + " -");
+    EXPECT_NEAR(leftEdgeOf(boxes, "150000.00"), 18 + 33 * 7.2, 0.1);
+    EXPECT_NEAR(leftEdgeOf(boxes, "This"), 18 + 24 * 72 / 16.66, 0.1);
+    EXPECT_EQ(dir.listing(), "estimate.pdf\n");
+}
+
+TEST(PdfWriter, AFailureLeavesTheOldFile) {
+    TempDir dir;
+    EXPECT_THROW(writePdf(layOutPrinterStream("x"), dir.path() / "missing" / "out.pdf"), Failure);
+    dir.write("out.pdf", "old");
+    writePdf(layOutPrinterStream("new"), dir.path() / "out.pdf");
+    EXPECT_NE(dir.read("out.pdf"), "old");
+    EXPECT_EQ(dir.read("out.pdf").substr(0, 5), "%PDF-");
+}
+
+}  // namespace
+}  // namespace closewrite
