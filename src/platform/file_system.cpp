@@ -97,6 +97,8 @@ bool FileSystem::fileExists(std::string_view name) const {
 std::string FileSystem::readFile(std::string_view name) const {
     const auto path = find(name);
     if (!path) fail(FailureKind::fileNotFound, "file not found: " + std::string(name));
+    std::error_code ec;
+    if (fs::is_directory(*path, ec)) fail(FailureKind::other, "a directory: " + path->string());
     std::ifstream in(*path, std::ios::binary);
     if (!in) fail(FailureKind::other, systemError("cannot open " + path->string()));
     std::ostringstream bytes;

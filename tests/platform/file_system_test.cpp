@@ -24,10 +24,17 @@ TEST(FileSystem, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(files.readFile("agent.INI"), "0,1,\"x\"\r\n");
 }
 
-TEST(FileSystem, DirectoriesCountAsEntries) {
+TEST(FileSystem, DirectoriesCountAsEntriesButCannotBeRead) {
     TempDir dir;
-    std::filesystem::create_directory(dir.path() / "Sub");
-    EXPECT_TRUE(FileSystem(dir.path()).fileExists("SUB"));
+    std::filesystem::create_directory(dir.path() / "Sub.net");
+    FileSystem files(dir.path());
+    EXPECT_TRUE(files.fileExists("SUB.NET"));
+    try {
+        files.readFile("sub.net");
+        FAIL() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.kind(), FailureKind::other);
+    }
 }
 
 TEST(FileSystem, WritingReplacesTheEntryOfAnyCase) {
