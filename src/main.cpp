@@ -1,10 +1,12 @@
 // The closewrite command: reads the command line and runs the program on the terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "console/console.hpp"
 #include "platform/file_system.hpp"
+#include "platform/printer/printer_destination.hpp"
 #include "platform/terminal/run_on_terminal.hpp"
 #include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"

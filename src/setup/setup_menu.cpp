@@ -5,6 +5,7 @@
 #include "console/cp437.hpp"
 #include "console/menu_choice.hpp"
 #include "console/typed_number.hpp"
+#include "files/net_sheet_viewer.hpp"
 #include "setup/settings_file.hpp"
 #include "setup/support_pages.hpp"
 #include "setup/title_rate_editor.hpp"
@@ -62,10 +63,12 @@ void setupMenu(Program& program) {
     std::string prompt = " Your Selection Please ";
     while (true) {
         drawSetupMenu(program, prompt);
-        // Choice 2, the files on disk, joins these keys once the file viewer is in place.
-        switch (readMenuChoice(program.console, "13456Q")) {
+        switch (readMenuChoice(program.console, "123456Q")) {
             case '1':
                 titleRateEditor(program);
+                break;
+            case '2':
+                viewNetSheet(program);
                 break;
             case '3':
                 colorOption(program);

@@ -8,6 +8,7 @@
 #include "setup/title_rates_file.hpp"
 #include "shell/program.hpp"
 #include "shell/startup.hpp"
+#include "worksheet/command_loop.hpp"
 
 namespace closewrite {
 
@@ -46,8 +47,12 @@ void mainMenu(Program& program) {
     program.menuPrompt = " Your Selection Please ";
     while (program.quitRequested != -1) {
         drawMainMenu(program);
-        // Choice 1, the worksheet, joins these keys once the worksheet screen is in place.
-        switch (readMenuChoice(program.console, "2345Q")) {
+        switch (readMenuChoice(program.console, "12345Q")) {
+            case '1':
+                program.newBannerPending = 0;
+                newWorksheet(program.worksheet);
+                worksheetCommandLoop(program);
+                break;
             case '2':
                 setupMenu(program);
                 break;

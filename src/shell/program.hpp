@@ -6,9 +6,11 @@
 #include "console/console.hpp"
 #include "console/input_field.hpp"
 #include "platform/file_system.hpp"
+#include "platform/printer/printer_port.hpp"
 #include "setup/settings.hpp"
 #include "setup/title_rate_table.hpp"
 #include "worksheet/worksheet.hpp"
+#include "worksheet/worksheet_screens.hpp"
 
 namespace closewrite {
 
@@ -24,10 +26,19 @@ struct Program {
     TitleRateTable titleRates;
     Worksheet worksheet;
     InputField field;
+    PrinterPort* printer = nullptr;  // LPT1; none means a printer that is never ready
     // The main menu's prompt; once a choice was refused it stays refused for the run.
     std::string menuPrompt = " Your Selection Please ";
     float quitRequested = 0;
     float newBannerPending = 0;
+    // The seller's FHA-allowable closing costs in percent of the FHA maximum mortgage, as last
+    // judged by the FHA acquisition screen; kept for the whole run.
+    float sellerCostPercent = 0;
+    // The calculator's last result, kept from one use to the next.
+    float calcResult = 0;
+    std::string netFileName;  // the name last typed in a file dialog, without ".net"
+    // The screens the worksheet opens that are not its own dialogs.
+    WorksheetScreens screens;
 
     void normalColors() { console.color(colors.normalFg, colors.normalBg); }
     void alertColors() { console.color(colors.alertFg, colors.alertBg); }

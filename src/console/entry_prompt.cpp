@@ -1,0 +1,71 @@
+#include "console/entry_prompt.hpp"
+
+#include <algorithm>
+
+#include "console/cp437.hpp"
+#include "console/number_text.hpp"
+#include "console/screen.hpp"
+
+namespace closewrite {
+
+std::string screenLine(std::string_view text, int startCol) {
+    std::string line(static_cast<std::size_t>(std::max(0, startCol - 1)), ' ');
+    line += text;
+    const auto width = static_cast<std::size_t>(Screen::kCols);
+    if (line.size() < width) {
+        line.append(width - line.size(), ' ');
+    } else {
+        while (line.size() > width && line.back() == ' ') line.pop_back();
+    }
+    return line;
+}
+
+const std::string& skipEntryHelp() {
+    static const std::string help =
+        cp437("        Press Enter ◄──┘ to Skip entry and leave current entry unchanged        ");
+    return help;
+}
+
+void showHelpLine(Console& console, const ColorScheme& colors, std::string_view help) {
+    console.color(colors.fieldFg, colors.fieldBg);
+    console.printAt(25, 1, help);
+}
+
+void showEntryPrompt(Console& console, const ColorScheme& colors, std::string_view prompt,
+                     int promptCol, std::string_view help) {
+    console.color(colors.fieldFg, colors.fieldBg);
+    console.printAt(23, 1, screenLine(prompt, promptCol));
+    showHelpLine(console, colors, help);
+}
+
+bool readNumberEntry(Console& console, const ColorScheme& colors, InputField& field, int row,
+                     int col, int width, float& value) {
+    console.color(colors.normalFg, colors.normalBg);
+    field.fieldRow = row;
+    field.fieldCol = col;
+    field.fieldWidth = width;
+    readField(console, colors, field);
+    if (field.fieldText.empty()) return false;
+    field.fieldText = filterChars(field.fieldText, kAmountChars);
+    value = parseNumber(field.fieldText);
+    return true;
+}
+
+bool readTextEntry(Console& console, const ColorScheme& colors, InputField& field, int row, int col,
+                   int width, std::string& text) {
+    console.color(colors.normalFg, colors.normalBg);
+    field.fieldRow = row;
+    field.fieldCol = col;
+    field.fieldWidth = width;
+    readField(console, colors, field);
+    if (field.fieldText.empty()) return false;
+    text = field.fieldText;
+    return true;
+}
+
+void clearPromptLine(Console& console, const ColorScheme& colors) {
+    console.color(colors.normalFg, colors.normalBg);
+    console.printAt(23, 1, std::string(Screen::kCols, ' '));
+}
+
+}  // namespace closewrite

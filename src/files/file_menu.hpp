@@ -1,0 +1,20 @@
+#pragma once
+
+namespace closewrite {
+
+struct Program;
+
+// The worksheet's file menu on row 23: S saves, O opens, anything else leaves. It returns with
+// row 23 blanked; the caller redraws the worksheet form and values (after an open they show the
+// opened file).
+void fileMenu(Program& program);
+
+// Asks for a name and writes the worksheet to its net-sheet file, asking before it replaces a
+// file. A failed write is reported and leaves any earlier file as it was.
+void saveNetSheet(Program& program);
+
+// Lists the net-sheet files, asks for a name until one exists (or Q) and reads that file into the
+// worksheet. The screen is left cleared for the caller's redraw.
+void openNetSheet(Program& program);
+
+}  // namespace closewrite

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/failure.hpp"
+#include "worksheet/worksheet.hpp"
+
+namespace closewrite {
+
+// The bytes of the net-sheet file of a worksheet: 17 lines of comma-separated fields, each ended
+// by CR LF, numbers as numberText writes them and texts between double quotes. The file format
+// has no escape, so a text is written with each double quote turned into an apostrophe and each
+// CR or LF into a blank: the file keeps its 17 lines and its fields whatever a text holds. The
+// record itself is not changed.
+std::string netSheetText(const Worksheet& worksheet);
+
+// A line of a net-sheet file that could not be read whole.
+struct NetSheetFault {
+    int line;
+    FailureKind kind;
+    bool operator==(const NetSheetFault&) const = default;
+};
+
+// Reads net-sheet bytes into the worksheet field by field in file order and gives back the lines
+// that could not be read whole, in order. Each file line fills its own line of fields, so a field
+// missing on one line does not shift the lines after it:
+// - a line that ends early (or a file that ends before its 17th line) is a fault of kind other;
+//   the fields it did hold are stored, the missing ones keep their values;
+// - fields beyond those a line should hold are passed over;
+// - a number is read as parseNumber reads the field ("12abc" is 12, a text without digits is 0);
+//   a number too large for a float is a fault of kind overflow and keeps the field's value,
+//   while the other fields of its line are still read;
+// - a text is the field as it stands (an unquoted number is its digits);
+// - nothing after the 17th line is read; spareText34 is read and dropped.
+// Bytes of any value are accepted; nothing else is checked.
+std::vector<NetSheetFault> readNetSheetText(const std::string& bytes, Worksheet& worksheet);
+
+}  // namespace closewrite

@@ -1,0 +1,149 @@
+#include "loans/amortization_options.hpp"
+
+#include "base/single.hpp"
+#include "console/picture.hpp"
+#include "loans/amortization_math.hpp"
+#include "loans/amortization_screen.hpp"
+#include "shell/recovery.hpp"
+
+namespace closewrite {
+
+namespace {
+
+bool loanIsComplete(const Worksheet& w) {
+    return w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0;
+}
+
+void clearArmRates(AmortizationState& state) {
+    state.armRate.fill(0);
+}
+
+void setMode(Program& program, AmortizationState& state, CalculationMode mode) {
+    state.calcMode = mode;
+    showModeTitle(program, mode);
+}
+
+// monthlyInterest and monthlyPrincipal of the payment in force.
+void splitPayment(Worksheet& w) {
+    w.monthlyInterest = firstMonthInterest(w.loanAmount, w.interestRate);
+    w.monthlyPrincipal =
+        toSingle(static_cast<long double>(w.monthlyPrincipalInterest) - w.monthlyInterest);
+}
+
+}  // namespace
+
+void recalculatePayment(Program& program, AmortizationState& state) {
+    Worksheet& w = program.worksheet;
+    if (loanIsComplete(w)) {
+        runStep(program, [&] {
+            if (state.irregularPayment > 0) {
+                w.monthlyPrincipalInterest =
+                    monthlyPaymentFor(w.loanAmount, w.interestRate, w.termYears);
+                splitPayment(w);
+            }
+        });
+        runStep(program, [&] {
+            if (state.irregularPayment > 0 && state.irregularPayment > w.monthlyInterest) {
+                w.monthlyPrincipalInterest = state.irregularPayment;
+                state.additionalPayment = 0;
+            } else {
+                w.monthlyPrincipalInterest =
+                    monthlyPaymentFor(w.loanAmount, w.interestRate, w.termYears);
+                state.irregularPayment = 0;
+            }
+        });
+        program.console.printAt(11, 28, formatPicture("$####.##", {w.monthlyPrincipalInterest}));
+        runStep(program, [&] { splitPayment(w); });
+        state.availablePayment = 0;
+    }
+    showPaymentFigures(program);
+    showOptionAmounts(program, state);
+}
+
+void enterAdditionalPayment(Program& program, AmortizationState& state) {
+    state.additionalPayment = 0;
+    state.additionalPayment = readOptionAmount(program, 5);
+    program.console.printAt(5, 62, formatPicture("$######.##", {state.additionalPayment}));
+    if (state.additionalPayment > 0) {
+        state.irregularPayment = 0;
+        state.availablePayment = 0;
+        clearArmRates(state);
+        setMode(program, state, CalculationMode::extraPayment);
+    } else {
+        setMode(program, state, CalculationMode::regular);
+    }
+    recalculatePayment(program, state);
+}
+
+void enterIrregularPayment(Program& program, AmortizationState& state) {
+    Console& console = program.console;
+    state.irregularPayment = 0;
+    program.fieldColors();
+    showBoxText(program, " If Payment is Smaller than the ", " Regular Payment the loan will  ",
+                " have a Balance Due at end of   ", " Term. (Balloon Note)           ");
+    promptTone(console);
+    state.irregularPayment = readOptionAmount(program, 6);
+
+    const Worksheet& w = program.worksheet;
+    const float interest = w.monthlyInterest;
+    const float payment = w.monthlyPrincipalInterest;
+    const float typed = state.irregularPayment;
+    if (interest < typed && typed < payment) {
+        state.additionalPayment = 0;
+        state.availablePayment = 0;
+        clearArmRates(state);
+        setMode(program, state, CalculationMode::balloon);
+    } else if (typed > payment) {
+        runStep(program, [&] {
+            state.additionalPayment = toSingle(static_cast<long double>(typed) - payment);
+        });
+        state.irregularPayment = 0;
+        setMode(program, state, CalculationMode::extraPayment);
+    } else if (typed < interest) {
+        state.additionalPayment = 0;
+        state.irregularPayment = 0;
+        program.fieldColors();
+        showBoxText(program, " PAYMENT MUST be more than      ", " INTEREST DUE each month.       ",
+                    " press (ENTER ◄─┘) to continue  ", " and Enter New Payment Amount.  ");
+        promptTone(console);
+        program.normalColors();
+        console.waitWholeKey();
+        setMode(program, state, CalculationMode::regular);
+    }
+    console.printAt(6, 62, formatPicture("$######.##", {state.irregularPayment}));
+    recalculatePayment(program, state);
+}
+
+void enterAvailablePayment(Program& program, AmortizationState& state) {
+    Worksheet& w = program.worksheet;
+    state.availablePayment = 0;
+    program.fieldColors();
+    showBoxText(program, " With this Entry you will       ", " Calculate a New Loan Balance.  ",
+                " Enter the New Payment Amount   ", " and press (ENTER ◄─┘).         ");
+    state.availablePayment = readOptionAmount(program, 7, true);
+    program.console.printAt(7, 62, formatPicture("$######.##", {state.availablePayment}));
+    if (state.availablePayment > 0) {
+        state.additionalPayment = 0;
+        state.irregularPayment = 0;
+        clearArmRates(state);
+        setMode(program, state, CalculationMode::loanBalance);
+    } else {
+        setMode(program, state, CalculationMode::regular);
+    }
+    if (w.interestRate > 0 && w.termYears > 0 && state.availablePayment > 0) {
+        runStep(program, [&] {
+            const float perThousand = paymentPerThousand(w.interestRate, w.termYears);
+            w.loanAmount =
+                toSingle(static_cast<long double>(state.availablePayment) / perThousand * 1000);
+            state.irregularPayment = 0;
+            w.monthlyPrincipalInterest = state.availablePayment;
+        });
+    }
+    program.console.printAt(11, 28, formatPicture("$####.##", {w.monthlyPrincipalInterest}));
+    runStep(program, [&] { splitPayment(w); });
+    showLoanAmount(program);
+    showPaymentFigures(program);
+    showOptionAmounts(program, state);
+}
+
+}  // namespace closewrite

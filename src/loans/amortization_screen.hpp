@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "loans/amortization_state.hpp"
+#include "shell/program.hpp"
+
+namespace closewrite {
+
+// The fixed parts and the values of the amortization worksheet screen.
+void drawAmortizationScreen(Program& program, const AmortizationState& state);
+
+// The title of the mode at row 15, column 41 (mode 6 has none and writes nothing).
+void showModeTitle(Program& program, CalculationMode mode);
+// The menu bar on row 25 and the help box on rows 9 to 14.
+void showMenuAndHelpBox(Program& program);
+
+// The loan balance at row 5, column 25.
+void showLoanAmount(Program& program);
+// The payment, its interest and principal at rows 11, 13 and 15, column 28.
+void showPaymentFigures(Program& program);
+// The three option amounts at rows 5, 6 and 7, column 62.
+void showOptionAmounts(Program& program, const AmortizationState& state);
+
+// Four texts at rows 10 to 13, column 41, in the colours in force.
+void showBoxText(Program& program, std::string_view row10, std::string_view row11,
+                 std::string_view row12, std::string_view row13);
+
+// The amount typed for an option: the typed text is echoed in the field colours over 8 blanks at
+// row, column 64; filtered to ".0123456789-" and parsed; an empty or failed entry gives 0. With
+// toneBeforeReading the prompt tone sounds between the blanking and the reading.
+float readOptionAmount(Program& program, int row, bool toneBeforeReading = false);
+
+// Waits for one key and returns it upper-cased. A key without a character comes back empty,
+// its scan code dropped, so that a cursor or function key is never taken for a letter.
+std::string readCommandKey(Console& console);
+
+// The prompt tone of the amortization screens.
+void promptTone(Console& console);
+
+}  // namespace closewrite

@@ -1,0 +1,97 @@
+#include "platform/printer/file_printer.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "base/failure.hpp"
+#include "platform/printer/sigpipe_block.hpp"
+
+namespace closewrite {
+
+namespace {
+
+[[noreturn]] void raisePrinterFailure(const std::string& what, int error) {
+    throw Failure(FailureKind::other, "printer: " + what + ": " + std::strerror(error));
+}
+
+// Non-blocking: the open of a pipe without a reader fails at once instead of waiting, and a write
+// to a device that takes nothing can be given up (regular files are not affected).
+int openForAppend(const std::filesystem::path& path, int extraFlags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(),
+                    O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | extraFlags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+}  // namespace
+
+FilePrinter::~FilePrinter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint8_t FilePrinter::status() {
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
+        const int fd = openForAppend(path_, 0);
+        if (fd < 0) return kPrinterFaultStatus;
+        ::close(fd);
+        return kPrinterIdleStatus;
+    }
+    if (errno != ENOENT) return kPrinterFaultStatus;
+    std::filesystem::path folder = path_.parent_path();
+    if (folder.empty()) folder = ".";
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
+               ? kPrinterIdleStatus
+               : kPrinterFaultStatus;
+}
+
+void FilePrinter::claim() {
+    if (fd_ >= 0) return;
+    const int fd = openForAppend(path_, O_CREAT);
+    if (fd < 0) raisePrinterFailure("cannot open " + path_.string(), errno);
+    fd_ = fd;
+}
+
+void FilePrinter::write(std::string_view bytes) {
+    if (fd_ < 0) throw Failure(FailureKind::other, "printer: not claimed");
+    SigpipeBlock block;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd_, POLLOUT, 0};
+            if (::poll(&ready, 1, static_cast<int>(stall_.count())) == 0) {
+                raisePrinterFailure("cannot write " + path_.string(), ETIMEDOUT);
+            }
+            continue;
+        }
+        if (written < 0 && errno == EPIPE) block.takeRaisedSignal();
+        raisePrinterFailure("cannot write " + path_.string(), written < 0 ? errno : EIO);
+    }
+}
+
+void FilePrinter::release() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) {
+        raisePrinterFailure("cannot close " + path_.string(), errno);
+    }
+}
+
+}  // namespace closewrite

@@ -1,0 +1,48 @@
+#include "platform/printer/pdf_printer.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/pdf/pdf_writer.hpp"
+
+namespace closewrite {
+
+bool isPdfDestination(const std::string& destination) {
+    if (destination.size() < 4 || destination.front() == '|') return false;
+    std::string tail = destination.substr(destination.size() - 4);
+    for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return tail == ".pdf";
+}
+
+std::uint8_t PdfPrinter::status() {
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
+    std::filesystem::path folder = path_.parent_path();
+    if (folder.empty()) folder = ".";
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
+               ? kPrinterIdleStatus
+               : kPrinterFaultStatus;
+}
+
+void PdfPrinter::claim() {
+    report_.clear();
+    claimed_ = true;
+}
+
+void PdfPrinter::write(std::string_view bytes) {
+    if (claimed_) report_.append(bytes);
+}
+
+void PdfPrinter::release() {
+    if (!claimed_) return;
+    claimed_ = false;
+    const std::string report = std::move(report_);
+    report_.clear();
+    // A claim that printed nothing (the agent declined) leaves no empty PDF behind.
+    if (report.empty()) return;
+    writePdf(layOutPrinterStream(report), path_);
+}
+
+}  // namespace closewrite

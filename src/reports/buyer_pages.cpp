@@ -1,0 +1,212 @@
+#include <array>
+
+#include "console/picture.hpp"
+#include "reports/cost_lines.hpp"
+#include "reports/estimate_pages.hpp"
+#include "reports/printer_conventions.hpp"
+
+namespace closewrite {
+
+namespace {
+
+using W = Worksheet;
+
+const std::array<CostLine, 29> kNonRecurringCosts{{
+    {"TAX SERVICE FEE ..............", &W::taxServiceBuyer},
+    {"ATTORNEY FEE * ...............", &W::attorneyFeeBuyer},
+    {"UNDERWRITING FEE .............", &W::underwritingBuyer},
+    {"TITLE ENDORSEMENT ............", &W::titleEndorsementBuyer},
+    {"INTANGIBLE TAX * .............", &W::intangibleTaxBuyer},
+    {"ASSUMPTION FEE................", &W::assumptionFeeBuyer},
+    {"DOCUMENT PREPARATION..........", &W::documentPrepBuyer},
+    {"OTHER  - ", &W::legalOtherBuyer, &W::legalOtherName},
+    {"SURVEY * .....................", &W::surveyBuyer},
+    {"DISCOUNTS....", &W::discountBuyer, &W::discountPointsBuyer, 31, "Pts"},
+    {"LOAN ORIGINATE *", &W::loanOrigBuyer, &W::loanOrigPercentBuyer, 31, "%"},
+    {"LOAN BALANCE..................", &W::loanBalanceBuyer},
+    {"TERMITE INSPECTION ...........", &W::termiteBuyer},
+    {"WATER/SEWER INSPECTION .......", &W::waterSepticBuyer},
+    {"PROPERTY INSPECTION ..........", &W::propertyInspectionBuyer},
+    {"OTHER INSPECTION .............", &W::otherInspectionBuyer},
+    {"TITLE INSURANCE *.............", &W::titleInsuranceBuyer},
+    {"TRANSFER FEE..................", &W::transferFeeBuyer},
+    {"OTHER  - ", &W::otherCost1Buyer, &W::otherCost1Name},
+    {"OTHER  - ", &W::otherCost2Buyer, &W::otherCost2Name},
+    {"CREDIT REPORT *...............", &W::creditReportBuyer},
+    {"RECORDING FEE * ..............", &W::recordingFeeBuyer},
+    {"TAX STAMP DEED * .............", &W::deedStampBuyer},
+    {"TAX STAMP NOTE * .............", &W::noteStampBuyer},
+    {"NOTORY FEE ...................", &W::notaryFeeBuyer},
+    {"PHOTO/VIDEO FEE ..............", &W::photoVideoFeeBuyer},
+    {"APPRAISAL * ..................", &W::appraisalBuyer},
+    {"WARRANTY .....................", &W::warrantyBuyer},
+    {"BROKERAGE....", &W::brokerageBuyer, &W::brokeragePercentBuyer, 29, "%"},
+}};
+
+const std::array<CostLine, 8> kPrepaidCosts{{
+    {"FHA MIP/PMI/VA FEE ...........", &W::pmiMipVaBuyer},
+    {"FHA MIP/PMI ESCROW ...........", &W::mipEscrowBuyer},
+    {"TAX ESCROW ...................", &W::taxEscrowBuyer},
+    {"HAZARD INSURANCE ESCROW .", &W::hazardEscrowBuyer},
+    {"FLOOD INSURANCE ESCROW .......", &W::floodInsuranceBuyer},
+    {"INTEREST .....................", &W::interestEscrowBuyer},
+    {"OTHER  - ", &W::otherEscrow1Buyer, &W::otherEscrow1Name},
+    {"OTHER  - ", &W::otherEscrow2Buyer, &W::otherEscrow2Name},
+}};
+
+void buyerHeading(Printout& out) {
+    const Worksheet& w = out.worksheet();
+    out.tabTo(15);
+    out.print("BUYER: ");
+    out.tabTo(24);
+    out.print(w.buyerName);
+    out.tabTo(60);
+    out.print("Date");
+    lineAt(out, 65, out.date);
+    out.tabTo(15);
+    out.print("PROPERTY ADDRESS:");
+    lineAt(out, 34, w.propertyAddress);
+}
+
+void paymentLines(Printout& out) {
+    const Worksheet& w = out.worksheet();
+    const std::array<std::pair<std::string_view, float>, 6> lines{{
+        {"Taxes....................................", w.monthlyTaxes},
+        {"Hzd. Insurance...........................", w.monthlyInsurance},
+        {"Mortgage Insurance.......................", printedFigure(w.mipEscrowBuyer / 2.0L)},
+        {"Association Fee .........................", w.associationFee},
+        {"Maintenance Fee .........................", w.maintenanceFee},
+        {"Other Fee ...............................", w.otherMonthlyFee},
+    }};
+    for (const auto& [caption, amount] : lines)
+        captionLine(out, caption, 64, "########.## ", amount);
+}
+
+void printBuyerPageOne(Printout& out, const BuyerSubtotals& subtotals) {
+    const Worksheet& w = out.worksheet();
+    sendPrinterSetup(out);
+    out.lines(4, "  ");
+    out.tabTo(15);
+    out.print("                   BUYER'S ESTIMATED COSTS  ");
+    out.line(" ");
+    out.line(" ");
+    out.lines(3, "  ");
+    buyerHeading(out);
+    out.tabTo(15);
+    out.print("LOAN TYPE:");
+    lineAt(out, 26, loanTypeText(w.loanType));
+    ruleLine(out);
+    out.line("  ");
+
+    captionLine(out, "CONTRACT SALES PRICE ....................", 64, "$#######.##", w.salePrice);
+    out.line(" ");
+    captionLine(out, "LESS: DOWN PAYMENT ....... ...........(-)", 64, " #######.##", w.downPayment);
+    lineAt(out, 65, "----------");
+    captionLine(out, "BASE LOAN AMOUNT ..................... = ", 64, "$#######.##",
+                printedFigure(static_cast<long double>(w.loanAmount) - w.financedFee));
+    out.line("  ");
+    captionLine(out, "PLUS: FHA MIP/PMI/VA FEE FINANCED.....(+)", 64, "########.##", w.financedFee);
+    lineAt(out, 65, "----------");
+    captionLine(out, "TOTAL ESTIMATED LOAN WITH MIP/PMI/VA . = ", 64, "$#######.## ", w.loanAmount);
+    ruleLine(out);
+    out.lines(2, "  ");
+
+    out.print("                                 ESTIMATED MONTHLY PAYMENT");
+    out.line("  ");
+    out.lines(2, "  ");
+    captionLine(out, "MORTGAGE LOAN INTEREST RATE..............", 64, "%#######.##",
+                w.interestRate);
+    out.line("  ");
+    captionLine(out, "MORTGAGE LOAN TERM IN YEARS..............", 64, " ##########", w.termYears);
+    out.line("  ");
+    captionLine(out, "MORTGAGE LOAN AMOUNT ....................", 64, "$#######.##", w.loanAmount);
+    out.lines(2, "  ");
+    captionLine(out,
+                formatPicture("Monthly Payment(Pri. $####.##  Int. $####.##)",
+                              {w.monthlyPrincipal, w.monthlyInterest}),
+                64, "$#######.##", w.monthlyPrincipalInterest);
+    paymentLines(out);
+    lineAt(out, 65, "----------");
+    captionLine(out, "TOTAL ESTIMATED MONTHLY PAYMENT..........", 64, "$#######.## ",
+                w.totalMonthlyPayment);
+    out.line(" ");
+    ruleLine(out);
+    out.lines(2, " ");
+
+    captionLine(out, "DOWN PAYMENT ...............................", 64, "$#######.##",
+                w.downPayment);
+    out.line(" ");
+    captionLine(out, "SUBTOTAL - NON-RECURRING COSTS .............", 64, "$#######.##",
+                subtotals.nonRecurringCosts);
+    out.line(" ");
+    captionLine(out, "SUBTOTAL - PREPAID ESCROW ..................", 64, "$#######.##",
+                subtotals.prepaidCosts);
+    out.line(" ");
+    captionLine(out, "LESS: EARNEST MONEY DEPOSITED ..............", 64, "$#######.##",
+                w.earnestMoney);
+    lineAt(out, 65, "----------");
+    captionLine(out, "ESTIMATED CASH REQUIRED TO CLOSE ...........", 64, "$#######.##",
+                w.buyersCostAtClosing);
+    out.lines(16, " ");
+    out.line(kPageOneOfTwo);
+    out.line(" ");
+    formFeed(out);
+}
+
+void printBuyerPageTwo(Printout& out) {
+    const Worksheet& w = out.worksheet();
+    out.lines(4, " ");
+    out.print("                                 BUYER'S ESTIMATED COSTS  ");
+    out.line(" ");
+    out.lines(4, " ");
+    buyerHeading(out);
+    out.line("  ");
+    ruleLine(out);
+    out.line("  ");
+
+    out.print("                              ESTIMATED NON-RECURRING COSTS ");
+    out.line("  ");
+    out.line("  ");
+    printCostLines(out, kNonRecurringCosts, 65, "#######.##");
+    out.line("  ");
+    out.print("                                 ESTIMATED PREPAID COSTS    ");
+    out.line("  ");
+    out.line("  ");
+    printCostLines(out, kPrepaidCosts, 65, "#######.##");
+    lineAt(out, 65, "----------");
+    captionLine(out, "TOTAL ESTIMATED BUYER'S COST................", 64, "$#######.##",
+                w.totalBuyersCost);
+    out.lines(2, " ");
+    lineAt(out, 15, "* FHA Allowable Closing Cost ");
+    out.lines(4, " ");
+    sendCondensedPitch(out);
+    printClosingBlock(out);
+    endLastPage(out);
+}
+
+}  // namespace
+
+BuyerSubtotals buyerSubtotals(const Worksheet& w) {
+    BuyerSubtotals subtotals;
+    subtotals.nonRecurringCosts = printedFigure(
+        w.totalBuyersCost - (static_cast<long double>(w.mipEscrowBuyer) + w.taxEscrowBuyer +
+                             w.hazardEscrowBuyer + w.pmiMipVaBuyer + w.floodInsuranceBuyer +
+                             w.interestEscrowBuyer + w.otherEscrow1Buyer + w.otherEscrow2Buyer));
+    subtotals.prepaidCosts =
+        printedFigure(static_cast<long double>(w.totalBuyersCost) - subtotals.nonRecurringCosts);
+    return subtotals;
+}
+
+std::string loanTypeText(const std::string& loanType) {
+    if (loanType == "1") return "Conventional";
+    if (loanType == "2") return "FHA";
+    if (loanType == "3") return "VA";
+    return "";
+}
+
+void printBuyerPages(Printout& out, const BuyerSubtotals& subtotals) {
+    printBuyerPageOne(out, subtotals);
+    printBuyerPageTwo(out);
+}
+
+}  // namespace closewrite

@@ -1,0 +1,172 @@
+#include <array>
+
+#include "reports/cost_lines.hpp"
+#include "reports/fha_pages.hpp"
+#include "reports/printer_conventions.hpp"
+
+namespace closewrite {
+
+namespace {
+
+struct AllowableCost {
+    std::string_view label;
+    float Worksheet::*seller;
+    float Worksheet::*buyer;
+};
+
+using W = Worksheet;
+
+constexpr std::array<AllowableCost, 10> kAllowableCosts{{
+    {"LOAN ORIGINATION................", &W::loanOrigSeller, &W::loanOrigBuyer},
+    {"APPRAISAL.......................", &W::appraisalSeller, &W::appraisalBuyer},
+    {"SURVEY .........................", &W::surveySeller, &W::surveyBuyer},
+    {"ATTORNEY FEE....................", &W::attorneyFeeSeller, &W::attorneyFeeBuyer},
+    {"INTANGIBLE TAX .................", &W::intangibleTaxSeller, &W::intangibleTaxBuyer},
+    {"CREDIT REPORT...................", &W::creditReportSeller, &W::creditReportBuyer},
+    {"RECORDING FEE...................", &W::recordingFeeSeller, &W::recordingFeeBuyer},
+    {"TAX STAMP DEED..................", &W::deedStampSeller, &W::deedStampBuyer},
+    {"TAX STAMP NOTE .................", &W::noteStampSeller, &W::noteStampBuyer},
+    {"TITLE INSURANCE.................", &W::titleInsuranceSeller, &W::titleInsuranceBuyer},
+}};
+
+void twoColumnLine(Printout& out, std::string_view caption, std::string_view picture, float seller,
+                   float buyer) {
+    out.tabTo(15);
+    out.print(caption);
+    amountAt(out, 48, picture, seller);
+    amountAt(out, 65, picture, buyer);
+    out.endLine();
+}
+
+void heading(Printout& out) {
+    const Worksheet& w = out.worksheet();
+    out.lines(3, "  ");
+    out.tabTo(15);
+    out.print("           FHA ACQUISITION: ALLOWABLE CLOSING COST");
+    out.line("  ");
+    out.lines(2, "  ");
+    out.tabTo(15);
+    out.print("BUYER:");
+    out.tabTo(24);
+    out.print(w.buyerName);
+    out.tabTo(60);
+    out.print("Date");
+    lineAt(out, 65, out.date);
+    out.tabTo(15);
+    out.print("ADDRESS:");
+    lineAt(out, 24, w.propertyAddress);
+    out.line("  ");
+    ruleLine(out);
+    out.line("  ");
+}
+
+void figures(Printout& out) {
+    const Worksheet& w = out.worksheet();
+    const std::array<std::pair<std::string_view, float>, 6> lines{{
+        {"SALE PRICE...................... (A)", w.salePrice},
+        {"MAXIMUM MORTGAGE................ (E)", w.fhaMaximumMortgage},
+        {"FHA MINIMUM DOWN PAYMENT........ (G)", w.fhaMinimumDown},
+        {"ADDITIONAL DOWN PAYMENT ........ (H)", w.additionalDown},
+        {"MORTGAGE INSURANCE PREMIUM ..... (J)", w.financedFee},
+        {"AMOUNT FINANCED ................ (K)", w.loanAmount},
+    }};
+    for (const auto& [caption, amount] : lines) captionLine(out, caption, 65, "$######.##", amount);
+    out.line("  ");
+    ruleLine(out);
+    out.line("  ");
+}
+
+void allowableCosts(Printout& out, float seller, float buyer) {
+    const Worksheet& w = out.worksheet();
+    out.tabTo(15);
+    out.print("ALLOWABLE COST..................");
+    out.tabTo(48);
+    out.print("    SELLER");
+    lineAt(out, 65, "    BUYER ");
+    out.line("  ");
+    for (const AllowableCost& cost : kAllowableCosts) {
+        twoColumnLine(out, cost.label, "#######.##", w.*cost.seller, w.*cost.buyer);
+    }
+    out.line("  ");
+    twoColumnLine(out, "SUB-TOTAL FHA ALLOWABLE.........", "$######.##", seller, buyer);
+}
+
+void buyerCosts(Printout& out, float buyer) {
+    const Worksheet& w = out.worksheet();
+    captionLine(out, "OTHER CLOSING COST PAID BY BUYER ", 65, "$######.##",
+                printedFigure(static_cast<long double>(w.totalBuyersCost) - w.pmiMipVaBuyer -
+                              w.floodInsuranceBuyer - w.interestEscrowBuyer - w.otherEscrow1Buyer -
+                              w.otherEscrow2Buyer - w.mipEscrowBuyer - w.hazardEscrowBuyer -
+                              w.taxEscrowBuyer - buyer));
+    out.line();
+    captionLine(out, "FHA MIP ........................", 65, "#######.##", w.pmiMipVaBuyer);
+    captionLine(out, "MIP ESCROW .....................", 65, "$######.##", w.mipEscrowBuyer);
+    captionLine(out, "TAX ESCROW .....................", 65, "$######.##", w.taxEscrowBuyer);
+    captionLine(out, "INSURANCE ESCROW ...............", 65, "$######.##", w.hazardEscrowBuyer);
+    captionLine(out, "FLOOD INSURANCE ESCROW .........", 65, "#######.##", w.floodInsuranceBuyer);
+    captionLine(out, "INTEREST .......................", 65, "#######.##", w.interestEscrowBuyer);
+    printOtherCaption(out, w.otherEscrow1Name);
+    amountAt(out, 65, "#######.##", w.otherEscrow1Buyer);
+    out.endLine();
+    printOtherCaption(out, w.otherEscrow2Name);
+    amountAt(out, 65, "#######.##", w.otherEscrow2Buyer);
+    out.endLine();
+    out.line();
+}
+
+void cashAndTotals(Printout& out, float seller, float buyer) {
+    const Worksheet& w = out.worksheet();
+    captionLine(out, "FHA MINIMUM DOWN PAYMENT........ (G)", 65, "$######.##", w.fhaMinimumDown);
+    captionLine(out, "ADDITIONAL DOWN PAYMENT BY BUYER (H)", 65, "$######.##", w.additionalDown);
+    out.line();
+    lineAt(out, 65, " ---------");
+    out.line();
+    captionLine(out, "TOTAL CASH REQUIRED @ CLOSING", 65, "$######.##",
+                printedFigure(static_cast<long double>(w.totalBuyersCost) + w.fhaMinimumDown +
+                              w.additionalDown));
+    out.line(" ");
+    out.line();
+    ruleLine(out);
+    out.line(" ");
+    captionLine(out, "SELLER PAID CLOSING COST........", 65, "$######.##", seller);
+    captionLine(out, "BUYER PAID CLOSING COST.........", 65, "$######.##", buyer);
+    lineAt(out, 65, " ---------");
+    captionLine(out, "TOTAL ALLOWABLE CLOSING COST.... (B)", 65, "$######.##",
+                printedFigure(static_cast<long double>(seller) + buyer));
+}
+
+}  // namespace
+
+float allowableClosingCostsSeller(const Worksheet& w) {
+    return printedFigure(static_cast<long double>(w.surveySeller) + w.loanOrigSeller +
+                         w.titleInsuranceSeller + w.creditReportSeller + w.recordingFeeSeller +
+                         w.deedStampSeller + w.noteStampSeller + w.appraisalSeller +
+                         w.attorneyFeeSeller + w.intangibleTaxSeller);
+}
+
+float allowableClosingCostsBuyer(const Worksheet& w) {
+    return printedFigure(static_cast<long double>(w.surveyBuyer) + w.loanOrigBuyer +
+                         w.titleInsuranceBuyer + w.creditReportBuyer + w.recordingFeeBuyer +
+                         w.deedStampBuyer + w.noteStampBuyer + w.appraisalBuyer +
+                         w.attorneyFeeBuyer + w.intangibleTaxBuyer);
+}
+
+void printFhaAllowancePage(Printout& out) {
+    if (!out.claimed()) return;
+    const float seller = allowableClosingCostsSeller(out.worksheet());
+    const float buyer = allowableClosingCostsBuyer(out.worksheet());
+    sendPrinterSetup(out);
+    heading(out);
+    figures(out);
+    allowableCosts(out, seller, buyer);
+    buyerCosts(out, buyer);
+    cashAndTotals(out, seller, buyer);
+    out.lines(2, " ");
+    out.lines(2, "");
+    sendCondensedPitch(out);
+    printClosingBlock(out);
+    endLastPage(out);
+    out.release();
+}
+
+}  // namespace closewrite

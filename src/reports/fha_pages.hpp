@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reports/printout.hpp"
+#include "shell/program.hpp"
+#include "worksheet/worksheet.hpp"
+
+namespace closewrite {
+
+// The FHA-allowable closing costs of each column: survey, loan origination, title insurance,
+// credit report, recording fee, deed and note stamps, appraisal, attorney fee and intangible
+// tax, added in that order and rounded once.
+float allowableClosingCostsSeller(const Worksheet& worksheet);
+float allowableClosingCostsBuyer(const Worksheet& worksheet);
+
+// Page 1, "FHA ACQUISITION: WORKSHEET": tests the printer itself (the not-ready report when it is
+// not ready), claims it and leaves it claimed for page 2.
+void printFhaWorksheetPage(Printout& out);
+// Page 2, "FHA ACQUISITION: ALLOWABLE CLOSING COST": its own set-up bytes, and the release at
+// the end. It prints only on the claim page 1 made.
+void printFhaAllowancePage(Printout& out);
+// Both pages, one after the other.
+void printFhaPages(Program& program);
+
+}  // namespace closewrite

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/program.hpp"
+
+namespace closewrite {
+
+// The worksheet's print command: when the printer is ready it is claimed, the choice
+// "◄B► Buyer ◄S► Seller ◄W► FHA Worksheet" is read on row 23, and the whole line decides: B or b
+// the buyer's two pages, S or s the seller's page, W or w the two FHA pages; anything else prints
+// nothing. The worksheet is not changed.
+void printEstimates(Program& program);
+// The same, under the name the worksheet's "P" command knows it by.
+inline void printMenu(Program& program) {
+    printEstimates(program);
+}
+
+}  // namespace closewrite

@@ -1,0 +1,139 @@
+#include "reports/printer_conventions.hpp"
+
+#include <array>
+
+#include "console/picture.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr std::string_view kNotReady = "      Printer not ready   ";
+constexpr int kNotReadyTone = 2000;
+constexpr int kNotReadyTicks = 3;
+constexpr int kNotReadyPause = 3;
+
+constexpr char kEscape = '\x1b';
+constexpr std::string_view kNormalPitch = "\x12";  // DC2, cancels condensed
+constexpr std::string_view kFormFeed = "\x0c";
+constexpr std::string_view kPageTwoOfTwo =
+    "                                                               Page 2 of 2";
+
+// clang-format off
+constexpr std::array<std::string_view, 6> kDisclaimer{{
+    "This is to further advise that the undersigned Realtor being the person procuring the sale of the real",
+    "property in question represents the Seller, Is the agent of the Seller and will be paid by the Seller.",
+    "Buyer acknowledges that this instrument has been read and signed before any Contract for Sale and",
+    "Purchase of real estate here in question has been signed. The above costs are approximate and may not",
+    "reflect Seller's escrows, Insurance, or prepayment penalties, if any. The Realtor does not warrant the",
+    "accuracy of this estimate and assumes no responsibility for errors or omissions.",
+}};
+// clang-format on
+constexpr int kClosingColumn = 25;
+constexpr std::string_view kSignaturePicture =
+    "                __ BUYER __ SELLER                            "
+    "\\                               \\";
+
+bool isType(float printerType, float type) {
+    return printerType == type;
+}
+
+void clearPromptLine(Console& console) {
+    console.locate(23, 1, false);
+    console.printLine(std::string(80, ' '));
+}
+
+}  // namespace
+
+bool statusIsReady(std::uint8_t status) {
+    const auto word = static_cast<std::int16_t>(static_cast<std::uint16_t>(status << 8));
+    return word / 0x7000 != 0;
+}
+
+int printerReady(Program& program, int port) {
+    if (port != 1 || program.printer == nullptr) return 0;
+    return statusIsReady(program.printer->status()) ? 1 : 0;
+}
+
+void reportPrinterNotReady(Program& program) {
+    Console& console = program.console;
+    clearPromptLine(console);
+    console.locate(23, 25, false);
+    console.tone(kNotReadyTone, kNotReadyTicks);
+    console.printLine(kNotReady);
+    console.pause(kNotReadyPause);
+    clearPromptLine(console);
+}
+
+void sendPrinterSetup(Printout& out) {
+    const float type = out.printerType();
+    if (isType(type, 0) || isType(type, 1)) {
+        out.control(kNormalPitch);
+        out.endLine();
+        out.control(std::string{kEscape, '0'});
+        out.endLine();
+    } else if (isType(type, 2)) {
+        out.control(std::string{kEscape, 'E'});
+        out.control("\x1b&l0O");
+        out.control("\x1b&l6D");
+    }
+}
+
+void sendCondensedPitch(Printout& out) {
+    const float type = out.printerType();
+    if (isType(type, 0) || isType(type, 1)) {
+        out.control(std::string{kEscape, '\x0f'});
+        out.endLine();
+    } else if (isType(type, 2)) {
+        out.control("\x1b(s16.66H");
+    }
+}
+
+void printClosingBlock(Printout& out) {
+    for (const std::string_view text : kDisclaimer) lineAt(out, kClosingColumn, text);
+    out.endLine();
+    lineAt(out, kClosingColumn, std::string(50, '_') + "   " + std::string(49, '_'));
+    lineAt(out, kClosingColumn,
+           formatPicture(kSignaturePicture, {out.program().settings.agentName}));
+}
+
+void formFeed(Printout& out) {
+    out.control(kFormFeed);
+    out.endLine();
+}
+
+void endLastPage(Printout& out) {
+    out.line(" ");
+    out.control(kNormalPitch);
+    out.endLine();
+    out.line(kPageTwoOfTwo);
+    formFeed(out);
+}
+
+std::string plainNumber(float value) {
+    return (value >= 0 ? " " : "") + numberText(value) + " ";
+}
+
+void amountAt(Printout& out, int column, std::string_view picture, float value) {
+    out.tabTo(column);
+    out.print(formatPicture(picture, {value}));
+}
+
+void captionLine(Printout& out, std::string_view caption, int column, std::string_view picture,
+                 float value) {
+    out.tabTo(15);
+    out.print(caption);
+    amountAt(out, column, picture, value);
+    out.endLine();
+}
+
+void ruleLine(Printout& out) {
+    lineAt(out, 15, std::string(60, '_'));
+}
+
+void lineAt(Printout& out, int column, std::string_view text) {
+    out.tabTo(column);
+    out.line(text);
+}
+
+}  // namespace closewrite

@@ -1,0 +1,192 @@
+#include "worksheet/command_loop.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "console/cp437.hpp"
+#include "shell/program.hpp"
+#include "shell/recovery.hpp"
+#include "worksheet/bottom_area.hpp"
+#include "worksheet/codes.hpp"
+#include "worksheet/item_dialogs.hpp"
+#include "worksheet/mip_dialog.hpp"
+#include "worksheet/monthly_assessments.hpp"
+#include "worksheet/new_walk_through.hpp"
+#include "worksheet/payment.hpp"
+#include "worksheet/title_dialog.hpp"
+#include "worksheet/totals.hpp"
+#include "worksheet/value_display.hpp"
+#include "worksheet/worksheet_form.hpp"
+
+namespace closewrite {
+
+namespace {
+
+// What the loop redraws after a command.
+enum class Afterwards { nothing, values, formAndValues };
+
+struct Command {
+    std::string_view text;
+    void (*run)(Program&);
+    Afterwards afterwards;
+};
+
+// The screen of the table under the given member.
+template <WorksheetScreens::Handler WorksheetScreens::*screen>
+void runScreen(Program& program) {
+    openScreen(program.screens.*screen, program);
+}
+
+void clearScreenAfterFha(Program& program) {
+    program.normalColors();
+    program.console.cls();
+}
+
+void salesPriceCommand(Program& program) {
+    salesPriceDialog(program);
+    if (codeIs(program.worksheet.loanType, "2")) {
+        runScreen<&WorksheetScreens::fhaWorksheet>(program);
+        clearScreenAfterFha(program);
+        drawWorksheetForm(program);
+    }
+}
+
+void rateAndTermCommand(Program& program) {
+    interestRateDialog(program);
+    termDialog(program);
+    runStep(program, [&] { computePayment(program.worksheet); });
+}
+
+void fhaCommand(Program& program) {
+    Worksheet& w = program.worksheet;
+    w.fhaMark = "X";
+    w.vaMark = "";
+    w.conventionalMark = "";
+    w.loanType = "2";
+    runScreen<&WorksheetScreens::fhaWorksheet>(program);
+    clearScreenAfterFha(program);
+}
+
+void calculatorCommand(Program& program) {
+    runScreen<&WorksheetScreens::calculator>(program);
+    program.console.locate(22, 5, false);
+    program.console.print(std::string(35, ' '));
+}
+
+void nothingToDo(Program&) {}
+
+using enum Afterwards;
+constexpr Command kCommands[] = {
+    {"1", buyerNameDialog, nothing},
+    {"2", sellerNameDialog, nothing},
+    {"3", propertyDialog, nothing},
+    {"4", loanTypeDialog, values},
+    {"5", salesPriceCommand, values},
+    {"6", downPaymentDialog, values},
+    {"7", loanAmountDialog, nothing},
+    {"8", rateAndTermCommand, values},
+    {"9", feeFinancedDialog, values},
+    {"10", brokerageDialog, values},
+    {"11", runScreen<&WorksheetScreens::editLegalDetail>, formAndValues},
+    {"12", surveyDialog, values},
+    {"13", discountPointsDialog, values},
+    {"14", loanOriginationDialog, values},
+    {"15", runScreen<&WorksheetScreens::editMortgageBalanceDetail>, formAndValues},
+    {"16", mipEscrowDialog, values},
+    {"17", runScreen<&WorksheetScreens::editInspectionDetail>, formAndValues},
+    {"18", runScreen<&WorksheetScreens::editTaxesDetail>, formAndValues},
+    {"19", titleInsuranceDialog, values},
+    {"20", runScreen<&WorksheetScreens::editInsuranceEscrowDetail>, formAndValues},
+    {"21", transferFeeDialog, values},
+    {"22", runScreen<&WorksheetScreens::editOtherEscrowDetail>, formAndValues},
+    {"23", otherCost1Dialog, values},
+    {"24", otherCost2Dialog, values},
+    {"25", creditReportDialog, values},
+    {"26", runScreen<&WorksheetScreens::editRecordingDetail>, formAndValues},
+    {"27", pmiMipVaDialog, values},
+    {"28", appraisalDialog, values},
+    {"29", warrantyDialog, values},
+    {"30", earnestMoneyDialog, values},
+    {"31", runScreen<&WorksheetScreens::editSellerCreditsDetail>, formAndValues},
+    {"32", monthlyAssessmentsScreen, formAndValues},
+    {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
+    {"a", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
+    {"F", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
+    {"f", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
+    {"N", newWalkThrough, nothing},
+    {"n", newWalkThrough, nothing},
+    {"P", runScreen<&WorksheetScreens::printEstimates>, nothing},
+    {"p", runScreen<&WorksheetScreens::printEstimates>, nothing},
+    {"FHA", fhaCommand, formAndValues},
+    {"fha", fhaCommand, formAndValues},
+    {"/", calculatorCommand, nothing},
+    {"C", nothingToDo, nothing},
+    {"c", nothingToDo, nothing},
+};
+
+void enterWorksheet(Program& program) {
+    Console& console = program.console;
+    console.showCursor(false);
+    program.normalColors();
+    console.cls();
+    drawWorksheetForm(program);
+    showWorksheetValues(program);
+    program.newBannerPending = 5;
+}
+
+void showNewBannerOnce(Program& program) {
+    if (program.newBannerPending != 5) return;
+    Console& console = program.console;
+    program.fieldColors();
+    console.printAt(
+        23, 1,
+        cp437("            ◄N►NEW = FILL OUT ALL THE ENTRY BLANKS IN A NEW WORKSHEET           "));
+    console.tone(2000, 1);
+    program.newBannerPending = 0;
+    console.pause(5);
+    program.normalColors();
+    console.printAt(
+        23, 1, "                          Enter Choice and Press ENTER                          ");
+}
+
+std::string readCommand(Program& program) {
+    Console& console = program.console;
+    program.normalColors();
+    console.locate(23, 57, true);
+    std::string text = console.readLine();
+    console.locate(23, 57, false);
+    console.print("    ");
+    return text;
+}
+
+// Runs one command as typed, with the redrawing that follows it; false for Q. A text that is
+// no command does nothing.
+bool runWorksheetCommand(Program& program, std::string_view commandText) {
+    if (commandText == "Q" || commandText == "q") return false;
+    for (const Command& command : kCommands) {
+        if (command.text != commandText) continue;
+        runStep(program, [&] { command.run(program); });
+        if (command.afterwards == formAndValues) drawWorksheetForm(program);
+        if (command.afterwards != nothing) showWorksheetValues(program);
+        break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void worksheetCommandLoop(Program& program) {
+    enterWorksheet(program);
+    while (true) {
+        runStep(program, [&] { computeTotals(program.worksheet); });
+        drawBottomArea(program);
+        drawMenuBar(program);
+        // The payment line above shows the payment as it stood before this.
+        runStep(program, [&] { computePayment(program.worksheet); });
+        showNewBannerOnce(program);
+        if (!runWorksheetCommand(program, readCommand(program))) break;
+    }
+    program.console.cls();
+}
+
+}  // namespace closewrite

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "worksheet/worksheet.hpp"
+
+namespace closewrite {
+
+// The FHA-allowable closing costs of one side: survey, loan origination, title insurance, credit
+// report, recording fee, deed stamp, note stamp, appraisal, attorney fee and intangible tax,
+// added left to right in that order and rounded once. A sum beyond the float range raises the
+// overflow failure.
+float fhaAllowableBuyerCosts(const Worksheet& worksheet);
+float fhaAllowableSellerCosts(const Worksheet& worksheet);
+
+}  // namespace closewrite

@@ -1,0 +1,60 @@
+#include "worksheet/mip_dialog.hpp"
+
+#include "console/picture.hpp"
+#include "shell/program.hpp"
+#include "shell/recovery.hpp"
+#include "worksheet/codes.hpp"
+#include "worksheet/dialog_steps.hpp"
+#include "worksheet/fha.hpp"
+#include "worksheet/percent.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr int kRow = 14;
+constexpr int kPercentCol = 56;
+constexpr int kSellerCol = 60;
+constexpr int kBuyerCol = 71;
+
+// The prompt follows the loan type as typed.
+const char* promptFor(const std::string& loanType) {
+    if (loanType == "3") return "Enter % VA Multiplier   -   Current entry is ####.## %";
+    if (loanType == "2") return "Enter % MIP Multiplier  -   Current entry is ####.## %";
+    return "Enter % PMI Multiplier  -   Current entry is ####.## %";
+}
+
+void askPercent(Program& program, int amountCol, float shownPercent) {
+    paintCells(program, kRow, amountCol, 9);
+    showPrompt(program, formatPicture(promptFor(program.worksheet.loanType), {shownPercent}), 18);
+}
+
+}  // namespace
+
+void pmiMipVaDialog(Program& program) {
+    Worksheet& w = program.worksheet;
+    askPercent(program, kSellerCol, w.pmiMipVaPercentSeller);
+    enterNumber(program, kRow, kPercentCol, 0, w.pmiMipVaPercentSeller);
+    runStep(program, [&] { w.pmiMipVaSeller = percentOf(w.loanAmount, w.pmiMipVaPercentSeller); });
+    showValue(program, kRow, kSellerCol, "######.##", w.pmiMipVaSeller);
+
+    askPercent(program, kBuyerCol, w.pmiMipVaPercentBuyer);
+    const bool fha = codeIs(w.loanType, "2");
+    if (fha && codeIs(w.feeFinanced, "N")) {
+        enterNumber(program, kRow, kPercentCol, 0, w.fhaMipPercent);
+        w.pmiMipVaPercentBuyer = w.fhaMipPercent;
+        runStep(program, [&] { fhaRecalculate(w, program.titleRates); });
+    } else if (fha && codeIs(w.feeFinanced, "Y")) {
+        enterNumber(program, kRow, kPercentCol, 0, w.fhaMipPercent);
+        w.pmiMipVaPercentBuyer = 0;
+        runStep(program, [&] { fhaRecalculate(w, program.titleRates); });
+    } else {
+        enterNumber(program, kRow, kPercentCol, 0, w.pmiMipVaPercentBuyer);
+        runStep(program,
+                [&] { w.pmiMipVaBuyer = percentOf(w.loanAmount, w.pmiMipVaPercentBuyer); });
+    }
+    showValue(program, kRow, kBuyerCol, "######.##", w.pmiMipVaBuyer);
+    clearPrompt(program);
+}
+
+}  // namespace closewrite

@@ -1,0 +1,183 @@
+#include "worksheet/new_walk_through.hpp"
+
+#include <string>
+
+#include "base/single.hpp"
+#include "console/entry_prompt.hpp"
+#include "console/number_text.hpp"
+#include "console/picture.hpp"
+#include "shell/program.hpp"
+#include "shell/recovery.hpp"
+#include "worksheet/bottom_area.hpp"
+#include "worksheet/codes.hpp"
+#include "worksheet/fha.hpp"
+#include "worksheet/item_dialogs.hpp"
+#include "worksheet/mip_dialog.hpp"
+#include "worksheet/monthly_assessments.hpp"
+#include "worksheet/payment.hpp"
+#include "worksheet/title_dialog.hpp"
+#include "worksheet/value_display.hpp"
+#include "worksheet/worksheet_form.hpp"
+
+namespace closewrite {
+
+namespace {
+
+void clearHelpRow(Program& program) {
+    program.normalColors();
+    program.console.printAt(25, 1, std::string(80, ' '));
+}
+
+void formAndValues(Program& program) {
+    drawWorksheetForm(program);
+    showWorksheetValues(program);
+}
+
+void detailScreen(Program& program, const WorksheetScreens::Handler& screen) {
+    runStep(program, [&] { openScreen(screen, program); });
+    formAndValues(program);
+}
+
+// A line read at a cell with a block cursor, after a prompt line of its own on row 23.
+std::string askInPlace(Program& program, const std::string& prompt, int row, int col) {
+    Console& console = program.console;
+    program.fieldColors();
+    console.printAt(23, 1, prompt);
+    program.normalColors();
+    console.locate(row, col);
+    console.showCursor(true, true);
+    return console.readLine();
+}
+
+void askLoanType(Program& program) {
+    Worksheet& w = program.worksheet;
+    w.loanType = askInPlace(
+        program,
+        screenLine(formatPicture(
+            "             Enter Mortgage Loan Type - Current entry is \\                     \\",
+            {w.loanType})),
+        3, 59);
+    // Only 1 to 3 are loan types; an empty line or a larger number is a conventional loan.
+    if (w.loanType.empty()) {
+        w.loanType = "1";
+    } else {
+        runStep(program, [&] {
+            if (parseNumber(w.loanType) > 3) w.loanType = "1";
+        });
+    }
+    program.console.printAt(3, 59, w.loanType);
+}
+
+float fhaMinimumDownOf(float salePrice) {
+    if (salePrice < 50000.0f) return toSingle(static_cast<long double>(salePrice) * 0.03f);
+    const float above = toSingle(static_cast<long double>(salePrice) - 25000);
+    const float share = toSingle(static_cast<long double>(above) * 0.05f);
+    return toSingle(750 + static_cast<long double>(share));
+}
+
+void askFeeFinanced(Program& program) {
+    Worksheet& w = program.worksheet;
+    w.feeFinanced = askInPlace(
+        program,
+        screenLine(formatPicture(
+            " Is Mortgage Insurance Financed   -    Current entry is  &                      ",
+            {w.feeFinanced})),
+        5, 70);
+    program.console.locate(23, 20, false);
+    program.console.print(std::string(41, ' '));
+}
+
+void setMarksByLoanType(Program& program) {
+    Worksheet& w = program.worksheet;
+    if (codeIs(w.loanType, "1")) {
+        w.conventionalMark = "X";
+        w.fhaMark = "";
+        w.vaMark = "";
+    } else if (codeIs(w.loanType, "2")) {
+        w.conventionalMark = "";
+        w.fhaMark = "X";
+        w.vaMark = "";
+        fhaMipPercentEntry(program);
+        runStep(program, [&] { openScreen(program.screens.fhaWorksheet, program); });
+        program.normalColors();
+        program.console.cls();
+        formAndValues(program);
+    } else if (codeIs(w.loanType, "3")) {
+        w.conventionalMark = "";
+        w.fhaMark = "";
+        w.vaMark = "X";
+    }
+}
+
+void walkThroughItems(Program& program) {
+    const WorksheetScreens& screens = program.screens;
+    brokerageDialog(program);
+    clearHelpRow(program);
+    detailScreen(program, screens.editLegalDetail);
+    surveyDialog(program);
+    discountPointsDialog(program);
+    loanOriginationDialog(program);
+    clearHelpRow(program);
+    detailScreen(program, screens.editMortgageBalanceDetail);
+    mipEscrowDialog(program);
+    clearHelpRow(program);
+    detailScreen(program, screens.editInspectionDetail);
+    detailScreen(program, screens.editTaxesDetail);
+    titleInsuranceDialog(program);
+    clearHelpRow(program);
+    detailScreen(program, screens.editInsuranceEscrowDetail);
+    transferFeeDialog(program);
+    runStep(program, [&] { computePayment(program.worksheet); });
+    clearHelpRow(program);
+    detailScreen(program, screens.editOtherEscrowDetail);
+    otherCost1Dialog(program);
+    otherCost2Dialog(program);
+    creditReportDialog(program);
+    clearHelpRow(program);
+    detailScreen(program, screens.editRecordingDetail);
+    pmiMipVaDialog(program);
+    showWorksheetValues(program);
+    appraisalDialog(program);
+    warrantyDialog(program);
+    earnestMoneyDialog(program);
+    clearPromptLine(program.console, program.colors);
+    clearHelpRow(program);
+    detailScreen(program, screens.editSellerCreditsDetail);
+    monthlyAssessmentsScreen(program);
+    formAndValues(program);
+}
+
+}  // namespace
+
+void newWalkThrough(Program& program) {
+    Worksheet& w = program.worksheet;
+    newWorksheet(w);
+    formAndValues(program);
+    // The totals are 0 after New; the rows are drawn without working them out.
+    drawBottomArea(program);
+    clearHelpRow(program);
+    program.console.printAt(23, 25, std::string(30, ' '));
+
+    buyerNameDialog(program);
+    sellerNameDialog(program);
+    propertyDialog(program);
+    askLoanType(program);
+    salesPriceDialog(program);
+    if (codeIs(w.loanType, "2")) {
+        runStep(program, [&] { w.downPayment = fhaMinimumDownOf(w.salePrice); });
+    } else {
+        downPaymentDialog(program);
+    }
+    showWorksheetValues(program);
+    interestRateDialog(program);
+    termDialog(program);
+    askFeeFinanced(program);
+    setMarksByLoanType(program);
+    walkThroughItems(program);
+    if (codeIs(w.loanType, "2")) {
+        runStep(program, [&] { fhaRecalculate(w, program.titleRates); });
+        showWorksheetValues(program);
+    }
+}
+
+}  // namespace closewrite

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace closewrite {
+
+struct Program;
+
+// Works out the loan terms and the amounts that follow the loan (the loan-type derivation, the
+// stamps and intangible tax, discount and origination, who pays the title policy), then shows
+// every item value in its cell.
+void showWorksheetValues(Program& program);
+
+}  // namespace closewrite

@@ -1,0 +1,294 @@
+#include "files/file_menu.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "files/net_sheet_fixture.hpp"
+#include "files/net_sheet_format.hpp"
+#include "support/scenario.hpp"
+
+namespace closewrite {
+namespace {
+
+using testing::kFixtureFile;
+using testing::kFixtureNumbers;
+using testing::Scenario;
+
+const std::string kBlankRow(80, ' ');
+
+Worksheet sampleWorksheet() {
+    Worksheet w;
+    w.buyerName = "  Lee, Pat";
+    w.sellerName = "Smith";
+    w.salePrice = 123456.78f;
+    w.downPayment = 12345678;
+    w.surveySeller = 0.75f;
+    w.spareText7 = "spare";
+    return w;
+}
+
+TEST(FileMenu, OffersSaveAndOpenOnRow23) {
+    Scenario s;
+    s.type("x\r");
+    fileMenu(s.program);
+    const auto* menu = s.frameWith(23, "Save File");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->screen.rowText(23), std::string(20, ' ') +
+                                            cp437("◄S► Save File  ◄O► Open File ◄Q► Quit") +
+                                            std::string(23, ' '));
+    EXPECT_EQ(menu->screen.cursorRow(), 23);
+    EXPECT_EQ(menu->screen.cursorCol(), 60);
+    EXPECT_EQ(s.screen().rowText(23), kBlankRow);
+    EXPECT_FALSE(s.screen().cursorVisible());
+}
+
+TEST(FileMenu, OnlyTheExactLettersCount) {
+    for (const char* typed :
+         {"x\r", "Save\r", "s \r", " s\r", "\r", "q\r", "Q\r", "O \r", "oo\r"}) {
+        Scenario s;
+        s.type(typed);
+        fileMenu(s.program);
+        EXPECT_EQ(s.dir.listing(), "") << typed;
+        EXPECT_TRUE(s.terminal.tones().empty()) << typed;
+        EXPECT_EQ(s.frameWith(23, "Enter File Name"), nullptr) << typed;
+        EXPECT_EQ(s.screen().rowText(23), kBlankRow) << typed;
+    }
+}
+
+TEST(SaveDialog, WritesTheWorksheetUnderTheNameTyped) {
+    Scenario s;
+    s.program.worksheet = sampleWorksheet();
+    s.type("S\r").type("smith\r");
+    fileMenu(s.program);
+    EXPECT_EQ(s.dir.listing(), "smith.net\n");
+    EXPECT_EQ(s.dir.read("smith.net"), netSheetText(sampleWorksheet()));
+    EXPECT_EQ(s.program.netFileName, "smith");
+
+    const auto* prompt = s.frameWith(23, "Enter File Name");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TEXT(prompt->screen, 23, 20, "        Enter File Name ◄Q► Quit ");
+    EXPECT_EQ(prompt->screen.cursorCol(), 53);
+    const auto* saving = s.frameWith(23, "SAVING FILE");
+    ASSERT_NE(saving, nullptr);
+    EXPECT_TEXT(saving->screen, 23, 25, "         SAVING FILE          ");
+    EXPECT_EQ(saving->screen.at(23, 34), (Cell{'S', 7, 4}));
+    ASSERT_EQ(s.terminal.tones().size(), 1u);
+    EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
+    EXPECT_EQ(s.terminal.tones()[0].ticks, 3);
+    EXPECT_EQ(s.terminal.now(), Millis(165 + 2000));
+    EXPECT_EQ(s.screen().rowText(23), kBlankRow);
+    EXPECT_EQ(s.screen().fg(), 14);
+}
+
+TEST(SaveDialog, TheNameIsUsedAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* file;
+    };
+    for (const Case& c : {Case{"smith.net", "smith.net.net"}, Case{" q", " q.net"},
+                          Case{"Q ", "Q .net"}, Case{"Jones", "Jones.net"}}) {
+        Scenario s;
+        s.type("s\r").type(std::string(c.typed) + "\r");
+        fileMenu(s.program);
+        EXPECT_EQ(s.dir.listing(), std::string(c.file) + "\n") << c.typed;
+    }
+}
+
+TEST(SaveDialog, QLeavesWithoutAFile) {
+    for (const char* typed : {"q\r", "Q\r"}) {
+        Scenario s;
+        s.dir.write("q.net", "old");
+        s.type("s\r").type(typed);
+        fileMenu(s.program);
+        EXPECT_EQ(s.dir.listing(), "q.net\n");
+        EXPECT_EQ(s.dir.read("q.net"), "old");
+        EXPECT_TRUE(s.terminal.tones().empty());
+        EXPECT_EQ(s.frameWith(23, "File Exists"), nullptr);
+    }
+}
+
+TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
+    struct Case {
+        Key answer;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"q", false}, Case{"Q", false}, Case{"\r", true}, Case{"y", true},
+                          Case{key::extended(key::scan::down), true}}) {
+        Scenario s;
+        s.dir.write("SMITH.NET", "old");
+        s.program.worksheet = sampleWorksheet();
+        s.type("s\r").type("smith\r").press(c.answer);
+        fileMenu(s.program);
+        const auto* question = s.frameWith(23, "File Exists");
+        ASSERT_NE(question, nullptr);
+        EXPECT_TEXT(question->screen, 23, 10,
+                    "             File Exists  ◄ENTER► Overwrite ◄Q► Quit          ");
+        EXPECT_EQ(s.dir.listing(), "SMITH.NET\n");
+        EXPECT_EQ(s.dir.read("SMITH.NET"), c.replaced ? netSheetText(sampleWorksheet()) : "old");
+        EXPECT_EQ(s.terminal.tones().size(), c.replaced ? 1u : 0u);
+        // The whole key is taken: nothing is left for the worksheet's next read.
+        EXPECT_EQ(s.console.pollKey(), "");
+        EXPECT_EQ(s.screen().rowText(23), kBlankRow);
+    }
+}
+
+// A write cut short (as on a full disk) is reported and leaves the earlier file whole.
+TEST(SaveDialog, FailedWriteIsReportedAndKeepsTheOldFile) {
+    Scenario s;
+    s.dir.write("smith.net", "old");
+    s.program.worksheet = sampleWorksheet();
+    s.type("s\r").type("smith\r").type("\r");
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    fileMenu(s.program);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(s.dir.read("smith.net"), "old");
+    EXPECT_EQ(s.dir.listing(), "smith.net\n");
+    const auto* report = s.frameWith(23, "Invalid Entry Try Again");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TEXT(report->screen, 23, 25, "         Invalid Entry Try Again     ");
+    ASSERT_EQ(s.terminal.tones().size(), 2u);
+    EXPECT_EQ(s.terminal.tones()[1].frequency, 2500);
+    EXPECT_EQ(s.screen().rowText(23), kBlankRow);
+}
+
+TEST(SaveDialog, NameTheFileSystemRefusesIsReported) {
+    Scenario s;
+    s.type("s\r").type("no/such/folder\r");
+    fileMenu(s.program);
+    EXPECT_EQ(s.dir.listing(), "");
+    EXPECT_NE(s.frameWith(23, "Invalid Entry Try Again"), nullptr);
+}
+
+TEST(OpenDialog, ListsTheNetSheetFiles) {
+    Scenario s;
+    for (const char* name : {"a.net", "SMITH.NET", "longername.net", "b.net", "c.net", "notes.txt"})
+        s.dir.write(name, "");
+    s.type("o\r").type("q\r");
+    fileMenu(s.program);
+    const auto* listing = s.frameWith(23, "Enter File Name");
+    ASSERT_NE(listing, nullptr);
+    const Screen& m = listing->screen;
+    EXPECT_TEXT(m, 1, 30, "NET SHEET FILE NAMES");
+    EXPECT_EQ(rowUtf8(m, 3), std::filesystem::canonical(s.dir.path()).string());
+    EXPECT_EQ(m.rowText(4),
+              "SMITH   .NET      a       .net      b       .net      c       .net      " +
+                  std::string(8, ' '));
+    EXPECT_EQ(rowUtf8(m, 5), "longername.net");
+    const std::string free = rowUtf8(m, 6);
+    ASSERT_GT(free.size(), 11u);
+    EXPECT_EQ(free.substr(free.size() - 11), " Bytes free");
+    EXPECT_EQ(free.find_first_not_of("0123456789"), free.size() - 11);
+    EXPECT_EQ(m.at(1, 30), (Cell{'N', 14, 1}));
+    // The name prompt clears the screen behind it.
+    EXPECT_EQ(s.screen().rowText(1), kBlankRow);
+    EXPECT_EQ(s.screen().rowText(23), kBlankRow);
+}
+
+TEST(OpenDialog, ReadsTheFileIntoTheWorksheet) {
+    Scenario s;
+    s.dir.write("Smith.NET", kFixtureFile);
+    s.program.worksheet.monthlyPrincipal = 5;
+    s.type("o\r").type("smith\r");
+    fileMenu(s.program);
+    for (const auto& [field, place] : kFixtureNumbers) EXPECT_EQ(s.program.worksheet.*field, place);
+    EXPECT_EQ(s.program.worksheet.sellerName, "T61");
+    EXPECT_EQ(s.program.worksheet.monthlyPrincipal, 5);
+    EXPECT_EQ(s.program.netFileName, "smith");
+    const auto* retrieving = s.frameWith(23, "RETRIEVING FILE");
+    ASSERT_NE(retrieving, nullptr);
+    EXPECT_TEXT(retrieving->screen, 23, 25, "       RETRIEVING FILE        ");
+    EXPECT_EQ(retrieving->screen.at(23, 32), (Cell{'R', 14, 1}));
+    EXPECT_TRUE(s.terminal.tones().empty());
+    EXPECT_EQ(s.terminal.now(), Millis(2000));
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.screen().rowText(row), kBlankRow) << row;
+}
+
+TEST(OpenDialog, AMissingNameIsAskedAgain) {
+    Scenario s;
+    s.dir.write("smith.net", kFixtureFile);
+    s.type("o\r").type("jones\r");
+    s.terminal.idle(Millis(2000));
+    s.type("smith\r");
+    fileMenu(s.program);
+    const auto* missing = s.frameWith(23, "File Not Found");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TEXT(missing->screen, 23, 25, "       File Not Found         ");
+    EXPECT_EQ(missing->screen.rowText(1), kBlankRow);  // the listing is gone
+    EXPECT_NE(s.frameWith(23, "Enter File Name", missing - s.terminal.frames().data()), nullptr);
+    EXPECT_EQ(s.program.worksheet.earnestMoney, 1);
+    EXPECT_EQ(s.terminal.now(), Millis(2000 + 2000));
+}
+
+TEST(OpenDialog, QLeavesTheWorksheetAsItWas) {
+    for (const char* typed : {"q\r", "Q\r"}) {
+        Scenario s;
+        s.dir.write("q.net", kFixtureFile);
+        s.program.worksheet = sampleWorksheet();
+        s.type("o\r").type(typed);
+        fileMenu(s.program);
+        EXPECT_EQ(netSheetText(s.program.worksheet), netSheetText(sampleWorksheet()));
+        EXPECT_EQ(s.frameWith(23, "RETRIEVING"), nullptr);
+    }
+}
+
+TEST(OpenDialog, WithoutAnyFileTheRecoveryReportsAndThePromptFollows) {
+    Scenario s;
+    s.dir.write("notes.txt", "");
+    s.type("o\r").type("q\r");
+    fileMenu(s.program);
+    const auto* notFound = s.frameWith(23, "File  Not  Found.");
+    ASSERT_NE(notFound, nullptr);
+    EXPECT_EQ(notFound->screen.rowText(3), kBlankRow);
+    const std::size_t after = notFound - s.terminal.frames().data();
+    // The prompt's blanks take the place of the recovery's "Invalid Filename".
+    const auto* prompt = s.frameWith(23, "Enter File Name", after);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(rowUtf8(prompt->screen, 23), "                           Enter File Name ◄Q► Quit");
+    ASSERT_EQ(s.terminal.tones().size(), 1u);
+    EXPECT_EQ(s.terminal.tones()[0].frequency, 2500);
+}
+
+TEST(OpenDialog, AShortFileReportsEachLineItLacks) {
+    Scenario s;
+    const std::string fifteenLines = kFixtureFile.substr(0, kFixtureFile.find("164,"));
+    s.dir.write("short.net", fifteenLines);
+    s.program.worksheet.creditTaxes = 9;
+    s.type("o\r").type("short\r");
+    fileMenu(s.program);
+    EXPECT_EQ(s.terminal.tones().size(), 2u);
+    EXPECT_NE(s.frameWith(23, "Invalid Entry Try Again"), nullptr);
+    EXPECT_NE(s.frameWith(23, "RETRIEVING FILE"), nullptr);
+    EXPECT_EQ(s.program.worksheet.otherInspectionBuyer, 163);
+    EXPECT_EQ(s.program.worksheet.creditTaxes, 9);
+}
+
+TEST(NetSheetFiles, SavedAndOpenedAgainGivesTheSameRecord) {
+    Scenario s;
+    s.program.worksheet = sampleWorksheet();
+    s.type("s\r").type("round\r");
+    fileMenu(s.program);
+    s.program.worksheet = Worksheet{};
+    s.type("o\r").type("round\r");
+    fileMenu(s.program);
+    Worksheet expected = sampleWorksheet();
+    expected.salePrice = 123456.8f;
+    expected.downPayment = 12345680;
+    EXPECT_EQ(netSheetText(s.program.worksheet), netSheetText(expected));
+    EXPECT_EQ(s.program.worksheet.salePrice, 123456.8f);
+    EXPECT_EQ(s.program.worksheet.downPayment, 12345680);
+    EXPECT_EQ(s.program.worksheet.buyerName, "  Lee, Pat");
+}
+
+}  // namespace
+}  // namespace closewrite

@@ -1,0 +1,108 @@
+#include "platform/printer/file_printer.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "base/failure.hpp"
+#include "support/temp_dir.hpp"
+
+namespace closewrite {
+namespace {
+
+using testing::TempDir;
+
+std::string everyByte() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+TEST(PrinterFile, EachReportIsAppendedUnchanged) {
+    TempDir dir;
+    dir.write("LPT1.PRN", "earlier\r\n");
+    FilePrinter printer(dir.path() / "LPT1.PRN");
+    EXPECT_EQ(printer.status(), kPrinterIdleStatus);
+    for (int report = 0; report < 2; ++report) {
+        printer.claim();
+        printer.write(everyByte());
+        // Nothing waits in a buffer: the bytes are in the file before the release.
+        EXPECT_EQ(dir.read("LPT1.PRN").size(), 9u + 256u * (report + 1));
+        printer.release();
+    }
+    EXPECT_EQ(dir.read("LPT1.PRN"), "earlier\r\n" + everyByte() + everyByte());
+}
+
+TEST(PrinterFile, StatusIsIdleForAFileThatCanBeCreatedAndCreatesNothing) {
+    TempDir dir;
+    FilePrinter printer(dir.path() / "out.prn");
+    EXPECT_EQ(printer.status(), kPrinterIdleStatus);
+    EXPECT_EQ(dir.listing(), "");
+    printer.claim();
+    printer.release();
+    EXPECT_EQ(dir.listing(), "out.prn\n");
+}
+
+TEST(PrinterFile, StatusIsNotReadyWhereNothingCanBeWritten) {
+    TempDir dir;
+    ::mkfifo((dir.path() / "fifo").c_str(), 0600);
+    const std::filesystem::path cases[] = {
+        dir.path(),                           // a folder
+        dir.path() / "missing" / "LPT1.PRN",  // a folder that is not there
+        dir.path() / "fifo",                  // a pipe nobody reads
+    };
+    for (const auto& path : cases) {
+        FilePrinter printer(path);
+        EXPECT_EQ(printer.status(), kPrinterFaultStatus) << path;
+        EXPECT_THROW(printer.claim(), Failure) << path;
+    }
+}
+
+TEST(PrinterFile, StatusIsNotReadyInAFolderThatCannotBeWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "locked");
+    dir.write("locked/LPT1.PRN", "");
+    std::filesystem::permissions(dir.path() / "locked/LPT1.PRN",
+                                 std::filesystem::perms::owner_read);
+    std::filesystem::permissions(dir.path() / "locked", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec);
+    EXPECT_EQ(FilePrinter(dir.path() / "locked/LPT1.PRN").status(), kPrinterFaultStatus);
+    EXPECT_EQ(FilePrinter(dir.path() / "locked/other.prn").status(), kPrinterFaultStatus);
+}
+
+TEST(PrinterFile, AFailingWriteRaisesAndTheNextOneIsTriedAgain) {
+    FilePrinter printer("/dev/full");
+    EXPECT_EQ(printer.status(), kPrinterIdleStatus);
+    printer.claim();
+    EXPECT_THROW(printer.write("line one\r\n"), Failure);
+    EXPECT_THROW(printer.write("line two\r\n"), Failure);
+    printer.release();
+    EXPECT_THROW(printer.write("unclaimed"), Failure);
+}
+
+TEST(PrinterFile, APipeThatStopsReadingOrGoesAwayFailsTheWriteWithoutHanging) {
+    TempDir dir;
+    const auto fifo = dir.path() / "fifo";
+    ::mkfifo(fifo.c_str(), 0600);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    FilePrinter printer(fifo, std::chrono::milliseconds(100));
+    EXPECT_EQ(printer.status(), kPrinterIdleStatus);
+    printer.claim();
+    printer.write("taken\r\n");
+    const std::string large(1 << 20, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(printer.write(large), Failure);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ::close(reader);
+    EXPECT_THROW(printer.write("after the reader left\r\n"), Failure);
+    printer.release();
+}
+
+}  // namespace
+}  // namespace closewrite

@@ -1,0 +1,221 @@
+// The worksheet command loop: dispatch, what it redraws afterwards, and the way back.
+#include "worksheet/command_loop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "shell/main_menu.hpp"
+#include "worksheet_scenario.hpp"
+
+namespace closewrite {
+namespace {
+
+using testing::sameRecord;
+using testing::WorksheetScenario;
+
+void fillSomeItems(Worksheet& w) {
+    w.buyerName = "Pat Buyer";
+    w.loanType = "1";
+    w.salePrice = 100000;
+    w.downPayment = 10000;
+    w.interestRate = 10;
+    w.termYears = 30;
+    w.surveySeller = 150;
+    w.earnestMoney = 1000;
+}
+
+TEST(WorksheetCommandLoop, TextsThatAreNoCommandChangeNothing) {
+    // One pass first, so that the payment line has caught up with the loan.
+    WorksheetScenario baseline;
+    fillSomeItems(baseline.w());
+    baseline.run("\r");
+    for (const char* text : {"", "Fha", " 1", "1 ", "01", "0", "33", "C", "c", "xyzzy", "QQ"}) {
+        WorksheetScenario s;
+        fillSomeItems(s.w());
+        s.run("\r" + std::string(text) + "\r");
+        EXPECT_TRUE(sameRecord(s.w(), baseline.w())) << '"' << text << '"';
+        const auto prompts = s.promptScreens();
+        ASSERT_EQ(prompts.size(), 3u) << '"' << text << '"';
+        for (int row = 1; row <= 25; ++row) {
+            EXPECT_EQ(rowUtf8(*prompts[2], row), rowUtf8(*prompts[1], row))
+                << '"' << text << "\" row " << row;
+        }
+    }
+}
+
+TEST(WorksheetCommandLoop, QInEitherCaseLeavesWithTheScreenCleared) {
+    for (const char* quit : {"q\r", "Q\r"}) {
+        WorksheetScenario s;
+        s.type(quit);
+        worksheetCommandLoop(s.program);
+        EXPECT_EQ(s.terminal.keysLeft(), 0u);
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.row(row), "") << quit << row;
+    }
+}
+
+TEST(WorksheetCommandLoop, CommandLineIsReadAtColumn57AndClearedAfterwards) {
+    WorksheetScenario s;
+    s.run("xyzzy\r");
+    const auto* typed = s.frameWith(23, "xyzzy");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(textAt(typed->screen, 23, 57, 5), "xyzzy");
+    EXPECT_EQ(typed->screen.at(23, 57), (Cell{'x', 14, 1}));
+    EXPECT_EQ(s.lastAt(23, 57, 5), "     ");
+}
+
+// Each screen of the table records that it ran and clears the screen as a detail screen does,
+// so that what the loop draws afterwards shows.
+struct Recorder {
+    std::map<std::string, int> calls;
+    void install(WorksheetScreens& screens) {
+        const std::pair<const char*, WorksheetScreens::Handler WorksheetScreens::*> members[] = {
+            {"legal", &WorksheetScreens::editLegalDetail},
+            {"mortgage", &WorksheetScreens::editMortgageBalanceDetail},
+            {"inspection", &WorksheetScreens::editInspectionDetail},
+            {"taxes", &WorksheetScreens::editTaxesDetail},
+            {"insurance", &WorksheetScreens::editInsuranceEscrowDetail},
+            {"otherEscrow", &WorksheetScreens::editOtherEscrowDetail},
+            {"recording", &WorksheetScreens::editRecordingDetail},
+            {"credits", &WorksheetScreens::editSellerCreditsDetail},
+            {"fha", &WorksheetScreens::fhaWorksheet},
+            {"print", &WorksheetScreens::printEstimates},
+            {"file", &WorksheetScreens::fileMenu},
+            {"amortize", &WorksheetScreens::amortizationWorksheet},
+            {"calculator", &WorksheetScreens::calculator},
+        };
+        for (const auto& [name, member] : members) {
+            screens.*member = [this, name = std::string(name)](Program& program) {
+                ++calls[name];
+                program.console.color(7, 0);
+                program.console.cls();
+                program.console.printAt(22, 1, std::string(60, '*'));
+            };
+        }
+    }
+};
+
+TEST(WorksheetCommandLoop, ScreensOfTheTableAndWhatIsRedrawnAfterThem) {
+    struct Case {
+        const char* command;
+        const char* screen;
+        bool redrawn;  // form and values drawn again afterwards
+    };
+    const Case cases[] = {
+        {"11", "legal", true},     {"15", "mortgage", true},   {"17", "inspection", true},
+        {"18", "taxes", true},     {"20", "insurance", true},  {"22", "otherEscrow", true},
+        {"26", "recording", true}, {"31", "credits", true},    {"A", "amortize", true},
+        {"a", "amortize", true},   {"F", "file", true},        {"f", "file", true},
+        {"FHA", "fha", true},      {"fha", "fha", true},       {"P", "print", false},
+        {"p", "print", false},     {"/", "calculator", false},
+    };
+    for (const Case& c : cases) {
+        WorksheetScenario s;
+        Recorder recorder;
+        recorder.install(s.program.screens);
+        s.w().salePrice = 100000;
+        s.run(std::string(c.command) + "\r");
+        EXPECT_EQ(recorder.calls, (std::map<std::string, int>{{c.screen, 1}})) << c.command;
+        // The bottom area and the menu bar come back in every pass.
+        EXPECT_EQ(s.lastAt(19, 4, 11), "SALES PRICE") << c.command;
+        EXPECT_EQ(s.lastAt(25, 3, 1), "/") << c.command;
+        EXPECT_EQ(s.lastAt(1, 29, 26) == "SALES / PURCHASE WORKSHEET", c.redrawn) << c.command;
+        EXPECT_EQ(s.lastAt(4, 16, 12) == "   100000.00", c.redrawn) << c.command;
+    }
+}
+
+TEST(WorksheetCommandLoop, CalculatorLeavesRow22ClearedFromColumn5) {
+    WorksheetScenario s;
+    Recorder recorder;
+    recorder.install(s.program.screens);
+    s.run("/\r");
+    EXPECT_EQ(s.lastAt(22, 1, 60), "****" + std::string(35, ' ') + std::string(21, '*'));
+}
+
+TEST(WorksheetCommandLoop, FhaTurnsAConventionalLoanIntoFha) {
+    WorksheetScenario s;
+    Recorder recorder;
+    recorder.install(s.program.screens);
+    fillSomeItems(s.w());
+    s.w().fhaMipPercent = 3.8f;
+    s.run("fha\r");
+    const Worksheet& w = s.w();
+    EXPECT_EQ(recorder.calls["fha"], 1);
+    EXPECT_EQ(w.loanType, "2");
+    EXPECT_EQ(w.fhaMark, "X");
+    EXPECT_EQ(w.conventionalMark, "");
+    EXPECT_EQ(w.vaMark, "");
+    // The first display answered "N", so this is FHA without financing: the minimum down
+    // payment on 100000 is 750 + 5 % of 75000.
+    EXPECT_EQ(w.fhaMinimumDown, 4500);
+    EXPECT_EQ(w.downPayment, 4500);
+    EXPECT_EQ(w.loanAmount, 95500);
+    EXPECT_EQ(s.lastAt(3, 59, 1), "2");
+}
+
+TEST(WorksheetCommandLoop, SalesPriceOfAnFhaLoanOpensTheFhaWorksheet) {
+    for (const char* loanType : {"1", "2"}) {
+        WorksheetScenario s;
+        Recorder recorder;
+        recorder.install(s.program.screens);
+        s.w().loanType = loanType;
+        s.run("5\r80000\r");
+        EXPECT_EQ(recorder.calls["fha"], loanType == std::string("2") ? 1 : 0) << loanType;
+        EXPECT_EQ(s.w().salePrice, 80000) << loanType;
+        EXPECT_EQ(s.lastAt(1, 29, 26), "SALES / PURCHASE WORKSHEET") << loanType;
+        EXPECT_EQ(s.lastAt(22, 1, 4), "    ")
+            << loanType;  // the screen was cleared before the form
+    }
+}
+
+TEST(WorksheetCommandLoop, TypedLoanAmountHoldsUntilTheNextRecalculation) {
+    WorksheetScenario s;
+    s.w().salePrice = 100000;
+    s.w().downPayment = 10000;
+    s.run("7\r50000\r13\r1\r\r");
+    const auto prompts = s.promptScreens();
+    ASSERT_EQ(prompts.size(), 3u);
+    EXPECT_EQ(textAt(*prompts[1], 4, 69, 11), "   50000.00");
+    // Meanwhile the typed amount is the base of the discount points...
+    ASSERT_NE(s.frameWith(10, "   500.00"), nullptr);
+    // ...until the recalculation after item 13 derives the loan again.
+    EXPECT_EQ(textAt(*prompts[2], 4, 69, 11), "   90000.00");
+    EXPECT_EQ(textAt(*prompts[2], 10, 20, 9), "   900.00");
+    EXPECT_EQ(s.w().loanAmount, 90000);
+    EXPECT_EQ(s.w().discountSeller, 900);
+}
+
+TEST(WorksheetCommandLoop, AnEntryBeyondASingleIsReportedAndLosesNothing) {
+    WorksheetScenario s;
+    s.w().transferFeeSeller = 12.5f;
+    s.run("21\r1" + std::string(40, '0') + "\r7\r");  // 1E+40 does not fit a single
+    EXPECT_EQ(s.w().transferFeeSeller, 12.5f);
+    EXPECT_EQ(s.w().transferFeeBuyer, 7);
+    const auto* message = s.frameWith(23, "Invalid Entry Try Again");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TEXT(message->screen, 23, 25, "         Invalid Entry Try Again     ");
+    EXPECT_EQ(s.lastAt(8, 60, 9), "    12.50");
+    EXPECT_EQ(s.lastAt(8, 71, 9), "     7.00");
+}
+
+TEST(WorksheetCommandLoop, MainMenuChoiceOneOpensANewWorksheet) {
+    testing::Scenario s;
+    s.dir.write("AGENT.INI", "0,1,\"Pat\"\r\n");
+    s.dir.write("PTITLE.DST", "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n");
+    s.program.worksheet.buyerName = "left from before";
+    s.program.worksheet.salePrice = 5;
+    s.type("\r1").type("1\rJo\r").type("q\r").type("q");
+    EXPECT_EQ(runProgram(s.program), 0);
+    EXPECT_EQ(s.program.worksheet.buyerName, "Jo");
+    EXPECT_EQ(s.program.worksheet.salePrice, 0);
+    EXPECT_NE(s.frameWith(1, "SALES / PURCHASE WORKSHEET"), nullptr);
+    EXPECT_NE(s.frameWith(23, "NEW = FILL OUT ALL THE ENTRY BLANKS"), nullptr);
+    // Back in the main menu, which is drawn again before Q.
+    const auto& frames = s.terminal.frames();
+    const Screen& menu = frames[frames.size() - 2].screen;
+    EXPECT_TEXT(menu, 9, 20, "◄1►     SALES / PURCHASE  WORKSHEET ");
+    EXPECT_TEXT(menu, 20, 30, " Your Selection Please ");
+}
+
+}  // namespace
+}  // namespace closewrite
