@@ -33,10 +33,13 @@ int main(int argc, char** argv) {
         return kTerminalFailureStatus;
     }
     FileSystem files(".");
+    const auto printer =
+        makePrinterPort(printerDestination(line.printer, std::getenv(kPrinterEnvironmentVariable)));
     return runOnTerminal({.quiet = line.quiet},
                          [&](KeySource& keys, Clock& clock, Display& display) {
                              Console console(keys, clock, display);
                              Program program(console, files);
+                             program.printer = printer.get();
                              return runProgram(program);
                          });
 }
