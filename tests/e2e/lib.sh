@@ -20,7 +20,7 @@ trap e2e_cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "--- screen ---" >&2
-    e2e_tmux capture-pane -p -t e2e 2>/dev/null >&2 || true
+    e2e_tmux capture-pane -p -t e2e >&2 2>/dev/null || true
     exit 1
 }
 
@@ -80,4 +80,34 @@ expect_terminal_restored() {
     local flags
     flags=$(e2e_tmux display-message -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
     [ "$flags" = "0 1 0" ] || fail "terminal not back in normal mode (alternate, cursor, keypad: $flags)"
+}
+
+# At the worksheet's command prompt: types a command, waits for the dialog's PROMPT, answers each
+# of the remaining arguments (waiting for the next prompt in turn), then waits for the command
+# prompt again.
+WORKSHEET_PROMPT="Enter Choice and Press ENTER"
+worksheet_command() {
+    local command=$1 prompt=$2
+    shift 2
+    send "$command" Enter
+    wait_for "$prompt"
+    while (($#)); do
+        send -l "$1"
+        send Enter
+        shift
+        if (($#)); then
+            wait_for "$1"
+            shift
+        fi
+    done
+    wait_for "$WORKSHEET_PROMPT"
+}
+
+# Waits until the screen no longer holds TEXT.
+wait_gone() {
+    for _ in $(seq 1 200); do
+        screen_text | grep -qF -- "$1" || return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for the screen to drop: $1"
 }
