@@ -38,14 +38,24 @@ void showEntryPrompt(Console& console, const ColorScheme& colors, std::string_vi
     showHelpLine(console, colors, help);
 }
 
-bool readNumberEntry(Console& console, const ColorScheme& colors, InputField& field, int row,
-                     int col, int width, float& value) {
+namespace {
+
+// readField at a row, column and width, from the normal colours; whether a line was typed.
+bool readEntryLine(Console& console, const ColorScheme& colors, InputField& field, int row, int col,
+                   int width) {
     console.color(colors.normalFg, colors.normalBg);
     field.fieldRow = row;
     field.fieldCol = col;
     field.fieldWidth = width;
     readField(console, colors, field);
-    if (field.fieldText.empty()) return false;
+    return !field.fieldText.empty();
+}
+
+}  // namespace
+
+bool readNumberEntry(Console& console, const ColorScheme& colors, InputField& field, int row,
+                     int col, int width, float& value) {
+    if (!readEntryLine(console, colors, field, row, col, width)) return false;
     field.fieldText = filterChars(field.fieldText, kAmountChars);
     value = parseNumber(field.fieldText);
     return true;
@@ -53,12 +63,7 @@ bool readNumberEntry(Console& console, const ColorScheme& colors, InputField& fi
 
 bool readTextEntry(Console& console, const ColorScheme& colors, InputField& field, int row, int col,
                    int width, std::string& text) {
-    console.color(colors.normalFg, colors.normalBg);
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = width;
-    readField(console, colors, field);
-    if (field.fieldText.empty()) return false;
+    if (!readEntryLine(console, colors, field, row, col, width)) return false;
     text = field.fieldText;
     return true;
 }

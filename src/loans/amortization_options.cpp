@@ -14,13 +14,22 @@ bool loanIsComplete(const Worksheet& w) {
     return w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0;
 }
 
-void clearArmRates(AmortizationState& state) {
-    state.armRate.fill(0);
-}
-
 void setMode(Program& program, AmortizationState& state, CalculationMode mode) {
     state.calcMode = mode;
     showModeTitle(program, mode);
+}
+
+// One option taken: the other two options and the adjustable rates are cleared, and the mode is
+// the option's.
+void takeOption(Program& program, AmortizationState& state, float AmortizationState::*option,
+                CalculationMode mode) {
+    for (float AmortizationState::*other :
+         {&AmortizationState::additionalPayment, &AmortizationState::irregularPayment,
+          &AmortizationState::availablePayment}) {
+        if (other != option) state.*other = 0;
+    }
+    state.armRate.fill(0);
+    setMode(program, state, mode);
 }
 
 // monthlyInterest and monthlyPrincipal of the payment in force.
@@ -63,12 +72,10 @@ void recalculatePayment(Program& program, AmortizationState& state) {
 void enterAdditionalPayment(Program& program, AmortizationState& state) {
     state.additionalPayment = 0;
     state.additionalPayment = readOptionAmount(program, 5);
-    program.console.printAt(5, 62, formatPicture("$######.##", {state.additionalPayment}));
+    showOptionAmount(program, 5, state.additionalPayment);
     if (state.additionalPayment > 0) {
-        state.irregularPayment = 0;
-        state.availablePayment = 0;
-        clearArmRates(state);
-        setMode(program, state, CalculationMode::extraPayment);
+        takeOption(program, state, &AmortizationState::additionalPayment,
+                   CalculationMode::extraPayment);
     } else {
         setMode(program, state, CalculationMode::regular);
     }
@@ -89,10 +96,7 @@ void enterIrregularPayment(Program& program, AmortizationState& state) {
     const float payment = w.monthlyPrincipalInterest;
     const float typed = state.irregularPayment;
     if (interest < typed && typed < payment) {
-        state.additionalPayment = 0;
-        state.availablePayment = 0;
-        clearArmRates(state);
-        setMode(program, state, CalculationMode::balloon);
+        takeOption(program, state, &AmortizationState::irregularPayment, CalculationMode::balloon);
     } else if (typed > payment) {
         runStep(program, [&] {
             state.additionalPayment = toSingle(static_cast<long double>(typed) - payment);
@@ -110,7 +114,7 @@ void enterIrregularPayment(Program& program, AmortizationState& state) {
         console.waitWholeKey();
         setMode(program, state, CalculationMode::regular);
     }
-    console.printAt(6, 62, formatPicture("$######.##", {state.irregularPayment}));
+    showOptionAmount(program, 6, state.irregularPayment);
     recalculatePayment(program, state);
 }
 
@@ -121,12 +125,10 @@ void enterAvailablePayment(Program& program, AmortizationState& state) {
     showBoxText(program, " With this Entry you will       ", " Calculate a New Loan Balance.  ",
                 " Enter the New Payment Amount   ", " and press (ENTER ◄─┘).         ");
     state.availablePayment = readOptionAmount(program, 7, true);
-    program.console.printAt(7, 62, formatPicture("$######.##", {state.availablePayment}));
+    showOptionAmount(program, 7, state.availablePayment);
     if (state.availablePayment > 0) {
-        state.additionalPayment = 0;
-        state.irregularPayment = 0;
-        clearArmRates(state);
-        setMode(program, state, CalculationMode::loanBalance);
+        takeOption(program, state, &AmortizationState::availablePayment,
+                   CalculationMode::loanBalance);
     } else {
         setMode(program, state, CalculationMode::regular);
     }

@@ -1,6 +1,7 @@
 #include "loans/amortization_screen.hpp"
 
 #include <cctype>
+#include <initializer_list>
 
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
@@ -40,26 +41,27 @@ void showModeTitle(Program& program, CalculationMode mode) {
     if (!title.empty()) program.console.printAt(15, 41, title);
 }
 
+void showKeyBar(Program& program, int col, std::initializer_list<std::string_view> parts) {
+    Console& console = program.console;
+    console.locate(25, col, false);
+    bool hot = false;
+    for (const std::string_view part : parts) {
+        if (hot) {
+            console.color(program.colors.hotFg, program.colors.normalBg);
+            console.print(part);
+        } else {
+            program.normalColors();
+            console.print(cp437(part));
+        }
+        hot = !hot;
+    }
+}
+
 void showMenuAndHelpBox(Program& program) {
     Console& console = program.console;
-    console.locate(25, 1, false);
-    const auto normal = [&](std::string_view text) {
-        program.normalColors();
-        console.print(cp437(text));
-    };
-    const auto hot = [&](std::string_view text) {
-        console.color(program.colors.hotFg, program.colors.normalBg);
-        console.print(text);
-    };
-    normal("            ◄");
-    hot("/");
-    normal("► Calculator   ◄");
-    hot("A");
-    normal("► Amortize    ◄");
-    hot("#");
-    normal("► Change    ◄");
-    hot("Q");
-    normal("► Quit        ");
+    showKeyBar(program, 1,
+               {"            ◄", "/", "► Calculator   ◄", "A", "► Amortize    ◄", "#",
+                "► Change    ◄", "Q", "► Quit        "});
 
     static const std::string box[] = {
         cp437("┌────────────────────────────────┐"), cp437("│ Press the No. (inside the ◄ ►) │"),
@@ -81,11 +83,14 @@ void showPaymentFigures(Program& program) {
     console.printAt(15, 28, formatPicture(kPaymentPicture, {w.monthlyPrincipal}));
 }
 
+void showOptionAmount(Program& program, int row, float amount) {
+    program.console.printAt(row, 62, formatPicture(kOptionPicture, {amount}));
+}
+
 void showOptionAmounts(Program& program, const AmortizationState& state) {
-    Console& console = program.console;
-    console.printAt(5, 62, formatPicture(kOptionPicture, {state.additionalPayment}));
-    console.printAt(6, 62, formatPicture(kOptionPicture, {state.irregularPayment}));
-    console.printAt(7, 62, formatPicture(kOptionPicture, {state.availablePayment}));
+    showOptionAmount(program, 5, state.additionalPayment);
+    showOptionAmount(program, 6, state.irregularPayment);
+    showOptionAmount(program, 7, state.availablePayment);
 }
 
 void drawAmortizationScreen(Program& program, const AmortizationState& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ void drawAmortizationScreen(Program& program, const AmortizationState& state);
 
 // The title of the mode at row 15, column 41 (mode 6 has none and writes nothing).
 void showModeTitle(Program& program, CalculationMode mode);
+// A key bar on row 25 from a column: the parts alternate between texts in the normal colours
+// (CP437) and the letters of the keys in the hot colour on the normal background, a text first.
+void showKeyBar(Program& program, int col, std::initializer_list<std::string_view> parts);
 // The menu bar on row 25 and the help box on rows 9 to 14.
 void showMenuAndHelpBox(Program& program);
 
@@ -20,7 +24,8 @@ void showMenuAndHelpBox(Program& program);
 void showLoanAmount(Program& program);
 // The payment, its interest and principal at rows 11, 13 and 15, column 28.
 void showPaymentFigures(Program& program);
-// The three option amounts at rows 5, 6 and 7, column 62.
+// One option amount at its row (5, 6 or 7), column 62; showOptionAmounts writes all three.
+void showOptionAmount(Program& program, int row, float amount);
 void showOptionAmounts(Program& program, const AmortizationState& state);
 
 // Four texts at rows 10 to 13, column 41, in the colours in force.

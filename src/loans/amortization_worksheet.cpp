@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.hpp"
 #include "loans/adjustable_rate.hpp"
 #include "loans/amortization_options.hpp"
 #include "loans/amortization_screen.hpp"
@@ -25,23 +24,9 @@ char readChoice(Program& program, int col, std::string_view choices) {
 }
 
 void showChoicesBar(Program& program) {
-    Console& console = program.console;
-    console.locate(25, 2, false);
-    const auto normal = [&](std::string_view text) {
-        program.normalColors();
-        console.print(cp437(text));
-    };
-    const auto hot = [&](std::string_view text) {
-        console.color(program.colors.hotFg, program.colors.normalBg);
-        console.print(text);
-    };
-    normal("  ◄");
-    hot("P");
-    normal("► Print Amortization schedule  ◄");
-    hot("V");
-    normal("► View Amortization schedule ◄");
-    hot("Q");
-    normal("► Quit    ");
+    showKeyBar(program, 2,
+               {"  ◄", "P", "► Print Amortization schedule  ◄", "V",
+                "► View Amortization schedule ◄", "Q", "► Quit    "});
 }
 
 }  // namespace

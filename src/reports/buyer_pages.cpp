@@ -55,17 +55,7 @@ const std::array<CostLine, 8> kPrepaidCosts{{
 }};
 
 void buyerHeading(Printout& out) {
-    const Worksheet& w = out.worksheet();
-    out.tabTo(15);
-    out.print("BUYER: ");
-    out.tabTo(24);
-    out.print(w.buyerName);
-    out.tabTo(60);
-    out.print("Date");
-    lineAt(out, 65, out.date);
-    out.tabTo(15);
-    out.print("PROPERTY ADDRESS:");
-    lineAt(out, 34, w.propertyAddress);
+    buyerHeadingLines(out, "BUYER: ", "Date", "PROPERTY ADDRESS:", 34);
 }
 
 void paymentLines(Printout& out) {

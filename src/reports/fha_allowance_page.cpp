@@ -3,6 +3,7 @@
 #include "reports/cost_lines.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
+#include "worksheet/fha_allowable_costs.hpp"
 
 namespace closewrite {
 
@@ -39,22 +40,12 @@ void twoColumnLine(Printout& out, std::string_view caption, std::string_view pic
 }
 
 void heading(Printout& out) {
-    const Worksheet& w = out.worksheet();
     out.lines(3, "  ");
     out.tabTo(15);
     out.print("           FHA ACQUISITION: ALLOWABLE CLOSING COST");
     out.line("  ");
     out.lines(2, "  ");
-    out.tabTo(15);
-    out.print("BUYER:");
-    out.tabTo(24);
-    out.print(w.buyerName);
-    out.tabTo(60);
-    out.print("Date");
-    lineAt(out, 65, out.date);
-    out.tabTo(15);
-    out.print("ADDRESS:");
-    lineAt(out, 24, w.propertyAddress);
+    buyerHeadingLines(out, "BUYER:", "Date", "ADDRESS:", 24);
     out.line("  ");
     ruleLine(out);
     out.line("  ");
@@ -137,24 +128,10 @@ void cashAndTotals(Printout& out, float seller, float buyer) {
 
 }  // namespace
 
-float allowableClosingCostsSeller(const Worksheet& w) {
-    return printedFigure(static_cast<long double>(w.surveySeller) + w.loanOrigSeller +
-                         w.titleInsuranceSeller + w.creditReportSeller + w.recordingFeeSeller +
-                         w.deedStampSeller + w.noteStampSeller + w.appraisalSeller +
-                         w.attorneyFeeSeller + w.intangibleTaxSeller);
-}
-
-float allowableClosingCostsBuyer(const Worksheet& w) {
-    return printedFigure(static_cast<long double>(w.surveyBuyer) + w.loanOrigBuyer +
-                         w.titleInsuranceBuyer + w.creditReportBuyer + w.recordingFeeBuyer +
-                         w.deedStampBuyer + w.noteStampBuyer + w.appraisalBuyer +
-                         w.attorneyFeeBuyer + w.intangibleTaxBuyer);
-}
-
 void printFhaAllowancePage(Printout& out) {
     if (!out.claimed()) return;
-    const float seller = allowableClosingCostsSeller(out.worksheet());
-    const float buyer = allowableClosingCostsBuyer(out.worksheet());
+    const float seller = printedFigure(fhaAllowableSellerSum(out.worksheet()));
+    const float buyer = printedFigure(fhaAllowableBuyerSum(out.worksheet()));
     sendPrinterSetup(out);
     heading(out);
     figures(out);

@@ -6,12 +6,6 @@
 
 namespace closewrite {
 
-// The FHA-allowable closing costs of each column: survey, loan origination, title insurance,
-// credit report, recording fee, deed and note stamps, appraisal, attorney fee and intangible
-// tax, added in that order and rounded once.
-float allowableClosingCostsSeller(const Worksheet& worksheet);
-float allowableClosingCostsBuyer(const Worksheet& worksheet);
-
 // Page 1, "FHA ACQUISITION: WORKSHEET": tests the printer itself (the not-ready report when it is
 // not ready), claims it and leaves it claimed for page 2.
 void printFhaWorksheetPage(Printout& out);

@@ -1,6 +1,7 @@
 #include "console/picture.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
+#include "worksheet/fha_allowable_costs.hpp"
 
 namespace closewrite {
 
@@ -53,8 +54,8 @@ void appraisal(Printout& out) {
 
 void acquisition(Printout& out) {
     const Worksheet& w = out.worksheet();
-    const float seller = allowableClosingCostsSeller(w);
-    const float buyer = allowableClosingCostsBuyer(w);
+    const float seller = printedFigure(fhaAllowableSellerSum(w));
+    const float buyer = printedFigure(fhaAllowableBuyerSum(w));
     captionLine(out, "TOTAL SALE PRICE                       (A)        ", 65, "$######.##",
                 w.salePrice);
     captionLine(out, "PLUS: TOTAL ALLOWABLE CLOSING COSTS    (B)", 65, "$######.##",
@@ -147,23 +148,13 @@ void printFhaWorksheetPage(Printout& out) {
         return;
     }
     if (!out.claim()) return;
-    const Worksheet& w = out.worksheet();
     sendPrinterSetup(out);
     out.lines(3, "  ");
     out.tabTo(15);
     out.print("               FHA ACQUISITION: WORKSHEET");
     out.line("  ");
     out.lines(2, "  ");
-    out.tabTo(15);
-    out.print("BUYER ");
-    out.tabTo(24);
-    out.print(w.buyerName);
-    out.tabTo(60);
-    out.print("DATE");
-    lineAt(out, 65, out.date);
-    out.tabTo(15);
-    out.print("ADDRESS:");
-    lineAt(out, 24, w.propertyAddress);
+    buyerHeadingLines(out, "BUYER ", "DATE", "ADDRESS:", 24);
     ruleLine(out);
     out.line("  ");
 

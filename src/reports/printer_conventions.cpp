@@ -136,4 +136,19 @@ void lineAt(Printout& out, int column, std::string_view text) {
     out.line(text);
 }
 
+void buyerHeadingLines(Printout& out, std::string_view buyerCaption, std::string_view dateCaption,
+                       std::string_view addressCaption, int addressColumn) {
+    const Worksheet& w = out.worksheet();
+    out.tabTo(15);
+    out.print(buyerCaption);
+    out.tabTo(24);
+    out.print(w.buyerName);
+    out.tabTo(60);
+    out.print(dateCaption);
+    lineAt(out, 65, out.date);
+    out.tabTo(15);
+    out.print(addressCaption);
+    lineAt(out, addressColumn, w.propertyAddress);
+}
+
 }  // namespace closewrite

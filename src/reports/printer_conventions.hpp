@@ -55,4 +55,10 @@ void ruleLine(Printout& out);
 // Text at a column, ending the line.
 void lineAt(Printout& out, int column, std::string_view text);
 
+// The buyer lines of a page heading, with the page's own captions: the buyer's caption at column
+// 15, the name at 24, the date's caption at 60 and the date at 65; then the address caption at 15
+// and the property address at its column.
+void buyerHeadingLines(Printout& out, std::string_view buyerCaption, std::string_view dateCaption,
+                       std::string_view addressCaption, int addressColumn);
+
 }  // namespace closewrite

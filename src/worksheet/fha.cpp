@@ -4,6 +4,7 @@
 
 #include "base/single.hpp"
 #include "worksheet/codes.hpp"
+#include "worksheet/fha_allowable_costs.hpp"
 #include "worksheet/loan_amounts.hpp"
 #include "worksheet/payment.hpp"
 #include "worksheet/percent.hpp"
@@ -31,18 +32,7 @@ void automaticTitleInsurance(Worksheet& w, float amount, const TitleRateTable& r
 
 // The sale price plus the ten FHA-allowable closing costs of the buyer, rounded down to $50.
 float adjustedPrice(const Worksheet& w) {
-    const float sum =
-        toSingle(static_cast<long double>(w.surveyBuyer) + w.loanOrigBuyer + w.titleInsuranceBuyer +
-                 w.creditReportBuyer + w.recordingFeeBuyer + w.deedStampBuyer + w.noteStampBuyer +
-                 w.appraisalBuyer + w.attorneyFeeBuyer + w.intangibleTaxBuyer + w.salePrice);
-    return roundDownToFifty(sum);
-}
-
-float minimumDown(float salePrice) {
-    if (salePrice < 50000.0f) return toSingle(static_cast<long double>(salePrice) * 0.03f);
-    const float above = toSingle(static_cast<long double>(salePrice) - 25000);
-    const float share = toSingle(static_cast<long double>(above) * 0.05f);
-    return toSingle(750 + static_cast<long double>(share));
+    return roundDownToFifty(toSingle(fhaAllowableBuyerSum(w) + w.salePrice));
 }
 
 float maximumMortgage(float adjusted) {
@@ -91,7 +81,7 @@ void recalculationPass(Worksheet& w, float titleAmount, const TitleRateTable& ra
     automaticTitleInsurance(w, titleAmount, rates);
     computeTotals(w);
     w.fhaAdjustedPrice = adjustedPrice(w);
-    w.fhaMinimumDown = minimumDown(w.salePrice);
+    w.fhaMinimumDown = fhaMinimumDownOf(w.salePrice);
     w.fhaMaximumMortgage = maximumMortgage(w.fhaAdjustedPrice);
     appraisalLimit(w);
     loanAndMip(w);
@@ -100,6 +90,13 @@ void recalculationPass(Worksheet& w, float titleAmount, const TitleRateTable& ra
 }
 
 }  // namespace
+
+float fhaMinimumDownOf(float salePrice) {
+    if (salePrice < 50000.0f) return toSingle(static_cast<long double>(salePrice) * 0.03f);
+    const float above = toSingle(static_cast<long double>(salePrice) - 25000);
+    const float share = toSingle(static_cast<long double>(above) * 0.05f);
+    return toSingle(750 + static_cast<long double>(share));
+}
 
 void fhaRecalculate(Worksheet& w, const TitleRateTable& rates) {
     recalculationPass(w, w.salePrice, rates);

@@ -13,4 +13,8 @@ namespace closewrite {
 // conventionalMark is left to the loan-type derivation.
 void fhaRecalculate(Worksheet& worksheet, const TitleRateTable& rates);
 
+// The FHA minimum down payment on a sale price: 3 % below $50,000, else $750 and 5 % of what is
+// above $25,000.
+float fhaMinimumDownOf(float salePrice);
+
 }  // namespace closewrite

@@ -12,7 +12,7 @@
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/fha.hpp"
-#include "worksheet/fha_screen_costs.hpp"
+#include "worksheet/fha_allowable_costs.hpp"
 #include "worksheet/fha_screen_form.hpp"
 #include "worksheet/totals.hpp"
 

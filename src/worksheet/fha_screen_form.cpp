@@ -8,7 +8,7 @@
 #include "console/picture.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
-#include "worksheet/fha_screen_costs.hpp"
+#include "worksheet/fha_allowable_costs.hpp"
 #include "worksheet/payment.hpp"
 
 namespace closewrite {

@@ -7,13 +7,13 @@
 
 namespace closewrite {
 
-namespace {
-
-void setMarks(Worksheet& w, const char* conventional, const char* fha, const char* va) {
+void setLoanTypeMarks(Worksheet& w, const char* conventional, const char* fha, const char* va) {
     w.conventionalMark = conventional;
     w.fhaMark = fha;
     w.vaMark = va;
 }
+
+namespace {
 
 long double financedPart(const Worksheet& w) {
     return static_cast<long double>(w.salePrice) - w.downPayment;
@@ -26,7 +26,7 @@ void fhaFinanced(Worksheet& w, const TitleRateTable& rates) {
     w.pmiMipVaBuyer = 0;
     w.pmiMipVaPercentSeller = 0;
     w.pmiMipVaSeller = 0;
-    setMarks(w, "", "X", "");
+    setLoanTypeMarks(w, "", "X", "");
 }
 
 void fhaNotFinanced(Worksheet& w, const TitleRateTable& rates) {
@@ -42,7 +42,7 @@ void fhaNotFinanced(Worksheet& w, const TitleRateTable& rates) {
         w.pmiMipVaPercentBuyer = w.fhaMipPercent;
         w.pmiMipVaBuyer = w.financedFee;
     }
-    setMarks(w, "", "X", "");
+    setLoanTypeMarks(w, "", "X", "");
 }
 
 void vaFinanced(Worksheet& w) {
@@ -50,14 +50,14 @@ void vaFinanced(Worksheet& w) {
     w.loanAmount = toSingle(financedPart(w) + w.financedFee);
     w.pmiMipVaBuyer = 0;
     w.pmiMipVaSeller = 0;
-    setMarks(w, "", "", "X");
+    setLoanTypeMarks(w, "", "", "X");
 }
 
 void vaNotFinanced(Worksheet& w) {
     w.loanAmount = toSingle(financedPart(w));
     w.pmiMipVaBuyer = percentOf(w.loanAmount, w.pmiMipVaPercentBuyer);
     w.financedFee = 0;
-    setMarks(w, "", "", "X");
+    setLoanTypeMarks(w, "", "", "X");
 }
 
 void conventionalFinanced(Worksheet& w) {
@@ -66,7 +66,7 @@ void conventionalFinanced(Worksheet& w) {
         w.loanAmount = toSingle(financedPart(w) + w.financedFee);
         w.pmiMipVaBuyer = 0;
         w.pmiMipVaSeller = 0;
-        setMarks(w, "X", "", "");
+        setLoanTypeMarks(w, "X", "", "");
     } else {
         // Nothing to finance: the marks and the item-27 amounts stay as they are.
         w.pmiMipVaPercentBuyer = 0;
@@ -77,7 +77,7 @@ void conventionalFinanced(Worksheet& w) {
 
 void conventionalNotFinanced(Worksheet& w) {
     w.feeFinanced = "N";
-    setMarks(w, "X", "", "");
+    setLoanTypeMarks(w, "X", "", "");
     w.loanAmount = toSingle(financedPart(w));
     if (w.pmiMipVaPercentSeller > 0) {
         // The buyer amount stays as it is.

@@ -11,4 +11,8 @@ namespace closewrite {
 // feeFinanced becomes "N". Callers run updateLoanDependentAmounts() after it.
 void deriveLoanTerms(Worksheet& worksheet, const TitleRateTable& rates);
 
+// The three loan-type marks of the worksheet form, each "X" or empty.
+void setLoanTypeMarks(Worksheet& worksheet, const char* conventional, const char* fha,
+                      const char* va);
+
 }  // namespace closewrite

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/single.hpp"
 #include "console/entry_prompt.hpp"
 #include "console/number_text.hpp"
 #include "console/picture.hpp"
@@ -12,6 +11,7 @@
 #include "worksheet/codes.hpp"
 #include "worksheet/fha.hpp"
 #include "worksheet/item_dialogs.hpp"
+#include "worksheet/loan_terms.hpp"
 #include "worksheet/mip_dialog.hpp"
 #include "worksheet/monthly_assessments.hpp"
 #include "worksheet/payment.hpp"
@@ -68,13 +68,6 @@ void askLoanType(Program& program) {
     program.console.printAt(3, 59, w.loanType);
 }
 
-float fhaMinimumDownOf(float salePrice) {
-    if (salePrice < 50000.0f) return toSingle(static_cast<long double>(salePrice) * 0.03f);
-    const float above = toSingle(static_cast<long double>(salePrice) - 25000);
-    const float share = toSingle(static_cast<long double>(above) * 0.05f);
-    return toSingle(750 + static_cast<long double>(share));
-}
-
 void askFeeFinanced(Program& program) {
     Worksheet& w = program.worksheet;
     w.feeFinanced = askInPlace(
@@ -90,22 +83,16 @@ void askFeeFinanced(Program& program) {
 void setMarksByLoanType(Program& program) {
     Worksheet& w = program.worksheet;
     if (codeIs(w.loanType, "1")) {
-        w.conventionalMark = "X";
-        w.fhaMark = "";
-        w.vaMark = "";
+        setLoanTypeMarks(w, "X", "", "");
     } else if (codeIs(w.loanType, "2")) {
-        w.conventionalMark = "";
-        w.fhaMark = "X";
-        w.vaMark = "";
+        setLoanTypeMarks(w, "", "X", "");
         fhaMipPercentEntry(program);
         runStep(program, [&] { openScreen(program.screens.fhaWorksheet, program); });
         program.normalColors();
         program.console.cls();
         formAndValues(program);
     } else if (codeIs(w.loanType, "3")) {
-        w.conventionalMark = "";
-        w.fhaMark = "";
-        w.vaMark = "X";
+        setLoanTypeMarks(w, "", "", "X");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "worksheet/codes.hpp"
 #include "worksheet/dialog_steps.hpp"
 #include "worksheet/item_dialogs.hpp"
+#include "worksheet/loan_terms.hpp"
 #include "worksheet/mip_dialog.hpp"
 
 namespace closewrite {
@@ -20,12 +21,6 @@ void nameDialog(Program& program, const char* prompt, int row, int col, std::str
     showSpaces(program, row, col, 30);
     showText(program, row, col, formatPicture(kShownName, {text}));
     clearPrompt(program);
-}
-
-void setMarks(Worksheet& w, const char* conventional, const char* fha, const char* va) {
-    w.conventionalMark = conventional;
-    w.fhaMark = fha;
-    w.vaMark = va;
 }
 
 }  // namespace
@@ -68,15 +63,15 @@ void loanTypeDialog(Program& program) {
     enterTextInPlace(program, 3, 59, w.loanType);
     clearPrompt(program);
     if (codeIs(w.loanType, "1")) {
-        setMarks(w, "X", "", "");
+        setLoanTypeMarks(w, "X", "", "");
         w.fhaMinimumDown = 0;
         w.additionalDown = 0;
         pmiMipVaDialog(program);
     } else if (codeIs(w.loanType, "2")) {
-        setMarks(w, "", "X", "");
+        setLoanTypeMarks(w, "", "X", "");
         fhaMipPercentEntry(program);
     } else if (codeIs(w.loanType, "3")) {
-        setMarks(w, "", "", "X");
+        setLoanTypeMarks(w, "", "", "X");
         pmiMipVaDialog(program);
     }
 }

@@ -1,19 +1,19 @@
 #include "files/file_menu.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "files/net_sheet_fixture.hpp"
 #include "files/net_sheet_format.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/scenario.hpp"
 
 namespace closewrite {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::kFixtureFile;
 using testing::kFixtureNumbers;
 using testing::Scenario;
@@ -142,15 +142,10 @@ TEST(SaveDialog, FailedWriteIsReportedAndKeepsTheOldFile) {
     s.dir.write("smith.net", "old");
     s.program.worksheet = sampleWorksheet();
     s.type("s\r").type("smith\r").type("\r");
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tight);
-    fileMenu(s.program);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(16);
+        fileMenu(s.program);
+    }
 
     EXPECT_EQ(s.dir.read("smith.net"), "old");
     EXPECT_EQ(s.dir.listing(), "smith.net\n");

@@ -1,16 +1,15 @@
 #include "platform/file_system.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "base/failure.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/temp_dir.hpp"
 
 namespace closewrite {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TempDir;
 
 TEST(FileSystem, NamesMatchWithoutRegardToCase) {
@@ -67,20 +66,15 @@ TEST(FileSystem, MissingFileIsFileNotFound) {
 TEST(FileSystem, FailedWriteKeepsTheOldFile) {
     TempDir dir;
     dir.write("AGENT.INI", "old");
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tight);
     bool failed = false;
-    try {
-        FileSystem(dir.path()).writeFile("agent.ini", std::string(1000, 'x'));
-    } catch (const Failure& f) {
-        failed = f.kind() == FailureKind::other;
+    {
+        FileSizeLimit limit(16);
+        try {
+            FileSystem(dir.path()).writeFile("agent.ini", std::string(1000, 'x'));
+        } catch (const Failure& f) {
+            failed = f.kind() == FailureKind::other;
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(failed);
     EXPECT_EQ(dir.read("AGENT.INI"), "old");
     EXPECT_EQ(dir.listing(), "AGENT.INI\n");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/failure.hpp"
+#include "platform/printer/printer_folder.hpp"
 #include "platform/printer/sigpipe_block.hpp"
 
 namespace closewrite {
@@ -47,12 +48,7 @@ std::uint8_t FilePrinter::status() {
         return kPrinterIdleStatus;
     }
     if (errno != ENOENT) return kPrinterFaultStatus;
-    std::filesystem::path folder = path_.parent_path();
-    if (folder.empty()) folder = ".";
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
-               ? kPrinterIdleStatus
-               : kPrinterFaultStatus;
+    return folderTakesNewFile(path_) ? kPrinterIdleStatus : kPrinterFaultStatus;
 }
 
 void FilePrinter::claim() {

@@ -1,10 +1,9 @@
 #include "platform/printer/pdf_printer.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/pdf/pdf_writer.hpp"
+#include "platform/printer/printer_folder.hpp"
 
 namespace closewrite {
 
@@ -18,12 +17,7 @@ bool isPdfDestination(const std::string& destination) {
 std::uint8_t PdfPrinter::status() {
     struct stat info {};
     if (::stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
-    std::filesystem::path folder = path_.parent_path();
-    if (folder.empty()) folder = ".";
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
-               ? kPrinterIdleStatus
-               : kPrinterFaultStatus;
+    return folderTakesNewFile(path_) ? kPrinterIdleStatus : kPrinterFaultStatus;
 }
 
 void PdfPrinter::claim() {
