@@ -1,9 +1,13 @@
-// The closewrite command: reads the command line and runs the program on the terminal.
+// The closewrite command: runs a command for saved worksheets, or reads the command line and runs
+// the program on the terminal.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_arguments.hpp"
+#include "cli/cli_main.hpp"
 #include "console/console.hpp"
 #include "platform/file_system.hpp"
 #include "platform/printer/printer_destination.hpp"
@@ -14,7 +18,13 @@
 
 int main(int argc, char** argv) {
     using namespace closewrite;
-    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && isCliCommand(arguments.front())) {
+        FileSystem files(".");
+        return runCliCommand(arguments, {files, std::getenv(kPrinterEnvironmentVariable)},
+                             std::cout, std::cerr);
+    }
+    const CommandLine line = parseCommandLine(arguments);
     if (!line.error.empty()) {
         std::fprintf(stderr, "closewrite: %s\n%s", line.error.c_str(),
                      usageText("closewrite").c_str());

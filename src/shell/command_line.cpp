@@ -33,8 +33,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText(const std::string& programName) {
-    return "Usage: " + programName +
-           " [--quiet] [--printer DEST]\n"
+    std::string forms;
+    for (const char* form : {"[--quiet] [--printer DEST]",
+                             "report seller|buyer|fha|schedule FILE.net [--printer DEST]",
+                             "summary FILE.net [--json]", "compare A.net B.net [...] [--json]"}) {
+        forms += (forms.empty() ? "Usage: " : "       ") + programName + " " + form + "\n";
+    }
+    return forms +
            "\n"
            "CLOSEWRITE, the real-estate closing-cost estimator: the Sales/Purchase Worksheet,\n"
            "seller's net proceeds, buyer's cash to close, monthly payment, FHA figures and\n"
@@ -45,11 +50,29 @@ std::string usageText(const std::string& programName) {
            "Options:\n"
            "  -q, --quiet     no terminal bell with the program's tones\n"
            "      --printer DEST\n"
-           "                  where printed reports go: a file each report is appended to, or\n"
+           "                  where printed reports go: a file each report is appended to, a\n"
+           "                  file ending in .pdf that each report replaces as a PDF, or\n"
            "                  |COMMAND to run through /bin/sh with each report on its input;\n"
            "                  default $CLOSEWRITE_PRINTER, else the file LPT1.PRN\n"
            "  -h, --help      show this text and exit\n"
-           "  -V, --version   show the version and exit\n";
+           "  -V, --version   show the version and exit\n"
+           "\n"
+           "Commands for saved worksheets (no terminal needed; the settings and title rates\n"
+           "of the current directory apply):\n"
+           "  report REPORT FILE.net [--printer DEST]\n"
+           "                  recalculate the worksheet and print a report without asking:\n"
+           "                  seller (one page), buyer (two pages), fha (the two FHA pages)\n"
+           "                  or schedule (the amortization schedule at the regular payment)\n"
+           "  summary FILE.net [--json]\n"
+           "                  the figures to quote: parties, property, loan, the seller's and\n"
+           "                  the buyer's results, the monthly payment, the FHA figures;\n"
+           "                  --json prints one object keyed by the record's field names\n"
+           "  compare A.net B.net [...] [--json]\n"
+           "                  the same figures side by side, with the differences from A\n"
+           "\n"
+           "Exit status: 0 done; 1 a file is missing, unreadable or damaged, or lacks what the\n"
+           "report needs; 2 the command line is wrong; 3 the destination or the output cannot\n"
+           "be written.\n";
 }
 
 std::string versionText() {

@@ -7,8 +7,7 @@
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/codes.hpp"
-#include "worksheet/loan_amounts.hpp"
-#include "worksheet/loan_terms.hpp"
+#include "worksheet/recalculate.hpp"
 
 namespace closewrite {
 
@@ -57,18 +56,11 @@ void showPmiMipVaPercent(Console& console, const Worksheet& w) {
     }
 }
 
-void settleDerivedAmounts(Program& program) {
-    Worksheet& w = program.worksheet;
-    runStep(program, [&] { deriveLoanTerms(w, program.titleRates); });
-    runStep(program, [&] { updateLoanDependentAmounts(w); });
-    runStep(program, [&] { updateLoanPercentAmounts(w); });
-    w.titlePaidBy = w.titleInsuranceSeller > 0 ? "S" : w.titleInsuranceBuyer > 0 ? "B" : "N/A";
-}
-
 }  // namespace
 
 void showWorksheetValues(Program& program) {
-    settleDerivedAmounts(program);
+    settleWorksheetValues(program.worksheet, program.titleRates,
+                          [&](const Failure& failure) { reportFailure(program, failure.kind()); });
     Console& console = program.console;
     const Worksheet& w = program.worksheet;
     program.normalColors();

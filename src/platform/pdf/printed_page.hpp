@@ -22,13 +22,14 @@ struct PrintedPage {
 };
 
 // The paper the stream is laid out on: US letter with margins that keep an 80-column line at
-// 10 characters per inch on the sheet.
+// 10 characters per inch on the sheet, and 10.5 inches of lines: the seller's page (81 lines at
+// 1/8 inch after its first at 6 per inch) ends on the sheet it starts on.
 struct PaperLayout {
     double width = 8.5;
     double height = 11.0;
     double left = 0.25;
-    double top = 0.5;
-    double bottom = 0.5;
+    double top = 0.25;
+    double bottom = 0.25;
 };
 
 // Lays out the byte stream a report sends to the printer as the printer types the program knows

@@ -65,10 +65,10 @@ TEST(PrintedPage, FormFeedsEndPagesAndATrailingOneAddsNone) {
 
 TEST(PrintedPage, ALongPageGoesOnOnTheNextSheet) {
     std::string bytes;
-    for (int i = 0; i < 61; ++i) bytes += "line\r\n";
-    const auto pages = layOutPrinterStream(bytes);  // 60 lines fit in 10 inches at 6 per inch
+    for (int i = 0; i < 64; ++i) bytes += "line\r\n";
+    const auto pages = layOutPrinterStream(bytes);  // 63 lines fit in 10.5 inches at 6 per inch
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].runs.size(), 60u);
+    EXPECT_EQ(pages[0].runs.size(), 63u);
     EXPECT_DOUBLE_EQ(pages[1].runs[0].line, 0);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace closewrite {
+
+enum class CliCommand { report, summary, compare };
+enum class ReportKind { seller, buyer, fha, schedule };
+
+// A command for saved worksheets as the command line gives it.
+struct CliArguments {
+    CliCommand command = CliCommand::summary;
+    ReportKind report = ReportKind::seller;
+    std::vector<std::string> files;  // the worksheet files, as given
+    bool json = false;
+    bool help = false;
+    std::string printer;  // --printer DEST; empty when not given
+};
+
+// Whether the first argument names one of the commands for saved worksheets.
+bool isCliCommand(std::string_view firstArgument);
+
+// The arguments after the program's name, the command first. Raises CliError with kCliBadUsage
+// when they cannot be understood. "--" ends the options; every argument after it is a file.
+CliArguments parseCliArguments(const std::vector<std::string>& arguments);
+
+}  // namespace closewrite

@@ -1,0 +1,111 @@
+#include "cli/report_command.hpp"
+
+#include <sys/stat.h>
+
+#include "base/failure.hpp"
+#include "cli/cli_error.hpp"
+#include "cli/held_report.hpp"
+#include "cli/offscreen_terminal.hpp"
+#include "loans/printed_schedule.hpp"
+#include "platform/printer/printer_destination.hpp"
+#include "reports/estimate_pages.hpp"
+#include "reports/fha_pages.hpp"
+#include "reports/printer_conventions.hpp"
+#include "reports/printout.hpp"
+#include "shell/program.hpp"
+#include "worksheet/codes.hpp"
+
+namespace closewrite {
+
+namespace {
+
+// The longest term the worksheet's term entry takes (three digits); a schedule beyond it would
+// run on for millions of lines.
+constexpr float kLongestTerm = 999;
+
+[[noreturn]] void badFile(const std::string& fileName, const std::string& why) {
+    throw CliError(kCliBadFile, fileName + ": " + why);
+}
+
+void checkReportFits(ReportKind kind, const Worksheet& w, const std::string& fileName) {
+    if (kind == ReportKind::fha && !codeIs(w.loanType, "2")) {
+        badFile(fileName, std::string("the fha report is for an FHA loan, not a ") +
+                              (codeIs(w.loanType, "3") ? "VA" : "conventional") + " loan");
+    }
+    if (kind != ReportKind::schedule) return;
+    if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) {
+        badFile(fileName, "no loan to amortize (the loan amount, rate and term must be above 0)");
+    }
+    if (w.termYears > kLongestTerm) badFile(fileName, "the term is longer than 999 years");
+}
+
+// Whether a file destination is the worksheet's own file, which a report would spoil.
+bool isTheWorksheetFile(const std::string& destination, const std::string& fileName) {
+    struct stat target {
+    }, worksheet{};
+    return !destination.starts_with('|') && ::stat(destination.c_str(), &target) == 0 &&
+           ::stat(fileName.c_str(), &worksheet) == 0 && target.st_dev == worksheet.st_dev &&
+           target.st_ino == worksheet.st_ino;
+}
+
+void printOn(ReportKind kind, Program& program) {
+    switch (kind) {
+        case ReportKind::seller: {
+            Printout out(program);
+            if (out.claim()) printSellerPage(out);
+            out.release();
+            break;
+        }
+        case ReportKind::buyer: {
+            const BuyerSubtotals subtotals = buyerSubtotals(program.worksheet);
+            Printout out(program);
+            if (out.claim()) printBuyerPages(out, subtotals);
+            out.release();
+            break;
+        }
+        case ReportKind::fha:
+            printFhaPages(program);
+            break;
+        case ReportKind::schedule:
+            printAmortizationSchedule(program);
+            break;
+    }
+}
+
+}  // namespace
+
+void printReport(ReportKind kind, const Worksheet& worksheet, const std::string& fileName,
+                 const AgentSetup& setup, FileSystem& files, const std::string& destination) {
+    checkReportFits(kind, worksheet, fileName);
+    if (isTheWorksheetFile(destination, fileName)) {
+        throw CliError(kCliBadUsage,
+                       destination + ": the printer destination is the worksheet file");
+    }
+    const auto port = makePrinterPort(destination);
+    if (!statusIsReady(port->status())) {
+        throw CliError(kCliNotWritten, destination + ": the printer destination cannot be written");
+    }
+    OffscreenTerminal terminal;
+    Console console(terminal, terminal, terminal);
+    Program program(console, files);
+    program.settings = setup.settings;
+    program.titleRates = setup.titleRates;
+    program.worksheet = worksheet;
+    HeldReport held(*port);
+    program.printer = &held;
+    try {
+        printOn(kind, program);
+    } catch (const Failure& failure) {
+        badFile(fileName, std::string("the report cannot be worked out (") + failure.what() + ")");
+    }
+    if (terminal.tones() > 0 || held.bytes().empty()) {
+        badFile(fileName, "the report cannot be worked out; nothing was printed");
+    }
+    try {
+        deliverReport(*port, destination, held.bytes());
+    } catch (const Failure& failure) {
+        throw CliError(kCliNotWritten, destination + ": " + failure.what());
+    }
+}
+
+}  // namespace closewrite

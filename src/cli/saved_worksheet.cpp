@@ -1,0 +1,94 @@
+#include "cli/saved_worksheet.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "base/failure.hpp"
+#include "cli/cli_error.hpp"
+#include "files/net_sheet_format.hpp"
+#include "setup/settings_file.hpp"
+#include "setup/title_rates_file.hpp"
+#include "worksheet/recalculate.hpp"
+
+namespace closewrite {
+
+namespace {
+
+// Far more than the 17 lines of any worksheet; a file beyond it is not one.
+constexpr off_t kLargestWorksheetFile = 1 << 20;
+
+[[noreturn]] void badFile(const std::string& fileName, const std::string& why) {
+    throw CliError(kCliBadFile, fileName + ": " + why);
+}
+
+std::string readAgentFile(const FileSystem& files, const char* name) {
+    try {
+        return files.readFile(name);
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile,
+                       std::string(name) + ": cannot be read (" + failure.what() + ")");
+    }
+}
+
+std::string readWorksheetBytes(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0) badFile(fileName, std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) badFile(fileName, "is a folder, not a worksheet file");
+    // A pipe or a device could keep the read waiting for ever.
+    if (!S_ISREG(info.st_mode)) badFile(fileName, "is not a regular file");
+    if (info.st_size > kLargestWorksheetFile)
+        badFile(fileName, "is too large for a worksheet file");
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) badFile(fileName, std::strerror(errno));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) badFile(fileName, "cannot be read");
+    return std::move(bytes).str();
+}
+
+std::string faultText(const NetSheetFault& fault) {
+    const std::string line = "line " + std::to_string(fault.line);
+    return fault.kind == FailureKind::overflow ? line + " holds a number too large"
+                                               : line + " is incomplete";
+}
+
+void checkWhole(const std::string& fileName, const std::string& bytes,
+                const std::vector<NetSheetFault>& faults) {
+    if (bytes.empty()) badFile(fileName, "is empty, not a worksheet file");
+    if (faults.empty()) return;
+    std::string why = "damaged worksheet file: " + faultText(faults.front());
+    if (faults.size() > 1) why += " (and " + std::to_string(faults.size() - 1) + " more lines)";
+    badFile(fileName, why);
+}
+
+}  // namespace
+
+AgentSetup readAgentSetup(const FileSystem& files) {
+    AgentSetup setup;
+    if (files.fileExists("agent.ini")) {
+        readSettingsText(readAgentFile(files, "agent.ini"), setup.settings);
+    }
+    if (files.fileExists("PTITLE.DST")) {
+        readTitleRatesText(readAgentFile(files, "PTITLE.DST"), setup.titleRates);
+    }
+    return setup;
+}
+
+Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates) {
+    const std::string bytes = readWorksheetBytes(fileName);
+    Worksheet worksheet;
+    checkWhole(fileName, bytes, readNetSheetText(bytes, worksheet));
+    std::string failed;
+    recalculateWorksheet(worksheet, rates, [&](const Failure& failure) {
+        if (failed.empty()) failed = failure.what();
+    });
+    if (!failed.empty()) badFile(fileName, "a figure cannot be worked out (" + failed + ")");
+    return worksheet;
+}
+
+}  // namespace closewrite

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "worksheet/worksheet.hpp"
+
+namespace closewrite {
+
+// The summary of a recalculated worksheet for a terminal: one figure a line, the labels in one
+// column and the numbers right-aligned in the next.
+std::string summaryText(const Worksheet& worksheet);
+
+// The summary as one JSON object keyed by the record's field names; the FHA figures only for an
+// FHA loan.
+nlohmann::ordered_json summaryJson(const Worksheet& worksheet);
+
+// A saved worksheet with the name it was given on the command line.
+struct NamedWorksheet {
+    std::string fileName;
+    Worksheet worksheet;
+};
+
+// The summaries side by side, one column a file, each column after the first with its
+// differences from the first beside the numbers. The FHA figures are shown when any loan is FHA.
+std::string compareText(const std::vector<NamedWorksheet>& worksheets);
+
+// {"worksheets": [{"file", "figures", "differences"}, ...]}: each file's summary object and, for
+// every file after the first, the numbers of its summary less those of the first.
+nlohmann::ordered_json compareJson(const std::vector<NamedWorksheet>& worksheets);
+
+}  // namespace closewrite

@@ -1,0 +1,284 @@
+// Bad input to the commands for saved worksheets: one line on stderr naming the problem, the
+// exit status of its kind, nothing on stdout and nothing at the printer destination.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_error.hpp"
+#include "cli_fixture.hpp"
+
+namespace closewrite {
+namespace {
+
+using testing::CliScenario;
+
+// The text of a file with one of its lines (counted from 1) replaced.
+std::string withLine(const std::string& text, int number, const std::string& line) {
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i) start = text.find("\r\n", start) + 2;
+    const std::size_t end = text.find("\r\n", start);
+    return text.substr(0, start) + line + text.substr(end);
+}
+
+// The text of a file cut after a number of its lines.
+std::string firstLines(const std::string& text, int count) {
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i) end = text.find("\r\n", end) + 2;
+    return text.substr(0, end);
+}
+
+void writeWorksheet(CliScenario& s, const std::string& name, const Worksheet& w) {
+    s.dir.write(name, netSheetText(w));
+}
+
+struct BadInput {
+    const char* name;
+    std::function<void(CliScenario&)> setUp;
+    std::vector<std::string> arguments;  // "@" before a name: the file in the scenario's directory
+    int status;
+    std::string message;  // after "closewrite: "; "@" stands for the scenario's directory + "/"
+};
+
+std::string inDir(const CliScenario& s, const std::string& text) {
+    std::string out;
+    for (const char c : text) out += c == '@' ? s.dir.path().string() + "/" : std::string(1, c);
+    return out;
+}
+
+void nothing(CliScenario&) {}
+
+const std::vector<BadInput>& badInputs() {
+    static const std::vector<BadInput> cases{
+        // The worksheet files.
+        {"missing file",
+         nothing,
+         {"summary", "@missing.net"},
+         kCliBadFile,
+         "@missing.net: No such file or directory"},
+        {"folder",
+         [](CliScenario& s) { std::filesystem::create_directory(s.dir.path() / "d.net"); },
+         {"report", "seller", "@d.net", "--printer", "@out.prn"},
+         kCliBadFile,
+         "@d.net: is a folder, not a worksheet file"},
+        {"pipe",
+         [](CliScenario& s) { ::mkfifo((s.dir.path() / "p.net").c_str(), 0600); },
+         {"summary", "@p.net"},
+         kCliBadFile,
+         "@p.net: is not a regular file"},
+        {"empty file",
+         [](CliScenario& s) { s.dir.write("e.net", ""); },
+         {"summary", "@e.net"},
+         kCliBadFile,
+         "@e.net: is empty, not a worksheet file"},
+        {"cut short",
+         [](CliScenario& s) { s.dir.write("c.net", firstLines(s.dir.read("va.net"), 5)); },
+         {"report", "buyer", "@c.net", "--printer", "@out.prn"},
+         kCliBadFile,
+         "@c.net: damaged worksheet file: line 6 is incomplete (and 11 more lines)"},
+        {"number too large",
+         [](CliScenario& s) {
+             s.dir.write("n.net", withLine(s.dir.read("va.net"), 5, "0,0,0,1E+39,0,0,0,0,0"));
+         },
+         {"summary", "@n.net", "--json"},
+         kCliBadFile,
+         "@n.net: damaged worksheet file: line 5 holds a number too large"},
+        {"too large",
+         [](CliScenario& s) { s.dir.write("big.net", std::string(2 << 20, ',')); },
+         {"summary", "@big.net"},
+         kCliBadFile,
+         "@big.net: is too large for a worksheet file"},
+        {"one of the compared missing",
+         nothing,
+         {"compare", "@conventional.net", "@gone.net", "@va.net", "--json"},
+         kCliBadFile,
+         "@gone.net: No such file or directory"},
+        {"figures that cannot be worked out",
+         [](CliScenario& s) {
+             Worksheet w = testing::conventionalOffer();
+             w.salePrice = 3e38f;
+             w.downPayment = -3e38f;
+             writeWorksheet(s, "o.net", w);
+         },
+         {"summary", "@o.net"},
+         kCliBadFile,
+         "@o.net: a figure cannot be worked out (result does not fit a single)"},
+        // What the report needs.
+        {"fha report of a conventional loan",
+         nothing,
+         {"report", "fha", "@conventional.net", "--printer", "@out.prn"},
+         kCliBadFile,
+         "@conventional.net: the fha report is for an FHA loan, not a conventional loan"},
+        {"schedule without a loan",
+         [](CliScenario& s) {
+             Worksheet w = testing::conventionalOffer();
+             w.downPayment = w.salePrice;
+             writeWorksheet(s, "cash.net", w);
+         },
+         {"report", "schedule", "@cash.net", "--printer", "@out.prn"},
+         kCliBadFile,
+         "@cash.net: no loan to amortize (the loan amount, rate and term must be above 0)"},
+        {"schedule of an endless term",
+         [](CliScenario& s) {
+             Worksheet w = testing::conventionalOffer();
+             w.termYears = 5000;
+             writeWorksheet(s, "long.net", w);
+         },
+         {"report", "schedule", "@long.net", "--printer", "@out.prn"},
+         kCliBadFile,
+         "@long.net: the term is longer than 999 years"},
+        // The agent's files.
+        {"agent.ini unreadable",
+         [](CliScenario& s) {
+             std::filesystem::remove(s.dir.path() / "agent.ini");
+             std::filesystem::create_directory(s.dir.path() / "AGENT.INI");
+         },
+         {"summary", "@va.net"},
+         kCliBadFile,
+         "agent.ini: cannot be read (a directory: @AGENT.INI)"},
+        {"PTITLE.DST unreadable",
+         [](CliScenario& s) {
+             std::filesystem::remove(s.dir.path() / "PTITLE.DST");
+             std::filesystem::create_directory(s.dir.path() / "ptitle.dst");
+         },
+         {"report", "seller", "@va.net", "--printer", "@out.prn"},
+         kCliBadFile,
+         "PTITLE.DST: cannot be read (a directory: @ptitle.dst)"},
+        // The destination.
+        {"destination in a missing folder",
+         nothing,
+         {"report", "seller", "@va.net", "--printer", "@no/out.prn"},
+         kCliNotWritten,
+         "@no/out.prn: the printer destination cannot be written"},
+        {"PDF in a missing folder",
+         nothing,
+         {"report", "buyer", "@va.net", "--printer", "@no/out.pdf"},
+         kCliNotWritten,
+         "@no/out.pdf: the printer destination cannot be written"},
+        {"destination a folder",
+         [](CliScenario& s) { std::filesystem::create_directory(s.dir.path() / "out.prn"); },
+         {"report", "seller", "@va.net", "--printer", "@out.prn"},
+         kCliNotWritten,
+         "@out.prn: the printer destination cannot be written"},
+        {"destination the worksheet itself",
+         nothing,
+         {"report", "seller", "@va.net", "--printer", "@./va.net"},
+         kCliBadUsage,
+         "@./va.net: the printer destination is the worksheet file"},
+        {"destination named as the worksheet",
+         nothing,
+         {"report", "buyer", "@fha.net", "--printer", "@fha.net"},
+         kCliBadUsage,
+         "@fha.net: the printer destination is the worksheet file"},
+        {"command that fails",
+         nothing,
+         {"report", "seller", "@va.net", "--printer", "|cat > /dev/null; exit 4"},
+         kCliNotWritten,
+         "|cat > /dev/null; exit 4: printer command: exited with status 4"},
+        // The command line.
+        {"unknown report",
+         nothing,
+         {"report", "closing", "@va.net"},
+         kCliBadUsage,
+         "unknown report 'closing': seller, buyer, fha or schedule (see closewrite --help)"},
+        {"no report",
+         nothing,
+         {"report"},
+         kCliBadUsage,
+         "report needs a report: seller, buyer, fha or schedule (see closewrite --help)"},
+        {"report without a file",
+         nothing,
+         {"report", "seller"},
+         kCliBadUsage,
+         "report needs a worksheet file (see closewrite --help)"},
+        {"summary of two files",
+         nothing,
+         {"summary", "@va.net", "@fha.net"},
+         kCliBadUsage,
+         "summary takes one worksheet file, not 2 (see closewrite --help)"},
+        {"compare of one file",
+         nothing,
+         {"compare", "@va.net", "--json"},
+         kCliBadUsage,
+         "compare needs at least two worksheet files (see closewrite --help)"},
+        {"unknown option",
+         nothing,
+         {"summary", "@va.net", "--csv"},
+         kCliBadUsage,
+         "unknown option '--csv' for summary (see closewrite --help)"},
+        {"JSON report",
+         nothing,
+         {"report", "seller", "@va.net", "--json"},
+         kCliBadUsage,
+         "unknown option '--json' for report (see closewrite --help)"},
+        {"printer of a summary",
+         nothing,
+         {"summary", "@va.net", "--printer", "x.prn"},
+         kCliBadUsage,
+         "unknown option '--printer' for summary (see closewrite --help)"},
+        {"printer without a destination",
+         nothing,
+         {"report", "seller", "@va.net", "--printer"},
+         kCliBadUsage,
+         "--printer needs a destination (a file, a .pdf file or |COMMAND) (see closewrite --help)"},
+        {"empty printer",
+         nothing,
+         {"report", "seller", "@va.net", "--printer="},
+         kCliBadUsage,
+         "--printer needs a destination (a file, a .pdf file or |COMMAND) (see closewrite --help)"},
+    };
+    return cases;
+}
+
+TEST(CliBadInput, OneLineOnStderrAStatusOfItsKindAndNothingLeftBehind) {
+    for (const BadInput& c : badInputs()) {
+        CliScenario s;
+        c.setUp(s);
+        const std::string before = s.dir.listing();
+        std::vector<std::string> arguments;
+        for (const std::string& a : c.arguments) arguments.push_back(inDir(s, a));
+        const testing::CliRun run = s.cli(arguments);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.err, "closewrite: " + inDir(s, c.message) + "\n") << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(s.dir.listing(), before) << c.name;  // no destination, no stray file
+    }
+}
+
+TEST(CliBadInput, AnUnreadableFileIsNamed) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    CliScenario s;
+    ::chmod(s.worksheetPath(testing::kLoanFixtures[0]).c_str(), 0);
+    const testing::CliRun run = s.cli({"summary", s.worksheetPath(testing::kLoanFixtures[0])});
+    EXPECT_EQ(run.status, kCliBadFile);
+    EXPECT_EQ(run.err, "closewrite: " + s.worksheetPath(testing::kLoanFixtures[0]) +
+                           ": Permission denied\n");
+}
+
+TEST(CliBadInput, AnOutputThatCannotBeWrittenIsReported) {
+    CliScenario s;
+    std::ostream closed(nullptr);
+    std::ostringstream err;
+    const int status = runCliCommand({"summary", s.worksheetPath(testing::kLoanFixtures[0])},
+                                     {s.files, nullptr}, closed, err);
+    EXPECT_EQ(status, kCliNotWritten);
+    EXPECT_EQ(err.str(), "closewrite: the standard output cannot be written\n");
+}
+
+TEST(CliBadInput, HelpIsNoError) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"report", "--help"},
+                                                      {"summary", "-h", "--csv"},
+                                                      {"compare", "x.net", "--help"}}) {
+        CliScenario s;
+        const testing::CliRun run = s.cli(arguments);
+        EXPECT_EQ(run.status, kCliDone) << arguments[0];
+        EXPECT_NE(run.out.find("summary FILE.net [--json]"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+}  // namespace
+}  // namespace closewrite

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A worksheet typed and saved in the real program, then the commands for saved worksheets on it
+# without a terminal: the figures the screen showed, a PDF report, and bad input with its status.
+set -euo pipefail
+E2E_BIN=$(realpath "$1")
+source "$(dirname "$0")/lib.sh"
+E2E_WORK=$(mktemp -d)
+printf '0,1,"Pat Agent"\r\n' > "$E2E_WORK/AGENT.INI"
+printf '3,2.5,2.5,1.5,25,4,3,2,1.5\r\n' > "$E2E_WORK/PTITLE.DST"
+
+# Types an entry at a prompt once the prompt is shown.
+answer() {
+    wait_for "$1"
+    send "$2" Enter
+}
+
+start_program "$E2E_WORK"
+wait_for "Press ◄ ENTER ►"
+send Enter
+wait_for "Your Selection Please"
+send 1
+wait_for "NEW = FILL OUT ALL THE ENTRY BLANKS"
+send 1 Enter
+answer "Enter Buyers Name" "PAT BUYER"
+send 5 Enter
+answer "Enter Sales Price Amount" 250000
+send 6 Enter
+answer "Enter Down Payment Amount" 50000
+send 8 Enter
+answer "Enter Loan Interest Rate" 6.5
+answer "Enter Term of Loan" 30
+wait_for "Pmt \$1264.14"
+screen_payment=$(row 21)
+send F Enter
+answer "Save File" S
+answer "Enter File Name" offer
+wait_for_file "$E2E_WORK/offer.net"
+send q Enter
+wait_for "Your Selection Please"
+send q
+wait_for_file "$E2E_WORK/status"
+[ "$(cat "$E2E_WORK/status")" = 0 ] || fail "the program ended with $(cat "$E2E_WORK/status")"
+
+# The commands run with no terminal at all: no TERM, input and output not a tty.
+cli() { (cd "$E2E_WORK" && env -u TERM CLOSEWRITE_PRINTER= "$E2E_BIN" "$@" < /dev/null); }
+
+summary=$(cli summary offer.net) || fail "summary failed"
+grep -qx "Buyer                     PAT BUYER" <<< "$summary" || fail "summary: $summary"
+grep -qx "Loan amount                  200000.00" <<< "$summary" || fail "summary: $summary"
+payment=$(sed -n 's/^Monthly payment  *//p' <<< "$summary")
+[[ "$screen_payment" == *"Pmt \$$payment" ]] || fail "payment $payment, the screen showed $screen_payment"
+json=$(cli summary offer.net --json) || fail "summary --json failed"
+grep -q '"loanAmount": 200000.0,' <<< "$json" || fail "json: $json"
+grep -q '"buyerName": "PAT BUYER",' <<< "$json" || fail "json: $json"
+cp "$E2E_WORK/offer.net" "$E2E_WORK/other.net"
+cli compare offer.net other.net > "$E2E_WORK/compare.txt" || fail "compare failed"
+grep -q "^Sale price  *250000.00  *250000.00$" "$E2E_WORK/compare.txt" || fail "compare: $(cat "$E2E_WORK/compare.txt")"
+
+cli report seller offer.net --printer seller.pdf || fail "report to a PDF failed"
+if command -v pdfinfo > /dev/null; then
+    grep -q "^Pages: *1$" <<< "$(pdfinfo "$E2E_WORK/seller.pdf")" ||
+        fail "the seller's page is not one page"
+    grep -q "SELLER'S ESTIMATED PROCEEDS" <<< "$(pdftotext -layout "$E2E_WORK/seller.pdf" -)" ||
+        fail "the PDF lacks the title"
+fi
+(cd "$E2E_WORK" && env -u TERM CLOSEWRITE_PRINTER=buyer.prn "$E2E_BIN" report buyer offer.net < /dev/null) ||
+    fail "report to CLOSEWRITE_PRINTER failed"
+grep -q "Page 2 of 2" "$E2E_WORK/buyer.prn" || fail "the buyer's pages did not reach CLOSEWRITE_PRINTER"
+
+# Bad input: one line on stderr, the status of its kind, nothing at the destination.
+expect_refused() {
+    local status=$1 message=$2
+    shift 2
+    local got=0
+    cli "$@" > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=$?
+    [ "$got" = "$status" ] || fail "$*: status $got, expected $status"
+    [ "$(cat "$E2E_WORK/err")" = "closewrite: $message" ] || fail "$*: said '$(cat "$E2E_WORK/err")'"
+    [ ! -s "$E2E_WORK/out" ] || fail "$*: printed $(cat "$E2E_WORK/out")"
+}
+expect_refused 1 "missing.net: No such file or directory" summary missing.net
+printf '1,2,3\r\n' > "$E2E_WORK/cut.net"
+expect_refused 1 "cut.net: damaged worksheet file: line 1 is incomplete (and 16 more lines)" \
+    report seller cut.net --printer never.prn
+expect_refused 2 "unknown report 'closing': seller, buyer, fha or schedule (see closewrite --help)" \
+    report closing offer.net --printer never.prn
+expect_refused 3 "no/never.pdf: the printer destination cannot be written" \
+    report buyer offer.net --printer no/never.pdf
+expect_refused 1 "offer.net: the fha report is for an FHA loan, not a conventional loan" \
+    report fha offer.net --printer never.prn
+[ ! -e "$E2E_WORK/never.prn" ] || fail "a refused report left never.prn"
+
+help=$("$E2E_BIN" --help)
+for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [--json]" \
+    "compare A.net B.net [...] [--json]"; do
+    grep -qF -- "$form" <<< "$help" || fail "--help lacks: $form"
+done
+echo "ok"
