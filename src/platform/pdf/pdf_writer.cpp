@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,10 +28,19 @@ struct ContextDeleter {
     throw Failure(FailureKind::other, what);
 }
 
-// Sets the font so that each character advances exactly 1/pitch inch: the type is as large as a
-// monospaced face with that advance, as a printer's pica and condensed faces are.
-void useType(cairo_t* cr, double pitch, double advancePerPoint) {
-    cairo_set_font_size(cr, kPointsPerInch / pitch / advancePerPoint);
+// The type takes at most this share of the line height, so that close line spacing (1/8 inch)
+// does not make lines run into each other.
+constexpr double kTypeToLine = 0.8;
+
+// Sets the font so that each character advances exactly 1/pitch inch; the type is as tall as a
+// monospaced face of that advance, or shorter where the line spacing asks for it, as a
+// printer's characters are.
+void useType(cairo_t* cr, double pitch, double spacing, double advancePerPoint) {
+    const double width = kPointsPerInch / pitch / advancePerPoint;
+    const double height = std::min(width, spacing * kPointsPerInch * kTypeToLine);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, width, height);
+    cairo_set_font_matrix(cr, &matrix);
 }
 
 void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedPage>& pages,
@@ -43,7 +53,7 @@ void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedP
     for (const PrintedPage& page : pages) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         for (const PrintedRun& run : page.runs) {
-            useType(cr, run.pitch, advancePerPoint);
+            useType(cr, run.pitch, run.spacing, advancePerPoint);
             const double baseline = (paper.top + run.line + run.spacing * 0.8) * kPointsPerInch;
             cairo_move_to(cr, (paper.left + run.x) * kPointsPerInch, baseline);
             cairo_show_text(cr, run.text.c_str());
