@@ -317,7 +317,19 @@ void drawClosingPanel(Page& page, const LoanChart& chart, const Box& panel) {
     }
 }
 
+// The same type on every surface, whatever fonts earlier drawings in the process left cached:
+// unhinted outlines, metrics that scale linearly.
+void useTypeOptions(cairo_t* cr) {
+    std::unique_ptr<cairo_font_options_t, void (*)(cairo_font_options_t*)> options(
+        cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options.get());
+}
+
 void drawPage(cairo_t* cr, const LoanChart& chart) {
+    useTypeOptions(cr);
     Page page(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
