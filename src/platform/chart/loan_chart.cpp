@@ -3,15 +3,19 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/failure.hpp"
 
@@ -380,22 +384,51 @@ std::string drawVector(const LoanChart& chart, ChartFormat format) {
     return bytes;
 }
 
+// The image as a PNG of 8-bit RGB. libpng's fast setting rather than cairo's own writer: the
+// page's 2.1 million pixels take cairo's compression most of a tenth of a second.
+std::string pngOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel;  // 0xXXRRGGBB in native order
+            std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+            out[3 * x] = static_cast<unsigned char>(pixel >> 16);
+            out[3 * x + 1] = static_cast<unsigned char>(pixel >> 8);
+            out[3 * x + 2] = static_cast<unsigned char>(pixel);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = bytes.size();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
+        throw Failure(FailureKind::other,
+                      std::string("the chart cannot be drawn: ") + image.message);
+    }
+    png_image_free(&image);
+    bytes.resize(size);
+    return bytes;
+}
+
 std::string drawPng(const LoanChart& chart) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
-    {
-        Context cr(cairo_create(surface.get()));
-        cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints,
-                    kChartPngHeight / kChartHeightPoints);
-        drawPage(cr.get(), chart);
-        check(surface.get(), cr.get());
-    }
-    std::string bytes;
-    if (const cairo_status_t status =
-            cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes);
-        status != CAIRO_STATUS_SUCCESS) {
-        cannotDraw(status);
-    }
-    return bytes;
+    Context cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints,
+                kChartPngHeight / kChartHeightPoints);
+    drawPage(cr.get(), chart);
+    check(surface.get(), cr.get());
+    return pngOf(surface.get());
 }
 
 }  // namespace
