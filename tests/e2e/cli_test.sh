@@ -110,8 +110,13 @@ expect_refused 1 "offer.net: the fha report is for an FHA loan, not a convention
 [ ! -e "$E2E_WORK/never.prn" ] || fail "a refused report left never.prn"
 expect_refused 2 "chart needs -o OUT, a file ending in .svg, .png or .pdf (see closewrite --help)" \
     chart offer.net -o chart.gif
-expect_refused 3 "no/chart.svg: the chart cannot be written (cannot create no/chart.svg: No such file or directory)" \
-    chart offer.net -o no/chart.svg
+# Drawn, then refused: the sanitizer build's leak report of the font library may follow the line.
+got=0
+cli chart offer.net -o no/chart.svg > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=$?
+[ "$got" = 3 ] || fail "chart to a missing folder: status $got"
+[ "$(head -1 "$E2E_WORK/err")" = "closewrite: no/chart.svg: the chart cannot be written (cannot create no/chart.svg: No such file or directory)" ] ||
+    fail "chart to a missing folder said '$(cat "$E2E_WORK/err")'"
+[ ! -s "$E2E_WORK/out" ] || fail "chart to a missing folder printed $(cat "$E2E_WORK/out")"
 
 help=$("$E2E_BIN" --help)
 for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [--json]" \
