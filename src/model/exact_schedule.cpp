@@ -35,9 +35,10 @@ void checkLoan(const ExactLoan& loan, Cents extra) {
         notALoan("no loan: the amount, the rate and the term must all be above 0");
     }
     if (loan.amount > kLargestAmount || loan.rateThousandths > kLargestRate ||
-        loan.payment > kLargestAmount || extra > kLargestAmount || loan.months > kLongestTerm) {
+        loan.payment > kLargestAmount || extra > kLargestAmount) {
         notALoan("the loan is too large for a schedule");
     }
+    if (loan.months > kLongestTerm) notALoan("the term is longer than 100 years");
     if (extra < 0) notALoan("the extra payment cannot be negative");
     if (loan.payment <= monthInterest(loan.amount, loan.rateThousandths)) {
         notALoan("the payment " + centsText(loan.payment) +

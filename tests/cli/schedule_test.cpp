@@ -181,6 +181,29 @@ TEST(CliSchedule, AWorksheetWithoutALoanIsOneLineAndStatusOne) {
     }
 }
 
+TEST(CliSchedule, ALoanWithoutAScheduleIsNamed) {
+    CliScenario s;
+    struct Case {
+        const char* file;
+        float salePrice, termYears;
+        const char* why;
+    };
+    for (const Case& c : {Case{"cent.net", 0.01f, 30, "the payment 0.00 does not cover the first "
+                                                         "month's interest 0.00"},
+                          Case{"huge.net", 3e38f, 30, "the loan is too large for a schedule"},
+                          Case{"long.net", 250000, 200, "the term is longer than 100 years"}}) {
+        Worksheet w = testing::conventionalOffer();
+        w.salePrice = c.salePrice;
+        w.downPayment = 0;
+        w.termYears = c.termYears;
+        s.dir.write(c.file, netSheetText(w));
+        const CliRun run = s.cli({"schedule", s.path(c.file)});
+        EXPECT_EQ(run.status, kCliBadFile) << c.file;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "closewrite: " + s.path(c.file) + ": " + c.why + "\n");
+    }
+}
+
 TEST(CliSchedule, ACommandLineNotUnderstoodIsStatusTwo) {
     CliScenario s;
     const std::string file = s.path("conventional.net");
