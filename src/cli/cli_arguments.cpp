@@ -110,8 +110,7 @@ bool takeOption(CliArguments& line, const std::string& command,
                                               : std::nullopt) {
         line.extraCents = extraCents(*extra);
     } else if (const auto output = line.command == CliCommand::chart
-                                       ? (argument == "-o" ? optionValue("-o", arguments, i)
-                                                           : optionValue("--output", arguments, i))
+                                       ? optionValue("-o", arguments, i)
                                        : std::nullopt) {
         line.output = *output;
         if (line.output.empty()) badUsage("-o needs a file ending in .svg, .png or .pdf");
