@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/cli_error.hpp"
+#include "platform/chart/loan_chart.hpp"
 
 namespace closewrite {
 
@@ -12,10 +13,12 @@ struct CommandName {
     std::string_view name;
     CliCommand command;
 };
-constexpr std::array<CommandName, 3> kCommands{{
+constexpr std::array<CommandName, 5> kCommands{{
     {"report", CliCommand::report},
     {"summary", CliCommand::summary},
     {"compare", CliCommand::compare},
+    {"schedule", CliCommand::schedule},
+    {"chart", CliCommand::chart},
 }};
 
 struct ReportName {
@@ -53,23 +56,64 @@ bool helpAsked(const std::vector<std::string>& arguments) {
     return false;
 }
 
+// The value of an option given as "--name VALUE" or "--name=VALUE"; nullopt when the argument
+// is not that option.
+std::optional<std::string> optionValue(std::string_view name, const std::vector<std::string>& arguments,
+                                       std::size_t& i) {
+    const std::string& argument = arguments[i];
+    if (argument == name) return i + 1 < arguments.size() ? arguments[++i] : "";
+    if (argument.size() > name.size() && argument.starts_with(name) &&
+        argument[name.size()] == '=') {
+        return argument.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// Dollars and at most two decimals, such as "150", "150.5" or "150.50", in cents.
+std::int64_t extraCents(const std::string& amount) {
+    const std::size_t point = amount.find('.');
+    const std::string whole = amount.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : amount.substr(point + 1);
+    const auto digits = [](const std::string& text) {
+        return text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (whole.size() + fraction.size() == 0 || whole.size() > 11 || fraction.size() > 2 ||
+        !digits(whole) || !digits(fraction)) {
+        badUsage("--extra needs an amount in dollars, such as 150 or 150.25, not '" + amount +
+                 "'");
+    }
+    std::int64_t cents = 0;
+    for (char c : whole + (fraction + "00").substr(0, 2)) cents = cents * 10 + (c - '0');
+    return cents;
+}
+
 // One option of a command; false when the argument is no option at all.
 bool takeOption(CliArguments& line, const std::string& command,
                 const std::vector<std::string>& arguments, std::size_t& i) {
     const std::string& argument = arguments[i];
     if (argument.size() < 2 || argument.front() != '-') return false;
-    if (argument == "--json" && line.command != CliCommand::report) {
+    const bool loanCommand =
+        line.command == CliCommand::schedule || line.command == CliCommand::chart;
+    if (argument == "--json" && line.command != CliCommand::report &&
+        line.command != CliCommand::chart) {
         line.json = true;
-    } else if ((argument == "--printer" || argument.starts_with("--printer=")) &&
-               line.command == CliCommand::report) {
-        if (argument == "--printer") {
-            line.printer = i + 1 < arguments.size() ? arguments[++i] : "";
-        } else {
-            line.printer = argument.substr(std::string_view("--printer=").size());
-        }
+    } else if (argument == "--csv" && line.command == CliCommand::schedule) {
+        line.csv = true;
+    } else if (line.command == CliCommand::report) {
+        const auto printer = optionValue("--printer", arguments, i);
+        if (!printer) badUsage("unknown option '" + argument + "' for " + command);
+        line.printer = *printer;
         if (line.printer.empty()) {
             badUsage("--printer needs a destination (a file, a .pdf file or |COMMAND)");
         }
+    } else if (const auto extra = loanCommand ? optionValue("--extra", arguments, i)
+                                              : std::nullopt) {
+        line.extraCents = extraCents(*extra);
+    } else if (const auto output = line.command == CliCommand::chart
+                                       ? optionValue("-o", arguments, i)
+                                       : std::nullopt) {
+        line.output = *output;
+        if (line.output.empty()) badUsage("-o needs a file ending in .svg, .png or .pdf");
     } else {
         badUsage("unknown option '" + argument + "' for " + command);
     }
@@ -99,7 +143,7 @@ bool isCliCommand(std::string_view firstArgument) {
 CliArguments parseCliArguments(const std::vector<std::string>& arguments) {
     CliArguments line;
     if (arguments.empty() || !isCliCommand(arguments.front())) {
-        badUsage("expected report, summary or compare");
+        badUsage("expected report, summary, compare, schedule or chart");
     }
     const std::string& command = arguments.front();
     for (const CommandName& name : kCommands) {
@@ -125,6 +169,10 @@ CliArguments parseCliArguments(const std::vector<std::string>& arguments) {
     }
     line.files = std::move(positional);
     checkFileCount(line, command);
+    if (line.csv && line.json) badUsage("schedule takes --csv or --json, not both");
+    if (line.command == CliCommand::chart && !chartFormatOf(line.output)) {
+        badUsage("chart needs -o OUT, a file ending in .svg, .png or .pdf");
+    }
     return line;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace closewrite {
 
-enum class CliCommand { report, summary, compare };
+enum class CliCommand { report, summary, compare, schedule, chart };
 enum class ReportKind { seller, buyer, fha, schedule };
 
 // A command for saved worksheets as the command line gives it.
@@ -17,6 +19,9 @@ struct CliArguments {
     bool json = false;
     bool help = false;
     std::string printer;  // --printer DEST; empty when not given
+    bool csv = false;
+    std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
+    std::string output;                      // -o OUT of chart
 };
 
 // Whether the first argument names one of the commands for saved worksheets.

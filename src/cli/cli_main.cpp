@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "cli/chart_command.hpp"
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
+#include "cli/loan_schedule.hpp"
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/summary_output.hpp"
@@ -35,6 +37,15 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
             return line.json ? jsonText(summaryJson(first)) : summaryText(first);
         case CliCommand::compare:
             return line.json ? jsonText(compareJson(worksheets)) : compareText(worksheets);
+        case CliCommand::schedule: {
+            const LoanSchedules schedules =
+                loanSchedules(first, line.files.front(), line.extraCents);
+            if (line.json) return jsonText(scheduleJson(schedules));
+            return line.csv ? scheduleCsv(schedules) : scheduleText(schedules);
+        }
+        case CliCommand::chart:
+            writeLoanChart(first, line.files.front(), line.extraCents, line.output);
+            return "";
     }
     return "";
 }

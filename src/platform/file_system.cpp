@@ -107,8 +107,7 @@ std::string FileSystem::readFile(std::string_view name) const {
     return std::move(bytes).str();
 }
 
-void FileSystem::writeFile(std::string_view name, std::string_view bytes) const {
-    const fs::path target = find(name).value_or(directory_ / toUtf8(name));
+void replaceFile(const fs::path& target, std::string_view bytes) {
     std::error_code ec;
     if (fs::is_directory(target, ec)) fail(FailureKind::other, "a directory: " + target.string());
     std::string temp =
@@ -124,6 +123,10 @@ void FileSystem::writeFile(std::string_view name, std::string_view bytes) const 
         ::unlink(temp.c_str());
         fail(FailureKind::other, why);
     }
+}
+
+void FileSystem::writeFile(std::string_view name, std::string_view bytes) const {
+    replaceFile(find(name).value_or(directory_ / toUtf8(name)), bytes);
 }
 
 DirectoryListing FileSystem::list(std::string_view pattern) const {

@@ -42,6 +42,10 @@ class FileSystem {
     std::filesystem::path directory_;
 };
 
+// Replaces the file at a path whole, as FileSystem::writeFile does, for a path given as it is
+// (UTF-8, no matching of case).
+void replaceFile(const std::filesystem::path& target, std::string_view bytes);
+
 // Wildcard match without regard to ASCII case; "*" matches any run, "?" one character.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 

@@ -36,7 +36,9 @@ std::string usageText(const std::string& programName) {
     std::string forms;
     for (const char* form : {"[--quiet] [--printer DEST]",
                              "report seller|buyer|fha|schedule FILE.net [--printer DEST]",
-                             "summary FILE.net [--json]", "compare A.net B.net [...] [--json]"}) {
+                             "summary FILE.net [--json]", "compare A.net B.net [...] [--json]",
+                             "schedule FILE.net [--extra AMOUNT] [--csv | --json]",
+                             "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]"}) {
         forms += (forms.empty() ? "Usage: " : "       ") + programName + " " + form + "\n";
     }
     return forms +
@@ -69,10 +71,23 @@ std::string usageText(const std::string& programName) {
            "                  --json prints one object keyed by the record's field names\n"
            "  compare A.net B.net [...] [--json]\n"
            "                  the same figures side by side, with the differences from A\n"
+           "  schedule FILE.net [--extra AMOUNT] [--csv | --json]\n"
+           "                  the loan's schedule to the cent, month by month, with its totals;\n"
+           "                  --extra pays AMOUNT more principal each month and shows the\n"
+           "                  interest and the time saved; --csv or --json for other tools\n"
+           "  chart FILE.net -o OUT [--extra AMOUNT]\n"
+           "                  one letter-landscape page (OUT ending in .svg, .png or .pdf): the\n"
+           "                  balance and interest paid by year, and each party's closing costs\n"
+           "\n"
+           "The schedule command works in whole cents: the payment rounded to the cent, each\n"
+           "month's interest rounded to the cent, the balance ending at exactly 0.00 in the\n"
+           "term's last month at the latest. The amortization screen and report schedule keep\n"
+           "the original single-precision arithmetic, which drifts from it by cents a month\n"
+           "and a few dollars over 30 years.\n"
            "\n"
            "Exit status: 0 done; 1 a file is missing, unreadable or damaged, or lacks what the\n"
-           "report needs; 2 the command line is wrong; 3 the destination or the output cannot\n"
-           "be written.\n";
+           "report needs (a schedule or chart without a loan); 2 the command line is wrong; 3\n"
+           "the destination, the chart file or the output cannot be written.\n";
 }
 
 std::string versionText() {

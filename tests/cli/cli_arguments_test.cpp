@@ -9,7 +9,9 @@ namespace closewrite {
 namespace {
 
 TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
-    for (const char* word : {"report", "summary", "compare"}) EXPECT_TRUE(isCliCommand(word));
+    for (const char* word : {"report", "summary", "compare", "schedule", "chart"}) {
+        EXPECT_TRUE(isCliCommand(word));
+    }
     for (const char* word : {"Report", "--quiet", "report ", "", "sum"}) {
         EXPECT_FALSE(isCliCommand(word)) << word;
     }

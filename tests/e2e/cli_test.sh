@@ -67,6 +67,26 @@ fi
     fail "report to CLOSEWRITE_PRINTER failed"
 grep -q "Page 2 of 2" "$E2E_WORK/buyer.prn" || fail "the buyer's pages did not reach CLOSEWRITE_PRINTER"
 
+# The exact schedule of the loan typed on the screen: its payment, 360 months ending at 0.00
+# (200000 at 6.5 % for 30 years, worked out apart with exact fractions).
+cli schedule offer.net > "$E2E_WORK/schedule.txt" || fail "schedule failed"
+[ "$(head -1 "$E2E_WORK/schedule.txt")" = "Loan: \$200,000.00 at 6.500% for 30 years, payment \$1,264.14" ] ||
+    fail "schedule: $(head -1 "$E2E_WORK/schedule.txt")"
+grep -qx "  360       1259.56          6.79       1252.77          0.00            0.00" "$E2E_WORK/schedule.txt" ||
+    fail "schedule: no 360th payment ending at 0.00"
+grep -qx "Total interest         255085.82" "$E2E_WORK/schedule.txt" || fail "schedule: total interest"
+csv=$(cli schedule offer.net --csv --extra 100) || fail "schedule --csv failed"
+grep -q $'^monthsSaved,67,,,,\r$' <<< "$csv" || fail "schedule --csv: $(tail -3 <<< "$csv")"
+cli chart offer.net -o chart.pdf --extra 100 || fail "chart failed"
+cli chart offer.net -o chart.png || fail "chart to PNG failed"
+[ "$(od -An -c -N4 "$E2E_WORK/chart.png" | tr -d ' ')" = "211PNG" ] || fail "chart.png is not a PNG"
+if command -v pdfinfo > /dev/null; then
+    grep -q "^Pages: *1$" <<< "$(pdfinfo "$E2E_WORK/chart.pdf")" || fail "the chart is not one page"
+    chart_text=$(pdftotext -layout "$E2E_WORK/chart.pdf" -)
+    grep -q "with \$100.00 extra principal each month" <<< "$chart_text" || fail "chart: $chart_text"
+fi
+ls -a "$E2E_WORK" | grep -q '^\.chart' && fail "the chart left a temporary file"
+
 # Bad input: one line on stderr, the status of its kind, nothing at the destination.
 expect_refused() {
     local status=$1 message=$2
@@ -88,10 +108,20 @@ expect_refused 3 "no/never.pdf: the printer destination cannot be written" \
 expect_refused 1 "offer.net: the fha report is for an FHA loan, not a conventional loan" \
     report fha offer.net --printer never.prn
 [ ! -e "$E2E_WORK/never.prn" ] || fail "a refused report left never.prn"
+expect_refused 2 "chart needs -o OUT, a file ending in .svg, .png or .pdf (see closewrite --help)" \
+    chart offer.net -o chart.gif
+# Drawn, then refused: the sanitizer build's leak report of the font library may follow the line.
+got=0
+cli chart offer.net -o no/chart.svg > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=$?
+[ "$got" = 3 ] || fail "chart to a missing folder: status $got"
+[ "$(head -1 "$E2E_WORK/err")" = "closewrite: no/chart.svg: the chart cannot be written (cannot create no/chart.svg: No such file or directory)" ] ||
+    fail "chart to a missing folder said '$(cat "$E2E_WORK/err")'"
+[ ! -s "$E2E_WORK/out" ] || fail "chart to a missing folder printed $(cat "$E2E_WORK/out")"
 
 help=$("$E2E_BIN" --help)
 for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [--json]" \
-    "compare A.net B.net [...] [--json]"; do
+    "compare A.net B.net [...] [--json]" "schedule FILE.net [--extra AMOUNT] [--csv | --json]" \
+    "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]"; do
     grep -qF -- "$form" <<< "$help" || fail "--help lacks: $form"
 done
 echo "ok"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "model/exact_schedule.hpp"
+#include "worksheet/worksheet.hpp"
+
+namespace closewrite {
+
+// A worksheet number times a scale (100 for cents), to the nearest whole number, half away from
+// zero; nullopt for a number too large to be a figure of the worksheet at all.
+std::optional<std::int64_t> scaledFigure(float value, int scale);
+
+// A worksheet's loan in whole cents: the loan amount, the rate as the worksheet shows it (three
+// decimals), the term in months and the monthly principal and interest, each rounded to the cent.
+// Raises CliError (kCliBadFile) naming the file when the worksheet has no loan (amount, rate or
+// term 0).
+ExactLoan exactLoanOf(const Worksheet& worksheet, const std::string& fileName);
+
+// The exact schedule of a worksheet's loan, and with an extra payment the schedule without it
+// to compare.
+struct LoanSchedules {
+    ExactLoan loan;
+    std::optional<Cents> extra;
+    ExactSchedule schedule;  // with the extra payment when there is one
+    std::optional<ExactSchedule> withoutExtra;
+};
+// Raises CliError (kCliBadFile) naming the file when there is no schedule of the loan.
+LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileName,
+                            std::optional<Cents> extra);
+
+// The loan in words: "$250,000.00 at 7.250% for 30 years, payment $1,705.44".
+std::string loanWords(const ExactLoan& loan);
+
+// The schedule as a table for the terminal, as RFC 4180 CSV, and as JSON.
+std::string scheduleText(const LoanSchedules& schedules);
+std::string scheduleCsv(const LoanSchedules& schedules);
+nlohmann::ordered_json scheduleJson(const LoanSchedules& schedules);
+
+}  // namespace closewrite

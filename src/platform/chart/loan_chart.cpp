@@ -1,0 +1,449 @@
+#include "platform/chart/loan_chart.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/failure.hpp"
+
+namespace closewrite {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+struct Color {
+    double r, g, b;
+};
+constexpr Color kInk{0.1, 0.1, 0.1};
+constexpr Color kGrid{0.85, 0.85, 0.85};
+constexpr Color kBalance{0.12, 0.38, 0.70};
+constexpr Color kInterest{0.85, 0.40, 0.05};
+constexpr Color kSellerBar{0.35, 0.55, 0.35};
+constexpr Color kBuyerBar{0.55, 0.40, 0.65};
+
+constexpr double kMargin = 36;
+constexpr double kTextSize = 9;
+
+// A rectangle on the page, in points.
+struct Box {
+    double left, top, right, bottom;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+};
+
+class Page {
+  public:
+    explicit Page(cairo_t* cr) : cr_(cr) {
+        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
+    }
+
+    void color(Color c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
+
+    void font(double size, bool bold = false) {
+        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr_, size);
+    }
+
+    double textWidth(const std::string& text) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr_, text.c_str(), &extents);
+        return extents.x_advance;
+    }
+
+    // Text with its baseline at y; align 0 left, 0.5 centred, 1 right of x.
+    void text(const std::string& text, double x, double y, double align = 0) {
+        cairo_move_to(cr_, x - align * textWidth(text), y);
+        cairo_show_text(cr_, text.c_str());
+    }
+
+    void verticalText(const std::string& text, double x, double y) {
+        cairo_save(cr_);
+        cairo_translate(cr_, x, y);
+        cairo_rotate(cr_, -std::numbers::pi / 2);
+        this->text(text, 0, 0, 0.5);
+        cairo_restore(cr_);
+    }
+
+    void line(double x0, double y0, double x1, double y1, double width = 1) {
+        cairo_set_line_width(cr_, width);
+        cairo_move_to(cr_, x0, y0);
+        cairo_line_to(cr_, x1, y1);
+        cairo_stroke(cr_);
+    }
+
+    void fill(const Box& box) {
+        cairo_rectangle(cr_, box.left, box.top, box.width(), box.height());
+        cairo_fill(cr_);
+    }
+
+    void dashed(bool on) {
+        const double dashes[] = {5, 3};
+        cairo_set_dash(cr_, dashes, on ? 2 : 0, 0);
+    }
+
+    cairo_t* context() { return cr_; }
+
+  private:
+    cairo_t* cr_;
+};
+
+// A step of 1, 2 or 5 times a power of ten that cuts the range into at most `most` parts.
+double tickStep(double range, int most) {
+    if (range <= 0) return 1;
+    const double rough = range / most;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * power >= rough) return factor * power;
+    }
+    return 10 * power;
+}
+
+// Whole dollars with thousands separators: tick labels.
+std::string tickText(double dollars) {
+    std::string text = dollarsText(static_cast<Cents>(std::llround(dollars)) * 100);
+    text.erase(text.size() - 3);
+    return text;
+}
+
+// The balance and the interest paid so far after each year of a schedule, from year 0; the
+// last point is at the final payment.
+struct YearPoint {
+    double year;
+    double balance;
+    double interest;
+};
+
+std::vector<YearPoint> yearPoints(const std::vector<ScheduleRow>& rows, Cents amount) {
+    std::vector<YearPoint> points{{0, static_cast<double>(amount) / 100, 0}};
+    Cents interest = 0;
+    for (const ScheduleRow& row : rows) {
+        interest += row.interest;
+        if (row.number % 12 == 0 || &row == &rows.back()) {
+            points.push_back({row.number / 12.0, static_cast<double>(row.balance) / 100,
+                              static_cast<double>(interest) / 100});
+        }
+    }
+    return points;
+}
+
+struct Series {
+    std::vector<YearPoint> points;
+    bool dashed;
+    std::string suffix;
+};
+
+void drawCurve(Page& page, const Series& series, const Box& plot, double years, double top,
+               double YearPoint::*value, Color color) {
+    cairo_t* cr = page.context();
+    page.color(color);
+    page.dashed(series.dashed);
+    cairo_set_line_width(cr, 1.8);
+    for (const YearPoint& point : series.points) {
+        const double x = plot.left + point.year / years * plot.width();
+        const double y = plot.bottom - point.*value / top * plot.height();
+        if (&point == &series.points.front()) {
+            cairo_move_to(cr, x, y);
+        } else {
+            cairo_line_to(cr, x, y);
+        }
+    }
+    cairo_stroke(cr);
+    page.dashed(false);
+}
+
+void drawLegend(Page& page, const std::vector<Series>& series, double left, double top) {
+    page.font(kTextSize);
+    double y = top;
+    for (const Series& s : series) {
+        for (const auto& [name, color] :
+             {std::pair{"Balance", kBalance}, std::pair{"Interest paid to date", kInterest}}) {
+            page.color(color);
+            page.dashed(s.dashed);
+            page.line(left, y - 3, left + 24, y - 3, 1.8);
+            page.dashed(false);
+            page.color(kInk);
+            page.text(std::string(name) + s.suffix, left + 30, y);
+            y += kTextSize + 4;
+        }
+    }
+}
+
+void drawLoanPanel(Page& page, const LoanChart& chart, const Box& panel) {
+    page.color(kInk);
+    page.font(12, true);
+    page.text("The loan over its life", panel.left, panel.top + 12);
+
+    std::vector<Series> series{{yearPoints(chart.schedule, chart.loanAmount), false, ""}};
+    if (!chart.withExtra.empty()) {
+        series.push_back({yearPoints(chart.withExtra, chart.loanAmount), true, " with extra"});
+    }
+    double highest = 0;
+    double years = 1;
+    for (const Series& s : series) {
+        for (const YearPoint& p : s.points) highest = std::max({highest, p.balance, p.interest});
+        years = std::max(years, s.points.back().year);
+    }
+    const double yStep = tickStep(highest, 6);
+    const double top = std::max(yStep, std::ceil(highest / yStep) * yStep);
+    const double xStep = std::max(1.0, tickStep(years, 8));
+    const double right = std::ceil(years / xStep) * xStep;
+
+    const double legendHeight = static_cast<double>(series.size()) * 2 * (kTextSize + 4);
+    const Box plot{panel.left + 62, panel.top + 30, panel.right - 8,
+                   panel.bottom - 44 - legendHeight};
+
+    page.font(kTextSize);
+    for (double v = 0; v <= top + yStep / 2; v += yStep) {
+        const double y = plot.bottom - v / top * plot.height();
+        page.color(kGrid);
+        page.line(plot.left, y, plot.right, y, 0.6);
+        page.color(kInk);
+        page.text(tickText(v), plot.left - 4, y + 3, 1);
+    }
+    for (double v = 0; v <= right + xStep / 2; v += xStep) {
+        const double x = plot.left + v / right * plot.width();
+        page.color(kGrid);
+        page.line(x, plot.top, x, plot.bottom, 0.6);
+        page.color(kInk);
+        page.text(std::to_string(static_cast<int>(std::lround(v))), x, plot.bottom + 12, 0.5);
+    }
+    page.color(kInk);
+    page.line(plot.left, plot.bottom, plot.right, plot.bottom);
+    page.line(plot.left, plot.top, plot.left, plot.bottom);
+    page.font(10);
+    page.text("Years", (plot.left + plot.right) / 2, plot.bottom + 28, 0.5);
+    page.verticalText("Dollars", panel.left + 8, (plot.top + plot.bottom) / 2);
+
+    for (const Series& s : series) {
+        drawCurve(page, s, plot, right, top, &YearPoint::balance, kBalance);
+        drawCurve(page, s, plot, right, top, &YearPoint::interest, kInterest);
+    }
+    drawLegend(page, series, plot.left, plot.bottom + 46);
+}
+
+// The costs to draw: none of 0, the largest first.
+std::vector<ChartCost> barsOf(const std::vector<ChartCost>& costs) {
+    std::vector<ChartCost> bars;
+    std::copy_if(costs.begin(), costs.end(), std::back_inserter(bars),
+                 [](const ChartCost& cost) { return cost.amount != 0; });
+    std::stable_sort(bars.begin(), bars.end(), [](const ChartCost& a, const ChartCost& b) {
+        return a.amount > b.amount;
+    });
+    return bars;
+}
+
+struct BarGroup {
+    std::string heading;
+    std::vector<ChartCost> bars;
+    std::string result;
+    Color color;
+};
+
+void drawClosingPanel(Page& page, const LoanChart& chart, const Box& panel) {
+    page.color(kInk);
+    page.font(12, true);
+    page.text("The money at closing", panel.left, panel.top + 12);
+
+    const BarGroup groups[] = {
+        {"Seller's costs", barsOf(chart.sellerCosts),
+         "Seller's net proceeds: " + dollarsText(chart.sellersNetProceeds), kSellerBar},
+        {"Buyer's costs", barsOf(chart.buyerCosts),
+         "Buyer's cash at closing: " + dollarsText(chart.buyersCashAtClosing), kBuyerBar},
+    };
+    std::size_t lines = 0;
+    for (const BarGroup& group : groups) lines += group.bars.size() + 3;  // heading, result, gap
+    const double available = panel.height() - 28;
+    const double row = std::min(15.0, available / static_cast<double>(lines));
+    const double size = std::min(kTextSize, row * 0.78);
+
+    page.font(size);
+    double labelWidth = 0, amountWidth = 0;
+    for (const BarGroup& group : groups) {
+        for (const ChartCost& bar : group.bars) {
+            labelWidth = std::max(labelWidth, page.textWidth(bar.label));
+            amountWidth = std::max(amountWidth, page.textWidth(dollarsText(bar.amount)));
+        }
+    }
+    const double barLeft = panel.left + labelWidth + 6;
+    const double barSpan = std::max(20.0, panel.right - barLeft - amountWidth - 6);
+
+    double y = panel.top + 28;
+    for (const BarGroup& group : groups) {
+        page.color(kInk);
+        page.font(size + 1, true);
+        page.text(group.heading, panel.left, y + row * 0.75);
+        y += row;
+        page.font(size);
+        // Each party's bars to its own scale: a seller's loan payoff would dwarf the buyer's fees.
+        Cents largest = 1;
+        for (const ChartCost& bar : group.bars) largest = std::max(largest, std::abs(bar.amount));
+        for (const ChartCost& bar : group.bars) {
+            const double length =
+                barSpan * static_cast<double>(std::abs(bar.amount)) / static_cast<double>(largest);
+            page.color(group.color);
+            page.fill({barLeft, y + row * 0.12, barLeft + std::max(length, 0.5), y + row * 0.88});
+            page.color(kInk);
+            page.text(bar.label, barLeft - 4, y + row * 0.72, 1);
+            page.text(dollarsText(bar.amount), barLeft + length + 4, y + row * 0.72);
+            y += row;
+        }
+        page.font(size + 1, true);
+        page.text(group.result, panel.left, y + row * 0.8);
+        y += 2 * row;
+    }
+}
+
+// The same type on every surface, whatever fonts earlier drawings in the process left cached:
+// unhinted outlines, metrics that scale linearly.
+void useTypeOptions(cairo_t* cr) {
+    std::unique_ptr<cairo_font_options_t, void (*)(cairo_font_options_t*)> options(
+        cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options.get());
+}
+
+void drawPage(cairo_t* cr, const LoanChart& chart) {
+    useTypeOptions(cr);
+    Page page(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    page.color(kInk);
+    page.font(15, true);
+    page.text(chart.title, kChartWidthPoints / 2, kMargin + 8, 0.5);
+    if (!chart.subtitle.empty()) {
+        page.font(10);
+        page.text(chart.subtitle, kChartWidthPoints / 2, kMargin + 24, 0.5);
+    }
+    const double top = kMargin + 40;
+    const double bottom = kChartHeightPoints - kMargin;
+    const double middle = kChartWidthPoints * 0.54;
+    drawLoanPanel(page, chart, {kMargin, top, middle - 12, bottom});
+    drawClosingPanel(page, chart, {middle + 12, top, kChartWidthPoints - kMargin, bottom});
+}
+
+[[noreturn]] void cannotDraw(cairo_status_t status) {
+    throw Failure(FailureKind::other,
+                  std::string("the chart cannot be drawn: ") + cairo_status_to_string(status));
+}
+
+void check(cairo_surface_t* surface, cairo_t* cr) {
+    if (cr != nullptr && cairo_status(cr) != CAIRO_STATUS_SUCCESS) cannotDraw(cairo_status(cr));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cannotDraw(cairo_surface_status(surface));
+    }
+}
+
+std::string drawVector(const LoanChart& chart, ChartFormat format) {
+    std::string bytes;
+    Surface surface(format == ChartFormat::svg
+                        ? cairo_svg_surface_create_for_stream(appendBytes, &bytes,
+                                                              kChartWidthPoints, kChartHeightPoints)
+                        : cairo_pdf_surface_create_for_stream(
+                              appendBytes, &bytes, kChartWidthPoints, kChartHeightPoints));
+    if (format == ChartFormat::svg) {
+        cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
+    }
+    {
+        Context cr(cairo_create(surface.get()));
+        drawPage(cr.get(), chart);
+        cairo_show_page(cr.get());
+        check(surface.get(), cr.get());
+    }
+    cairo_surface_finish(surface.get());
+    check(surface.get(), nullptr);
+    return bytes;
+}
+
+// The image as a PNG of 8-bit RGB. libpng's fast setting rather than cairo's own writer: the
+// page's 2.1 million pixels take cairo's compression most of a tenth of a second.
+std::string pngOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel;  // 0xXXRRGGBB in native order
+            std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+            out[3 * x] = static_cast<unsigned char>(pixel >> 16);
+            out[3 * x + 1] = static_cast<unsigned char>(pixel >> 8);
+            out[3 * x + 2] = static_cast<unsigned char>(pixel);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = bytes.size();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
+        throw Failure(FailureKind::other,
+                      std::string("the chart cannot be drawn: ") + image.message);
+    }
+    png_image_free(&image);
+    bytes.resize(size);
+    return bytes;
+}
+
+std::string drawPng(const LoanChart& chart) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
+    Context cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints,
+                kChartPngHeight / kChartHeightPoints);
+    drawPage(cr.get(), chart);
+    check(surface.get(), cr.get());
+    return pngOf(surface.get());
+}
+
+}  // namespace
+
+std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& file) {
+    std::string ending = file.extension().string();
+    for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (ending == ".svg") return ChartFormat::svg;
+    if (ending == ".png") return ChartFormat::png;
+    if (ending == ".pdf") return ChartFormat::pdf;
+    return std::nullopt;
+}
+
+std::string drawChart(const LoanChart& chart, ChartFormat format) {
+    return format == ChartFormat::png ? drawPng(chart) : drawVector(chart, format);
+}
+
+}  // namespace closewrite

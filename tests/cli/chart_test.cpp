@@ -1,0 +1,203 @@
+// The chart command as a user meets it: the file of each format with the page it states, the
+// text a reader finds in the PDF, the file replaced whole, the errors and their statuses, and
+// the picture against a golden image.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_error.hpp"
+#include "cli_fixture.hpp"
+#include "platform/chart/chart_files.hpp"
+
+namespace closewrite {
+namespace {
+
+using testing::CliRun;
+using testing::CliScenario;
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> kWorksheetFiles{"PTITLE.DST", "agent.ini", "conventional.net",
+                                               "fha.net", "va.net"};
+
+TEST(CliChart, EachFormatHasTheLetterLandscapePage) {
+    CliScenario s;
+    for (const char* name : {"chart.svg", "chart.png", "chart.pdf", "CHART.SVG"}) {
+        SCOPED_TRACE(name);
+        const CliRun run =
+            s.cli({"chart", s.path("conventional.net"), "-o", s.path(name), "--extra", "300"});
+        ASSERT_EQ(run.status, kCliDone) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+    }
+    const auto svg = testing::parseXml(fileText(s.path("chart.svg")));
+    ASSERT_TRUE(svg) << "the SVG is not well-formed";
+    EXPECT_EQ(svg->name, "svg");
+    EXPECT_EQ(svg->attributes.at("width"), "792pt");
+    EXPECT_EQ(svg->attributes.at("height"), "612pt");
+    EXPECT_EQ(svg->attributes.at("viewBox"), "0 0 792 612");
+    EXPECT_GT(svg->elements, 100);
+    EXPECT_TRUE(testing::parseXml(fileText(s.path("CHART.SVG"))));
+    EXPECT_EQ(testing::pngSize(s.path("chart.png")), (testing::ImageSize{1650, 1275}));
+    if (!testing::havePoppler()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    const std::string info = testing::commandOutput("pdfinfo '" + s.path("chart.pdf") + "'");
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       792 x 612 pts (letter)"), std::string::npos) << info;
+    std::vector<std::string> expected = kWorksheetFiles;
+    expected.insert(expected.begin(), {"CHART.SVG", "chart.pdf", "chart.png", "chart.svg"});
+    EXPECT_EQ(entriesOf(s.dir.path()), sorted(expected));
+}
+
+// The conventional offer's closing costs worked out by hand: 250000 sale, 50000 down, loan
+// 200000; deed stamps 0.7 % and discount 0.5 % of the loan for the seller; origination 1 %,
+// PMI 0.5 %, the note stamp 0.35 % + 60 recording and the intangible tax 0.2 % for the buyer.
+const std::vector<std::string> kSellerBars{"Loan balance $98,000.00", "Brokerage $15,000.00",
+                                           "Recording fees $1,400.00",
+                                           "Discount points $1,000.00",
+                                           "Other: HOA LETTER $75.00"};
+const std::vector<std::string> kBuyerBars{
+    "Loan origination $2,000.00", "PMI/MIP/VA $1,000.00",  "Recording fees $760.00",
+    "Tax escrow $600.00",         "Appraisal $450.00",     "Legal fees $400.00",
+    "Survey $350.00",             "Hazard insurance escrow $220.00",
+    "PMI/MIP escrow $150.00",     "Credit report $55.00"};
+
+TEST(CliChart, ThePdfReadsAsTheChartOfTheWorksheet) {
+    if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    CliScenario s;
+    const CliRun run =
+        s.cli({"chart", s.path("conventional.net"), "-o", s.path("c.pdf"), "--extra=300"});
+    ASSERT_EQ(run.status, kCliDone) << run.err;
+    const std::vector<std::string> lines = testing::pdfLines(s.path("c.pdf"));
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    for (const char* text :
+         {"$200,000.00 at 6.500% for 30 years, payment $1,264.14",
+          "12 ELM STREET - with $300.00 extra principal each month", "The loan over its life",
+          "Years", "Dollars", "Balance", "Interest paid to date", "Balance with extra",
+          "Interest paid to date with extra", "The money at closing", "Seller's costs",
+          "Buyer's costs", "Seller's net proceeds: $135,725.00",
+          "Buyer's cash at closing: $50,985.00", "$0", "$100,000", "$200,000", "0", "10", "30"}) {
+        EXPECT_NE(testing::lineHolding(lines, text), -1) << text << " in\n" << all;
+    }
+    // The bars of each party largest first, after its heading; items of 0 left out.
+    for (const auto& [heading, bars] : {std::pair{"Seller's costs", kSellerBars},
+                                        std::pair{"Buyer's costs", kBuyerBars}}) {
+        int previous = testing::lineHolding(lines, heading);
+        for (const std::string& bar : bars) {
+            const int at = testing::lineHolding(lines, bar);
+            EXPECT_GT(at, previous) << bar << " in\n" << all;
+            previous = at;
+        }
+    }
+    for (const char* absent : {"Warranty", "Transfer fee", "Inspections", "Title insurance"}) {
+        EXPECT_EQ(testing::lineHolding(lines, absent), -1) << absent;
+    }
+}
+
+TEST(CliChart, TheFileIsReplacedWholeOrLeftAsItWas) {
+    CliScenario s;
+    const std::string target = s.path("chart.svg");
+    s.dir.write("chart.svg", "old chart");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    ASSERT_EQ(s.cli({"chart", s.path("fha.net"), "-o", target}).status, kCliDone);
+    EXPECT_TRUE(testing::parseXml(fileText(target)));
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // A worksheet without a loan draws nothing: the old chart stays.
+    Worksheet none = testing::conventionalOffer();
+    none.termYears = 0;
+    s.dir.write("none.net", netSheetText(none));
+    const std::string before = fileText(target);
+    EXPECT_EQ(s.cli({"chart", s.path("none.net"), "-o", target}).status, kCliBadFile);
+    EXPECT_EQ(fileText(target), before);
+    std::vector<std::string> expected = kWorksheetFiles;
+    expected.insert(expected.begin(), "chart.svg");
+    expected.insert(expected.end() - 1, "none.net");
+    EXPECT_EQ(entriesOf(s.dir.path()), sorted(expected));
+}
+
+TEST(CliChart, ADestinationThatCannotBeWrittenIsStatusThree) {
+    CliScenario s;
+    std::filesystem::create_directory(s.dir.path() / "folder.png");
+    for (const std::string& output : {s.path("missing/chart.pdf"), s.path("folder.png")}) {
+        const CliRun run = s.cli({"chart", s.path("va.net"), "-o", output});
+        EXPECT_EQ(run.status, kCliNotWritten) << output;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("closewrite: " + output + ": the chart cannot be written ("))
+            << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    std::vector<std::string> expected = kWorksheetFiles;
+    expected.insert(expected.begin() + 2, "folder.png");
+    EXPECT_EQ(entriesOf(s.dir.path()), sorted(expected));
+    EXPECT_TRUE(std::filesystem::is_empty(s.dir.path() / "folder.png"));
+}
+
+// The conventional offer with 300.00 extra a month, drawn as a PNG. When the drawing changes on
+// purpose, write a new golden image with
+//   CLOSEWRITE_UPDATE_GOLDEN=1 build/tests/closewrite_tests --gtest_filter=CliChart.MatchesTheGoldenImage
+// and look at tests/golden/chart_conventional.png before committing it.
+TEST(CliChart, MatchesTheGoldenImage) {
+    const std::string golden = std::string(CLOSEWRITE_TEST_SOURCE_DIR) + "/golden/chart_conventional.png";
+    CliScenario s;
+    const std::string drawn = std::getenv("CLOSEWRITE_UPDATE_GOLDEN") ? golden : s.path("c.png");
+    ASSERT_EQ(s.cli({"chart", s.path("conventional.net"), "-o", drawn, "--extra", "300"}).status,
+              kCliDone);
+    const testing::Image expected = testing::readPng(golden);
+    const testing::Image actual = testing::readPng(drawn);
+    ASSERT_EQ(cairo_surface_status(expected.get()), CAIRO_STATUS_SUCCESS) << golden;
+    ASSERT_EQ(cairo_surface_status(actual.get()), CAIRO_STATUS_SUCCESS);
+    const int width = cairo_image_surface_get_width(actual.get());
+    const int height = cairo_image_surface_get_height(actual.get());
+    ASSERT_EQ(cairo_image_surface_get_width(expected.get()), width);
+    ASSERT_EQ(cairo_image_surface_get_height(expected.get()), height);
+    cairo_surface_flush(expected.get());
+    cairo_surface_flush(actual.get());
+    // A pixel differs when a colour channel is off by more than an eighth; antialiasing of other
+    // builds of the same fonts may move a few hundred of the 2.1 million.
+    long differing = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* a = cairo_image_surface_get_data(expected.get()) +
+                        y * cairo_image_surface_get_stride(expected.get());
+        const auto* b = cairo_image_surface_get_data(actual.get()) +
+                        y * cairo_image_surface_get_stride(actual.get());
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(a[4 * x + channel] - b[4 * x + channel]) > 32) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_LE(differing, static_cast<long>(width) * height / 5000)
+        << differing << " pixels differ from " << golden;
+}
+
+}  // namespace
+}  // namespace closewrite

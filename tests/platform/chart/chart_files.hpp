@@ -1,0 +1,95 @@
+#pragma once
+
+// Reading chart files back as a user's tools would: the SVG through an XML parser, the PNG
+// through cairo, the PDF through poppler's pdfinfo and pdftotext.
+#include <cairo.h>
+#include <expat.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace closewrite::testing {
+
+// The attributes of the root element of an XML document that is well-formed; nullopt when the
+// parser finds it is not.
+struct XmlRoot {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    int elements = 0;
+};
+inline std::optional<XmlRoot> parseXml(const std::string& text) {
+    XmlRoot root;
+    std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate("UTF-8"),
+                                                                    XML_ParserFree);
+    XML_SetUserData(parser.get(), &root);
+    XML_SetStartElementHandler(parser.get(), [](void* data, const XML_Char* name,
+                                                const XML_Char** attributes) {
+        auto& r = *static_cast<XmlRoot*>(data);
+        if (r.elements++ > 0) return;
+        r.name = name;
+        for (int i = 0; attributes[i] != nullptr; i += 2) r.attributes[attributes[i]] = attributes[i + 1];
+    });
+    if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), 1) != XML_STATUS_OK) {
+        return std::nullopt;
+    }
+    return root;
+}
+
+struct ImageSize {
+    int width = 0, height = 0;
+    bool operator==(const ImageSize&) const = default;
+};
+
+using Image = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+inline Image readPng(const std::string& path) {
+    return Image(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+}
+inline std::optional<ImageSize> pngSize(const std::string& path) {
+    const Image image = readPng(path);
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return ImageSize{cairo_image_surface_get_width(image.get()),
+                     cairo_image_surface_get_height(image.get())};
+}
+
+inline std::string commandOutput(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
+    return out;
+}
+
+inline bool havePoppler() {
+    return commandOutput("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") !=
+           std::string::npos;
+}
+
+// The lines of `pdftotext -layout` with their words one blank apart.
+inline std::vector<std::string> pdfLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(commandOutput("pdftotext -layout '" + path + "' -"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string word, joined;
+        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
+        if (!joined.empty()) lines.push_back(joined);
+    }
+    return lines;
+}
+
+// The first line that holds the text (whole words on both sides); -1 when none does.
+inline int lineHolding(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string padded = " " + lines[i] + " ";
+        if (padded.find(" " + text + " ") != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace closewrite::testing
