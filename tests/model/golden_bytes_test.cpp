@@ -16,7 +16,7 @@
 #include "console/number_text.hpp"
 #include "console/snapshot.hpp"
 #include "files/net_sheet_format.hpp"
-#include "worksheet/worksheet_field_names.hpp"
+#include "model/worksheet_fields.hpp"
 
 namespace closewrite {
 namespace {
@@ -69,8 +69,8 @@ std::string undatedSnapshot(const Screen& screen) {
 std::string screensText(const HeadlessTerminal& terminal) {
     std::uint64_t hash = fnv1a("");
     for (const auto& frame : terminal.frames()) hash = fnv1a(undatedSnapshot(frame.screen), hash);
-    return "frames " + std::to_string(terminal.frames().size()) + " hash " +
-           std::to_string(hash) + "\n" + undatedSnapshot(terminal.frames().back().screen);
+    return "frames " + std::to_string(terminal.frames().size()) + " hash " + std::to_string(hash) +
+           "\n" + undatedSnapshot(terminal.frames().back().screen);
 }
 
 // Worksheets typed at the screen from a new worksheet, one of each kind of loan and of each
@@ -94,8 +94,8 @@ const TypedWorksheet kTyped[] = {
                          "8\r6.25\r30\r" + kCosts + kRecording + kTaxes + "19\rA\rS\rB\r"},
     {"fha-cash", kParties + "4\r2\r1.75\r9\rN\r5\r180000\r\r8\r6.25\r30\r27\r0\r1.75\r" + kCosts +
                      kTaxes + "19\rM\r900\r450\r"},
-    {"va", kParties + "4\r3\r0\r2.15\r9\rY\r5\r300000\r6\r0\r8\r5.875\r25\r" + kCosts +
-               kRecording + "19\rA\r\r\r"},
+    {"va", kParties + "4\r3\r0\r2.15\r9\rY\r5\r300000\r6\r0\r8\r5.875\r25\r" + kCosts + kRecording +
+               "19\rA\r\r\r"},
 };
 
 TEST(GoldenBytes, WorksheetsTypedAtTheScreen) {
@@ -111,11 +111,12 @@ TEST(GoldenBytes, WorksheetsTypedAtTheScreen) {
 // the order of the record's members: texts with quotes, line ends and CP437 letters, spares too.
 Worksheet everyFieldSet() {
     Worksheet w;
-    for (const auto& field : kNumberFields) {
-        w.*field.member = static_cast<float>(fnv1a(field.name) % 10000000) / 100;
-    }
-    for (const auto& field : kTextFields) {
-        w.*field.member = std::string(field.name) + " \"q\"\r\n\x82\xe1";
+    for (const WorksheetField& field : kWorksheetFields) {
+        if (field.kind == FieldKind::number) {
+            numberOf(w, field) = static_cast<float>(fnv1a(field.name) % 10000000) / 100;
+        } else {
+            textOf(w, field) = std::string(field.name) + " \"q\"\r\n\x82\xe1";
+        }
     }
     return w;
 }
