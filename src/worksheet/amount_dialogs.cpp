@@ -1,14 +1,13 @@
 // The dialogs of the items that hold amounts: the sale price, down payment, loan amount, rate
 // and term, and the cost items typed in a seller and a buyer column.
-#include "base/single.hpp"
 #include "console/entry_prompt.hpp"
 #include "console/picture.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/codes.hpp"
 #include "worksheet/dialog_steps.hpp"
 #include "worksheet/item_dialogs.hpp"
-#include "worksheet/percent.hpp"
 
 namespace closewrite {
 
@@ -73,9 +72,9 @@ void salesPriceDialog(Program& program) {
     showValue(program, 4, 17, "########.##", w.salePrice);
     clearPrompt(program);
     // The brokerage follows the new price at once.
-    runStep(program, [&] { w.brokerageBuyer = percentOf(w.salePrice, w.brokeragePercentBuyer); });
+    runStep(program, [&] { brokerageBuyerFromPrice(w, program.titleRates); });
     showValue(program, 7, 31, kAmount, w.brokerageBuyer);
-    runStep(program, [&] { w.brokerageSeller = percentOf(w.salePrice, w.brokeragePercentSeller); });
+    runStep(program, [&] { brokerageSellerFromPrice(w, program.titleRates); });
     showValue(program, 7, 20, kAmount, w.brokerageSeller);
 }
 
@@ -135,14 +134,9 @@ void surveyDialog(Program& program) {
 
 void mipEscrowDialog(Program& program) {
     Worksheet& w = program.worksheet;
-    // Two months of the monthly mortgage insurance on the loan without a financed fee, offered
-    // as a guide only.
+    // Offered as a guide only.
     float twoMonths = 0;
-    runStep(program, [&] {
-        const float monthly =
-            toSingle((static_cast<long double>(w.loanAmount) - w.financedFee) * 0.0004151f);
-        twoMonths = toSingle(2 * static_cast<long double>(monthly));
-    });
+    runStep(program, [&] { twoMonths = twoMonthsMipEstimate(w); });
     const char* prompt =
         "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)";
     for (const auto& [col, amount] :

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/cp437.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/bottom_area.hpp"
@@ -58,11 +59,7 @@ void rateAndTermCommand(Program& program) {
 }
 
 void fhaCommand(Program& program) {
-    Worksheet& w = program.worksheet;
-    w.fhaMark = "X";
-    w.vaMark = "";
-    w.conventionalMark = "";
-    w.loanType = "2";
+    fhaChosen(program.worksheet);
     runScreen<&WorksheetScreens::fhaWorksheet>(program);
     clearScreenAfterFha(program);
 }

@@ -1,11 +1,10 @@
 // The dialogs of the items that hold texts: the names, the property, the loan type and the
 // fee-financed answer.
 #include "console/picture.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
-#include "worksheet/codes.hpp"
 #include "worksheet/dialog_steps.hpp"
 #include "worksheet/item_dialogs.hpp"
-#include "worksheet/loan_terms.hpp"
 #include "worksheet/mip_dialog.hpp"
 
 namespace closewrite {
@@ -62,17 +61,15 @@ void loanTypeDialog(Program& program) {
                14);
     enterTextInPlace(program, 3, 59, w.loanType);
     clearPrompt(program);
-    if (codeIs(w.loanType, "1")) {
-        setLoanTypeMarks(w, "X", "", "");
-        w.fhaMinimumDown = 0;
-        w.additionalDown = 0;
-        pmiMipVaDialog(program);
-    } else if (codeIs(w.loanType, "2")) {
-        setLoanTypeMarks(w, "", "X", "");
-        fhaMipPercentEntry(program);
-    } else if (codeIs(w.loanType, "3")) {
-        setLoanTypeMarks(w, "", "", "X");
-        pmiMipVaDialog(program);
+    switch (loanTypeEntered(w)) {
+        case LoanTypeFollowUp::mortgageInsurance:
+            pmiMipVaDialog(program);
+            break;
+        case LoanTypeFollowUp::fhaMipPercent:
+            fhaMipPercentEntry(program);
+            break;
+        case LoanTypeFollowUp::none:
+            break;
     }
 }
 
