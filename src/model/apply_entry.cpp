@@ -7,6 +7,7 @@
 #include "console/number_text.hpp"
 #include "model/entry_effects.hpp"
 #include "model/worksheet_fields.hpp"
+#include "model/worksheet_items.hpp"
 #include "worksheet/codes.hpp"
 #include "worksheet/fha.hpp"
 #include "worksheet/payment.hpp"
@@ -74,6 +75,42 @@ class Typist {
     void run(std::span<const Step> steps) {
         for (const Step& step : steps) run(step);
     }
+    // An item of the table of items, its steps as its dialog takes them.
+    void run(const WorksheetItem& item) {
+        const auto entered = [&](std::size_t column) {
+            run(amount(fieldName(item.numbers[column])));
+        };
+        switch (item.form) {
+            case ItemForm::text:
+            case ItemForm::namedCostPair:
+                run(text(fieldName(item.text)));
+                if (item.form == ItemForm::text) break;
+                entered(0);
+                entered(1);
+                break;
+            case ItemForm::mipEscrowPair:
+                guarded([&] { (void)twoMonthsMipEstimate(w_); });
+                entered(0);
+                entered(1);
+                break;
+            case ItemForm::costPair:
+                entered(0);
+                entered(1);
+                break;
+            case ItemForm::amount:
+                entered(0);
+                for (const ShownAmount& shown : item.follows) {
+                    if (shown.effect != nullptr) run(effect(shown.effect));
+                }
+                break;
+            case ItemForm::percentPair:
+                for (std::size_t column = 0; column < 2; ++column) {
+                    entered(column);
+                    run(effect(item.follows[column].effect));
+                }
+                break;
+        }
+    }
     void run(const Route& route) {
         if (route.opened != nullptr) run(effect(route.opened));
         run(route.steps);
@@ -127,37 +164,11 @@ void fhaPayment(Worksheet& w, const Rates&) {
 void totals(Worksheet& w, const Rates&) {
     computeTotals(w);
 }
-void mipEstimate(Worksheet& w, const Rates&) {
-    (void)twoMonthsMipEstimate(w);
-}
 
-// The worksheet's items that run straight through.
-constexpr Step kBuyer[] = {text("buyerName")};
-constexpr Step kSeller[] = {text("sellerName")};
-constexpr Step kProperty[] = {text("propertyAddress")};
+// The worksheet's items outside the table of items that run straight through.
 constexpr Step kLoanAmount[] = {amount("loanAmount")};
 constexpr Step kRateAndTerm[] = {amount("interestRate"), amount("termYears"), effect(payment)};
 constexpr Step kFeeFinanced[] = {text("feeFinanced")};
-constexpr Step kBrokerage[] = {amount("brokeragePercentSeller"), effect(brokerageSellerFromPercent),
-                               amount("brokeragePercentBuyer"), effect(brokerageBuyerFromPercent)};
-constexpr Step kSurvey[] = {amount("surveySeller"), amount("surveyBuyer")};
-constexpr Step kDiscount[] = {amount("discountPointsSeller"), effect(discountSellerFromPoints),
-                              amount("discountPointsBuyer"), effect(discountBuyerFromPoints)};
-constexpr Step kLoanOrigination[] = {
-    amount("loanOrigPercentSeller"), effect(loanOrigSellerFromPercent),
-    amount("loanOrigPercentBuyer"), effect(loanOrigBuyerFromPercent)};
-constexpr Step kMipEscrow[] = {effect(mipEstimate), amount("mipEscrowSeller"),
-                               amount("mipEscrowBuyer")};
-constexpr Step kTransferFee[] = {amount("transferFeeSeller"), amount("transferFeeBuyer")};
-constexpr Step kOtherCost1[] = {text("otherCost1Name"), amount("otherCost1Seller"),
-                                amount("otherCost1Buyer")};
-constexpr Step kOtherCost2[] = {text("otherCost2Name"), amount("otherCost2Seller"),
-                                amount("otherCost2Buyer")};
-constexpr Step kCreditReport[] = {amount("creditReportSeller"), amount("creditReportBuyer")};
-constexpr Step kAppraisal[] = {amount("appraisalSeller"), amount("appraisalBuyer")};
-constexpr Step kWarranty[] = {amount("warrantySeller"), amount("warrantyBuyer")};
-constexpr Step kEarnestMoney[] = {amount("earnestMoney")};
-
 // The detail screens' edit passes.
 constexpr Step kLegal[] = {detail("taxServiceSeller"),
                            detail("taxServiceBuyer"),
@@ -221,31 +232,16 @@ constexpr Step kAssessments[] = {detail("associationFee"), detail("maintenanceFe
                                  detail("otherMonthlyFee"), effect(monthlyPaymentWithFees)};
 
 constexpr Route kRoutes[] = {
-    {kBuyer, nullptr, false},
-    {kSeller, nullptr, false},
-    {kProperty, nullptr, false},
     {kLoanAmount, nullptr, false},
     {kRateAndTerm},
     {kFeeFinanced},
-    {kBrokerage},
     {kLegal},
-    {kSurvey},
-    {kDiscount},
-    {kLoanOrigination},
     {kMortgageBalance},
-    {kMipEscrow},
     {kInspections},
     {kTaxes, monthlyTaxesFromYearly},
     {kInsurance, monthlyInsuranceFromYearly},
-    {kTransferFee},
     {kOtherEscrow},
-    {kOtherCost1},
-    {kOtherCost2},
-    {kCreditReport},
     {kRecording},
-    {kAppraisal},
-    {kWarranty},
-    {kEarnestMoney},
     {kSellerCredits},
     {kAssessments},
 };
@@ -290,9 +286,8 @@ constexpr Step kFhaEdit[] = {amount("fhaAppraisedValue"), amount("additionalDown
                              effect(fhaFigures), effect(fhaPayment)};
 
 void salePriceItem(Typist& t) {
-    t.run(amount("salePrice"));
-    t.run(effect(brokerageBuyerFromPrice));
-    t.run(effect(brokerageSellerFromPrice));
+    t.run(*worksheetItem(5));
+    // For an FHA loan the command loop opens the FHA screen next.
     if (isFha(t.worksheet())) t.run(kFhaVisit);
     t.finish(true);
 }
@@ -374,6 +369,18 @@ bool isTextField(std::string_view field) {
     return found != nullptr && found->kind == FieldKind::text;
 }
 
+bool enters(const WorksheetItem& item, std::string_view field) {
+    return fieldName(item.text) == field || fieldName(item.numbers[0]) == field ||
+           fieldName(item.numbers[1]) == field;
+}
+
+const WorksheetItem* tableItemOf(std::string_view field) {
+    for (const WorksheetItem& item : worksheetItems()) {
+        if (enters(item, field)) return &item;
+    }
+    return nullptr;
+}
+
 const Route* routeOf(std::string_view field) {
     for (const Route& route : kRoutes) {
         for (const Step& step : route.steps) {
@@ -426,8 +433,11 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
     const WorksheetField* known = findField(field);
     if (known == nullptr) return {"no field is named " + std::string(field), {}};
     const SpecialEntry* special = specialOf(field);
-    const Route* route = special == nullptr ? routeOf(field) : nullptr;
-    if (special == nullptr && route == nullptr) return {notEntered(*known), {}};
+    const WorksheetItem* item = special == nullptr ? tableItemOf(field) : nullptr;
+    const Route* route = special == nullptr && item == nullptr ? routeOf(field) : nullptr;
+    if (special == nullptr && item == nullptr && route == nullptr) {
+        return {notEntered(*known), {}};
+    }
     if (special != nullptr && special->refused != nullptr) {
         if (const char* reason = special->refused(w)) {
             return {std::string(field) + " " + reason, {}};
@@ -443,6 +453,9 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
     Typist typist(w, context, field, value);
     if (special != nullptr) {
         special->run(typist);
+    } else if (item != nullptr) {
+        typist.run(*item);
+        typist.finish(item->valuesShown);
     } else {
         typist.run(*route);
     }
@@ -452,7 +465,8 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
 std::vector<std::string_view> enterableFields() {
     std::vector<std::string_view> fields;
     for (const WorksheetField& field : kWorksheetFields) {
-        if (specialOf(field.name) != nullptr || routeOf(field.name) != nullptr) {
+        if (specialOf(field.name) != nullptr || tableItemOf(field.name) != nullptr ||
+            routeOf(field.name) != nullptr) {
             fields.push_back(field.name);
         }
     }

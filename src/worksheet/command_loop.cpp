@@ -38,13 +38,18 @@ void runScreen(Program& program) {
     openScreen(program.screens.*screen, program);
 }
 
+template <int item>
+void tableItem(Program& program) {
+    itemDialog(program, item);
+}
+
 void clearScreenAfterFha(Program& program) {
     program.normalColors();
     program.console.cls();
 }
 
 void salesPriceCommand(Program& program) {
-    salesPriceDialog(program);
+    itemDialog(program, 5);
     if (codeIs(program.worksheet.loanType, "2")) {
         runScreen<&WorksheetScreens::fhaWorksheet>(program);
         clearScreenAfterFha(program);
@@ -74,36 +79,36 @@ void nothingToDo(Program&) {}
 
 using enum Afterwards;
 constexpr Command kCommands[] = {
-    {"1", buyerNameDialog, nothing},
-    {"2", sellerNameDialog, nothing},
-    {"3", propertyDialog, nothing},
+    {"1", tableItem<1>, nothing},
+    {"2", tableItem<2>, nothing},
+    {"3", tableItem<3>, nothing},
     {"4", loanTypeDialog, values},
     {"5", salesPriceCommand, values},
     {"6", downPaymentDialog, values},
     {"7", loanAmountDialog, nothing},
     {"8", rateAndTermCommand, values},
     {"9", feeFinancedDialog, values},
-    {"10", brokerageDialog, values},
+    {"10", tableItem<10>, values},
     {"11", runScreen<&WorksheetScreens::editLegalDetail>, formAndValues},
-    {"12", surveyDialog, values},
-    {"13", discountPointsDialog, values},
-    {"14", loanOriginationDialog, values},
+    {"12", tableItem<12>, values},
+    {"13", tableItem<13>, values},
+    {"14", tableItem<14>, values},
     {"15", runScreen<&WorksheetScreens::editMortgageBalanceDetail>, formAndValues},
-    {"16", mipEscrowDialog, values},
+    {"16", tableItem<16>, values},
     {"17", runScreen<&WorksheetScreens::editInspectionDetail>, formAndValues},
     {"18", runScreen<&WorksheetScreens::editTaxesDetail>, formAndValues},
     {"19", titleInsuranceDialog, values},
     {"20", runScreen<&WorksheetScreens::editInsuranceEscrowDetail>, formAndValues},
-    {"21", transferFeeDialog, values},
+    {"21", tableItem<21>, values},
     {"22", runScreen<&WorksheetScreens::editOtherEscrowDetail>, formAndValues},
-    {"23", otherCost1Dialog, values},
-    {"24", otherCost2Dialog, values},
-    {"25", creditReportDialog, values},
+    {"23", tableItem<23>, values},
+    {"24", tableItem<24>, values},
+    {"25", tableItem<25>, values},
     {"26", runScreen<&WorksheetScreens::editRecordingDetail>, formAndValues},
     {"27", pmiMipVaDialog, values},
-    {"28", appraisalDialog, values},
-    {"29", warrantyDialog, values},
-    {"30", earnestMoneyDialog, values},
+    {"28", tableItem<28>, values},
+    {"29", tableItem<29>, values},
+    {"30", tableItem<30>, values},
     {"31", runScreen<&WorksheetScreens::editSellerCreditsDetail>, formAndValues},
     {"32", monthlyAssessmentsScreen, formAndValues},
     {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
