@@ -1,5 +1,6 @@
 #include "worksheet/command_loop.hpp"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,7 @@ namespace {
 // What the loop redraws after a command.
 enum class Afterwards { nothing, values, formAndValues };
 
+// A command word is typed in upper case or all in lower case ("FHA" or "fha", not "Fha").
 struct Command {
     std::string_view text;
     void (*run)(Program&);
@@ -112,18 +114,12 @@ constexpr Command kCommands[] = {
     {"31", runScreen<&WorksheetScreens::editSellerCreditsDetail>, formAndValues},
     {"32", monthlyAssessmentsScreen, formAndValues},
     {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
-    {"a", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
     {"F", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
-    {"f", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
     {"N", newWalkThrough, nothing},
-    {"n", newWalkThrough, nothing},
     {"P", runScreen<&WorksheetScreens::printEstimates>, nothing},
-    {"p", runScreen<&WorksheetScreens::printEstimates>, nothing},
     {"FHA", fhaCommand, formAndValues},
-    {"fha", fhaCommand, formAndValues},
     {"/", calculatorCommand, nothing},
     {"C", nothingToDo, nothing},
-    {"c", nothingToDo, nothing},
 };
 
 void enterWorksheet(Program& program) {
@@ -161,12 +157,22 @@ std::string readCommand(Program& program) {
     return text;
 }
 
+bool isCommand(std::string_view typed, std::string_view word) {
+    if (typed.size() != word.size()) return false;
+    if (typed == word) return true;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (typed[i] != static_cast<char>(std::tolower(c))) return false;
+    }
+    return true;
+}
+
 // Runs one command as typed, with the redrawing that follows it; false for Q. A text that is
 // no command does nothing.
 bool runWorksheetCommand(Program& program, std::string_view commandText) {
-    if (commandText == "Q" || commandText == "q") return false;
+    if (isCommand(commandText, "Q")) return false;
     for (const Command& command : kCommands) {
-        if (command.text != commandText) continue;
+        if (!isCommand(commandText, command.text)) continue;
         runStep(program, [&] { command.run(program); });
         if (command.afterwards == formAndValues) drawWorksheetForm(program);
         if (command.afterwards != nothing) showWorksheetValues(program);
