@@ -304,13 +304,19 @@ void fhaScreen(Typist& t) {
     t.finish(true);
 }
 
+// "auto" or "none" in any case, or an empty text for anything else.
+std::string titleAnswer(std::string_view value) {
+    std::string answer(value);
+    std::transform(answer.begin(), answer.end(), answer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return answer == "auto" || answer == "none" ? answer : std::string();
+}
+
 void titleItem(Typist& t) {
     Worksheet& w = t.worksheet();
     const bool seller = t.field() == "titleInsuranceSeller";
-    std::string answer(t.value());
-    std::transform(answer.begin(), answer.end(), answer.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (answer == "auto" || answer == "none") {
+    const std::string answer = titleAnswer(t.value());
+    if (!answer.empty()) {
         const bool calculate = answer == "auto";
         const bool sellerCalculates = seller ? calculate : w.titleModeSeller == 1;
         const bool buyerCalculates = seller ? w.titleModeBuyer == 1 : calculate;
@@ -443,10 +449,8 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
             return {std::string(field) + " " + reason, {}};
         }
     }
-    const bool titleAnswer =
-        field.starts_with("titleInsurance") &&
-        (value == "auto" || value == "none" || value == "AUTO" || value == "NONE");
-    if (context.reading == NumberReading::strict && !isTextField(field) && !titleAnswer &&
+    const bool answered = field.starts_with("titleInsurance") && !titleAnswer(value).empty();
+    if (context.reading == NumberReading::strict && !isTextField(field) && !answered &&
         !readsStrictly(value)) {
         return {std::string(field) + ": \"" + std::string(value) + "\" is not a number", {}};
     }

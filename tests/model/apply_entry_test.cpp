@@ -129,7 +129,8 @@ const Case kCases[] = {
                     {"additionalDown", "2000", "fha\r\t\r\r2000\r\x1b"}},
                    kDetailEntries,
                    {{"titleInsuranceSeller", "auto", "19\rA\rS\r\r"},
-                    {"titleInsuranceSeller", "none", "19\rA\r\r\r"}}})},
+                    {"titleInsuranceSeller", "None", "19\rA\r\r\r"},
+                    {"titleInsuranceBuyer", "AUTO", "19\rA\r\rB\r"}}})},
 };
 
 TEST(ApplyEntry, GivesTheRecordTypingTheValueAtTheScreenGives) {
