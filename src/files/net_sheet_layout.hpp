@@ -41,5 +41,12 @@ constexpr std::array<NetSheetField, kNetSheetFieldCount> fileFields() {
 inline constexpr std::array<NetSheetField, kNetSheetFieldCount> kNetSheetFields =
     net_sheet_layout::fileFields();
 static_assert(kNetSheetFields.back().line == kNetSheetLines);
+// A few places of the format, counted from 1 as the file holds them.
+static_assert(kNetSheetFields[0].field->name == "earnestMoney");
+static_assert(kNetSheetFields[43].field->name == "salePrice");
+static_assert(kNetSheetFields[60].field->name == "sellerName");
+static_assert(kNetSheetFields[115].kind == NetSheetField::Kind::discardedText);
+static_assert(kNetSheetFields[121].field->name == "titleModeSeller");
+static_assert(kNetSheetFields[198].field->name == "intangibleTaxRateBuyer");
 
 }  // namespace closewrite
