@@ -6,7 +6,7 @@
 #include "console/cp437.hpp"
 #include "console/picture.hpp"
 #include "worksheet/codes.hpp"
-#include "worksheet/worksheet_field_names.hpp"
+#include "model/worksheet_fields.hpp"
 
 namespace closewrite {
 

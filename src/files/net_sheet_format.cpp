@@ -23,9 +23,9 @@ std::string storableText(const std::string& text) {
 std::string fieldText(const NetSheetField& field, const Worksheet& worksheet) {
     switch (field.kind) {
         case NetSheetField::Kind::number:
-            return numberText(worksheet.*field.number);
+            return numberText(numberOf(worksheet, *field.field));
         case NetSheetField::Kind::text:
-            return '"' + storableText(worksheet.*field.text) + '"';
+            return '"' + storableText(textOf(worksheet, *field.field)) + '"';
         case NetSheetField::Kind::discardedText:
             break;
     }
@@ -35,10 +35,10 @@ std::string fieldText(const NetSheetField& field, const Worksheet& worksheet) {
 void readField(FieldReader& reader, const NetSheetField& field, Worksheet& worksheet) {
     switch (field.kind) {
         case NetSheetField::Kind::number:
-            worksheet.*field.number = reader.readNumber();
+            numberOf(worksheet, *field.field) = reader.readNumber();
             break;
         case NetSheetField::Kind::text:
-            worksheet.*field.text = reader.readText();
+            textOf(worksheet, *field.field) = reader.readText();
             break;
         case NetSheetField::Kind::discardedText:
             reader.readText();

@@ -5,6 +5,7 @@
 #include "base/single.hpp"
 #include "console/picture.hpp"
 #include "files/net_sheet_files.hpp"
+#include "model/worksheet_fields.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/totals.hpp"
@@ -20,37 +21,13 @@ constexpr const char* kAmount = "$######.##";
 // The fields the viewer clears on its way out: the cost items, earnest money, totals, price,
 // loan and percents, the parties, codes and marks, and most spare texts.
 void clearViewedWorksheet(Worksheet& w) {
-    for (float* amount :
-         {// Items 10 to 29 in both columns and the earnest money.
-          &w.earnestMoney, &w.warrantySeller, &w.recordingSeller, &w.creditReportSeller,
-          &w.pmiMipVaSeller, &w.otherCost2Seller, &w.taxEscrowSeller, &w.otherEscrowSeller,
-          &w.transferFeeSeller, &w.hazardEscrowSeller, &w.titleInsuranceSeller, &w.appraisalSeller,
-          &w.otherCost1Seller, &w.inspectionsSeller, &w.mipEscrowSeller, &w.loanBalanceSeller,
-          &w.loanOrigSeller, &w.discountSeller, &w.surveySeller, &w.legalFeesSeller,
-          &w.brokerageSeller, &w.warrantyBuyer, &w.recordingBuyer, &w.creditReportBuyer,
-          &w.pmiMipVaBuyer, &w.otherCost2Buyer, &w.taxEscrowBuyer, &w.otherEscrowBuyer,
-          &w.transferFeeBuyer, &w.hazardEscrowBuyer, &w.titleInsuranceBuyer, &w.appraisalBuyer,
-          &w.otherCost1Buyer, &w.inspectionsBuyer, &w.mipEscrowBuyer, &w.loanBalanceBuyer,
-          &w.loanOrigBuyer, &w.discountBuyer, &w.surveyBuyer, &w.legalFeesBuyer, &w.brokerageBuyer,
-          // Totals, price and loan.
-          &w.totalSellersCost, &w.totalBuyersCost, &w.salePrice, &w.downPayment, &w.loanAmount,
-          &w.sellersNetProceeds, &w.buyersCostAtClosing,
-          // The percents.
-          &w.brokeragePercentSeller, &w.brokeragePercentBuyer, &w.discountPointsSeller,
-          &w.discountPointsBuyer, &w.loanOrigPercentSeller, &w.loanOrigPercentBuyer,
-          &w.pmiMipVaPercentSeller, &w.pmiMipVaPercentBuyer}) {
-        *amount = 0;
-    }
-    for (std::string* text :
-         {&w.sellerName,     &w.buyerName,        &w.propertyAddress, &w.spareText1,
-          &w.otherCost1Name, &w.feeFinanced,      &w.otherCost2Name,  &w.loanType,
-          &w.spareText2,     &w.spareText3,       &w.spareText4,      &w.spareText5,
-          &w.spareText6,     &w.spareText7,       &w.spareText8,      &w.spareText9,
-          &w.spareText10,    &w.spareText11,      &w.spareText12,     &w.spareText13,
-          &w.spareText14,    &w.spareText15,      &w.spareText16,     &w.spareText17,
-          &w.spareText18,    &w.spareText19,      &w.spareText20,     &w.spareText21,
-          &w.fhaMark,        &w.conventionalMark, &w.titlePaidBy,     &w.spareText37}) {
-        text->clear();
+    for (const WorksheetField& field : kWorksheetFields) {
+        if (field.fate != FieldFate::clearedByViewer) continue;
+        if (field.kind == FieldKind::number) {
+            numberOf(w, field) = 0;
+        } else {
+            textOf(w, field).clear();
+        }
     }
 }
 

@@ -1,82 +1,119 @@
-// The dialogs of the items that hold amounts: the sale price, down payment, loan amount, rate
-// and term, and the cost items typed in a seller and a buyer column.
-#include "base/single.hpp"
+// The dialogs of the items in the table of items (model/worksheet_items.hpp), and of the down
+// payment, loan amount, rate and term.
 #include "console/entry_prompt.hpp"
 #include "console/picture.hpp"
+#include "model/entry_effects.hpp"
+#include "model/worksheet_items.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/codes.hpp"
 #include "worksheet/dialog_steps.hpp"
 #include "worksheet/item_dialogs.hpp"
-#include "worksheet/percent.hpp"
 
 namespace closewrite {
 
 namespace {
 
 constexpr const char* kAmount = "######.##";
-constexpr const char* kCostAmountPrompt = "Enter Cost Amount - Current entry amount is $######.##";
-constexpr const char* kAllowableCostPrompt =
-    "* FHA Allowable Cost - Enter Cost Amount - Current entry amount is $######.##";
+constexpr int kPercentAmountWidth = 9;
 
-// A cost item typed in both columns: the same prompt filled with each column's amount.
-struct CostItem {
-    const char* prompt;
-    int promptCol;
-    int row;
-    int sellerCol;
-    int buyerCol;
-    float Worksheet::*seller;
-    float Worksheet::*buyer;
-};
-
-void enterCostColumn(Program& program, const std::string& prompt, int promptCol, int row, int col,
-                     float& amount) {
-    showPrompt(program, prompt, promptCol);
-    enterNumber(program, row, col, 9, amount);
-    showValue(program, row, col, kAmount, amount);
+void textEntry(Program& program, const WorksheetItem& item) {
+    std::string& text = program.worksheet.*item.text;
+    showPrompt(program, formatPicture(item.prompt, {text}), item.promptCol);
+    enterText(program, item.row, item.cols[0], item.width, text);
+    showSpaces(program, item.row, item.cols[0], item.width);
+    showText(program, item.row, item.cols[0],
+             formatPicture("\\                            \\", {text}));
+    clearPrompt(program);
 }
 
-void costDialog(Program& program, const CostItem& item) {
+void showFollowing(Program& program, const ShownAmount& shown) {
+    runStep(program, [&] { shown.effect(program.worksheet, program.titleRates); });
+    showValue(program, shown.row, shown.col, kAmount, program.worksheet.*shown.amount);
+}
+
+void amountEntry(Program& program, const WorksheetItem& item) {
+    float& value = program.worksheet.*item.numbers[0];
+    showPrompt(program, formatPicture(item.prompt, {value}), item.promptCol);
+    enterNumber(program, item.row, item.cols[0], item.width, value);
+    showValue(program, item.row, item.cols[0], item.picture, value);
+    clearPrompt(program);
+    for (const ShownAmount& shown : item.follows) {
+        if (shown.effect != nullptr) showFollowing(program, shown);
+    }
+}
+
+// Both columns, the prompt filled with each column's amount and the extra figure, if any.
+void costColumns(Program& program, const WorksheetItem& item, const char* prompt, int promptCol,
+                 const float* extra) {
     Worksheet& w = program.worksheet;
-    for (const auto& [col, amount] :
-         {std::pair{item.sellerCol, item.seller}, std::pair{item.buyerCol, item.buyer}}) {
-        enterCostColumn(program, formatPicture(item.prompt, {w.*amount}), item.promptCol, item.row,
-                        col, w.*amount);
+    for (std::size_t column = 0; column < 2; ++column) {
+        float& amount = w.*item.numbers[column];
+        const std::string shown = extra != nullptr ? formatPicture(prompt, {amount, *extra})
+                                                   : formatPicture(prompt, {amount});
+        showPrompt(program, shown, promptCol);
+        enterNumber(program, item.row, item.cols[column], item.width, amount);
+        showValue(program, item.row, item.cols[column], kAmount, amount);
     }
     clearPrompt(program);
 }
 
-void costOnRightDialog(Program& program, const char* prompt, int promptCol, int row,
-                       float Worksheet::*seller, float Worksheet::*buyer) {
-    costDialog(program, {prompt, promptCol, row, 60, 71, seller, buyer});
+void namedCostEntry(Program& program, const WorksheetItem& item) {
+    std::string& name = program.worksheet.*item.text;
+    showPrompt(program, formatPicture(item.prompt, {name}), item.promptCol);
+    enterText(program, item.row, kCostNameCol, kCostNameWidth, name);
+    showText(program, item.row, kCostNameCol, formatPicture("\\             \\", {name}));
+    clearPrompt(program);
+    costColumns(program, item, kCostAmountPrompt, 15, nullptr);
 }
 
-void otherCostDialog(Program& program, const char* namePrompt, int row, std::string& name,
-                     float Worksheet::*seller, float Worksheet::*buyer) {
-    showPrompt(program, formatPicture(namePrompt, {name}), 1);
-    enterText(program, row, 45, 15, name);
-    showText(program, row, 45, formatPicture("\\             \\", {name}));
+void percentEntry(Program& program, const WorksheetItem& item) {
+    Worksheet& w = program.worksheet;
+    for (std::size_t column = 0; column < 2; ++column) {
+        float& percent = w.*item.numbers[column];
+        paintCells(program, item.row, item.follows[column].col, kPercentAmountWidth);
+        showPrompt(program, formatPicture(item.prompt, {percent}), item.promptCol);
+        // The typed percentage echoes from the percentage cell; nothing is painted for it.
+        enterNumber(program, item.row, item.cols[0], 0, percent);
+        showFollowing(program, item.follows[column]);
+    }
     clearPrompt(program);
-    costOnRightDialog(program, kCostAmountPrompt, 15, row, seller, buyer);
+    program.console.showCursor(false);
+    const float seller = w.*item.numbers[0];
+    showValue(program, item.row, item.cols[0], "#.###", seller > 0 ? seller : w.*item.numbers[1]);
 }
 
 }  // namespace
 
-void salesPriceDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    showPrompt(program,
-               formatPicture("Enter Sales Price Amount - Current entry amount is $#######.##",
-                             {w.salePrice}),
-               12);
-    enterNumber(program, 4, 17, 11, w.salePrice);
-    showValue(program, 4, 17, "########.##", w.salePrice);
-    clearPrompt(program);
-    // The brokerage follows the new price at once.
-    runStep(program, [&] { w.brokerageBuyer = percentOf(w.salePrice, w.brokeragePercentBuyer); });
-    showValue(program, 7, 31, kAmount, w.brokerageBuyer);
-    runStep(program, [&] { w.brokerageSeller = percentOf(w.salePrice, w.brokeragePercentSeller); });
-    showValue(program, 7, 20, kAmount, w.brokerageSeller);
+void itemDialog(Program& program, const WorksheetItem& item) {
+    switch (item.form) {
+        case ItemForm::text:
+            textEntry(program, item);
+            break;
+        case ItemForm::amount:
+            amountEntry(program, item);
+            break;
+        case ItemForm::costPair:
+            costColumns(program, item, item.prompt, item.promptCol, nullptr);
+            break;
+        case ItemForm::mipEscrowPair: {
+            // Offered as a guide only.
+            float twoMonths = 0;
+            runStep(program, [&] { twoMonths = twoMonthsMipEstimate(program.worksheet); });
+            costColumns(program, item, item.prompt, item.promptCol, &twoMonths);
+            break;
+        }
+        case ItemForm::namedCostPair:
+            namedCostEntry(program, item);
+            break;
+        case ItemForm::percentPair:
+            percentEntry(program, item);
+            break;
+    }
+}
+
+void itemDialog(Program& program, int item) {
+    if (const WorksheetItem* found = worksheetItem(item)) itemDialog(program, *found);
 }
 
 void downPaymentDialog(Program& program) {
@@ -125,79 +162,6 @@ void termDialog(Program& program) {
     showPrompt(program, formatPicture("Enter Term of Loan, Current Term is ###", {w.termYears}), 9);
     enterNumber(program, 5, 26, 3, w.termYears);
     showValue(program, 5, 26, "## ", w.termYears);
-    clearPrompt(program);
-}
-
-void surveyDialog(Program& program) {
-    costDialog(program, {kAllowableCostPrompt, 2, 9, 20, 31, &Worksheet::surveySeller,
-                         &Worksheet::surveyBuyer});
-}
-
-void mipEscrowDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    // Two months of the monthly mortgage insurance on the loan without a financed fee, offered
-    // as a guide only.
-    float twoMonths = 0;
-    runStep(program, [&] {
-        const float monthly =
-            toSingle((static_cast<long double>(w.loanAmount) - w.financedFee) * 0.0004151f);
-        twoMonths = toSingle(2 * static_cast<long double>(monthly));
-    });
-    const char* prompt =
-        "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)";
-    for (const auto& [col, amount] :
-         {std::pair{20, &Worksheet::mipEscrowSeller}, std::pair{31, &Worksheet::mipEscrowBuyer}}) {
-        enterCostColumn(program, formatPicture(prompt, {w.*amount, twoMonths}), 2, 13, col,
-                        w.*amount);
-    }
-    clearPrompt(program);
-}
-
-void transferFeeDialog(Program& program) {
-    costOnRightDialog(program, kCostAmountPrompt, 15, 8, &Worksheet::transferFeeSeller,
-                      &Worksheet::transferFeeBuyer);
-}
-
-void otherCost1Dialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    otherCostDialog(
-        program,
-        "Enter Name of Cost, 15 Characters Max, Current entry is \\                      \\", 10,
-        w.otherCost1Name, &Worksheet::otherCost1Seller, &Worksheet::otherCost1Buyer);
-}
-
-void otherCost2Dialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    otherCostDialog(
-        program,
-        "Enter Name of Cost, 15 Characters Max. Current Entry is \\                      \\", 11,
-        w.otherCost2Name, &Worksheet::otherCost2Seller, &Worksheet::otherCost2Buyer);
-}
-
-void creditReportDialog(Program& program) {
-    costOnRightDialog(
-        program, "* FHA Allowable Cost - Enter Cost Amount  - Current entry amount is $######.##",
-        2, 12, &Worksheet::creditReportSeller, &Worksheet::creditReportBuyer);
-}
-
-void appraisalDialog(Program& program) {
-    costOnRightDialog(program, kAllowableCostPrompt, 2, 15, &Worksheet::appraisalSeller,
-                      &Worksheet::appraisalBuyer);
-}
-
-void warrantyDialog(Program& program) {
-    costOnRightDialog(program, kCostAmountPrompt, 15, 16, &Worksheet::warrantySeller,
-                      &Worksheet::warrantyBuyer);
-}
-
-void earnestMoneyDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    showPrompt(program,
-               formatPicture("Enter Earnest Money Amount - Current entry amount is $######.##",
-                             {w.earnestMoney}),
-               10);
-    enterNumber(program, 18, 71, 9, w.earnestMoney);
-    showValue(program, 18, 71, kAmount, w.earnestMoney);
     clearPrompt(program);
 }
 

@@ -1,9 +1,11 @@
 #include "worksheet/command_loop.hpp"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
 #include "console/cp437.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/bottom_area.hpp"
@@ -25,6 +27,7 @@ namespace {
 // What the loop redraws after a command.
 enum class Afterwards { nothing, values, formAndValues };
 
+// A command word is typed in upper case or all in lower case ("FHA" or "fha", not "Fha").
 struct Command {
     std::string_view text;
     void (*run)(Program&);
@@ -37,13 +40,18 @@ void runScreen(Program& program) {
     openScreen(program.screens.*screen, program);
 }
 
+template <int item>
+void tableItem(Program& program) {
+    itemDialog(program, item);
+}
+
 void clearScreenAfterFha(Program& program) {
     program.normalColors();
     program.console.cls();
 }
 
 void salesPriceCommand(Program& program) {
-    salesPriceDialog(program);
+    itemDialog(program, 5);
     if (codeIs(program.worksheet.loanType, "2")) {
         runScreen<&WorksheetScreens::fhaWorksheet>(program);
         clearScreenAfterFha(program);
@@ -58,11 +66,7 @@ void rateAndTermCommand(Program& program) {
 }
 
 void fhaCommand(Program& program) {
-    Worksheet& w = program.worksheet;
-    w.fhaMark = "X";
-    w.vaMark = "";
-    w.conventionalMark = "";
-    w.loanType = "2";
+    fhaChosen(program.worksheet);
     runScreen<&WorksheetScreens::fhaWorksheet>(program);
     clearScreenAfterFha(program);
 }
@@ -77,51 +81,45 @@ void nothingToDo(Program&) {}
 
 using enum Afterwards;
 constexpr Command kCommands[] = {
-    {"1", buyerNameDialog, nothing},
-    {"2", sellerNameDialog, nothing},
-    {"3", propertyDialog, nothing},
+    {"1", tableItem<1>, nothing},
+    {"2", tableItem<2>, nothing},
+    {"3", tableItem<3>, nothing},
     {"4", loanTypeDialog, values},
     {"5", salesPriceCommand, values},
     {"6", downPaymentDialog, values},
     {"7", loanAmountDialog, nothing},
     {"8", rateAndTermCommand, values},
     {"9", feeFinancedDialog, values},
-    {"10", brokerageDialog, values},
+    {"10", tableItem<10>, values},
     {"11", runScreen<&WorksheetScreens::editLegalDetail>, formAndValues},
-    {"12", surveyDialog, values},
-    {"13", discountPointsDialog, values},
-    {"14", loanOriginationDialog, values},
+    {"12", tableItem<12>, values},
+    {"13", tableItem<13>, values},
+    {"14", tableItem<14>, values},
     {"15", runScreen<&WorksheetScreens::editMortgageBalanceDetail>, formAndValues},
-    {"16", mipEscrowDialog, values},
+    {"16", tableItem<16>, values},
     {"17", runScreen<&WorksheetScreens::editInspectionDetail>, formAndValues},
     {"18", runScreen<&WorksheetScreens::editTaxesDetail>, formAndValues},
     {"19", titleInsuranceDialog, values},
     {"20", runScreen<&WorksheetScreens::editInsuranceEscrowDetail>, formAndValues},
-    {"21", transferFeeDialog, values},
+    {"21", tableItem<21>, values},
     {"22", runScreen<&WorksheetScreens::editOtherEscrowDetail>, formAndValues},
-    {"23", otherCost1Dialog, values},
-    {"24", otherCost2Dialog, values},
-    {"25", creditReportDialog, values},
+    {"23", tableItem<23>, values},
+    {"24", tableItem<24>, values},
+    {"25", tableItem<25>, values},
     {"26", runScreen<&WorksheetScreens::editRecordingDetail>, formAndValues},
     {"27", pmiMipVaDialog, values},
-    {"28", appraisalDialog, values},
-    {"29", warrantyDialog, values},
-    {"30", earnestMoneyDialog, values},
+    {"28", tableItem<28>, values},
+    {"29", tableItem<29>, values},
+    {"30", tableItem<30>, values},
     {"31", runScreen<&WorksheetScreens::editSellerCreditsDetail>, formAndValues},
     {"32", monthlyAssessmentsScreen, formAndValues},
     {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
-    {"a", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
     {"F", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
-    {"f", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
     {"N", newWalkThrough, nothing},
-    {"n", newWalkThrough, nothing},
     {"P", runScreen<&WorksheetScreens::printEstimates>, nothing},
-    {"p", runScreen<&WorksheetScreens::printEstimates>, nothing},
     {"FHA", fhaCommand, formAndValues},
-    {"fha", fhaCommand, formAndValues},
     {"/", calculatorCommand, nothing},
     {"C", nothingToDo, nothing},
-    {"c", nothingToDo, nothing},
 };
 
 void enterWorksheet(Program& program) {
@@ -159,12 +157,22 @@ std::string readCommand(Program& program) {
     return text;
 }
 
+bool isCommand(std::string_view typed, std::string_view word) {
+    if (typed.size() != word.size()) return false;
+    if (typed == word) return true;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (typed[i] != static_cast<char>(std::tolower(c))) return false;
+    }
+    return true;
+}
+
 // Runs one command as typed, with the redrawing that follows it; false for Q. A text that is
 // no command does nothing.
 bool runWorksheetCommand(Program& program, std::string_view commandText) {
-    if (commandText == "Q" || commandText == "q") return false;
+    if (isCommand(commandText, "Q")) return false;
     for (const Command& command : kCommands) {
-        if (command.text != commandText) continue;
+        if (!isCommand(commandText, command.text)) continue;
         runStep(program, [&] { command.run(program); });
         if (command.afterwards == formAndValues) drawWorksheetForm(program);
         if (command.afterwards != nothing) showWorksheetValues(program);

@@ -1,13 +1,11 @@
 #include "worksheet/detail_entries.hpp"
 
-#include "base/single.hpp"
 #include "console/cp437.hpp"
 #include "console/number_text.hpp"
 #include "console/picture.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/detail_frame.hpp"
-#include "worksheet/percent.hpp"
 
 namespace closewrite {
 
@@ -60,12 +58,6 @@ void showDetailPair(Program& program, int row, float seller, float buyer) {
     showDetailValue(program, row, kDetailBuyerCol, buyer);
 }
 
-float addInOrder(std::initializer_list<float> terms) {
-    long double sum = 0;
-    for (const float term : terms) sum += term;
-    return toSingle(sum);
-}
-
 void clearCommandPrompt(Program& program) {
     showDetailText(program, 23, kDetailPanelCol, std::string(45, ' '));
 }
@@ -91,22 +83,14 @@ void enterDetailName(Program& program, int promptRow, int row, std::string& name
 void enterChargeRate(Program& program, int promptRow, int row, OneSidedCharge charge, Side side) {
     const bool seller = side == Side::seller;
     float& rate = seller ? charge.rateSeller : charge.rateBuyer;
-    float& amount = seller ? charge.seller : charge.buyer;
-    float& otherRate = seller ? charge.rateBuyer : charge.rateSeller;
-    float& otherAmount = seller ? charge.buyer : charge.seller;
 
     program.fieldColors();
     program.console.printAt(row, (seller ? kDetailSellerCol : kDetailBuyerCol) + 1,
                             std::string(10, ' '));
     readDetailNumber(program, promptRow, row, kDetailRateCol, 4, rate);
     runStep(program, [&] {
-        const Worksheet& w = program.worksheet;
-        const float base = toSingle(static_cast<long double>(w.salePrice) - w.downPayment);
-        amount = percentOf(base, rate);
-        if (amount > 0) {
-            otherAmount = 0;
-            otherRate = 0;
-        }
+        (seller ? charge.fromSellerRate : charge.fromBuyerRate)(program.worksheet,
+                                                                program.titleRates);
     });
     showDetailPair(program, row, charge.seller, charge.buyer);
 }

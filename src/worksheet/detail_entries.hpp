@@ -1,8 +1,9 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "model/entry_effects.hpp"
 
 namespace closewrite {
 
@@ -30,8 +31,6 @@ void showDetailValue(Program& program, int row, int col, float value,
                      std::string_view picture = kDetailAmountPicture);
 // The seller and the buyer amount of a row.
 void showDetailPair(Program& program, int row, float seller, float buyer);
-// A subtotal: the terms added left to right in extended precision and rounded once.
-float addInOrder(std::initializer_list<float> terms);
 
 // Row 23 from column 16, where the worksheet's command prompt shows below the frame.
 void clearCommandPrompt(Program& program);
@@ -48,12 +47,14 @@ void enterDetailName(Program& program, int promptRow, int row, std::string& name
 
 // A cost worked out at a rate per $100 of the sale price less the down payment and charged to
 // one side only: a positive amount on one side clears the other side's rate and amount (a
-// negative one clears nothing).
+// negative one clears nothing); the effects of model/entry_effects.hpp work it out.
 struct OneSidedCharge {
     float& rateSeller;
     float& rateBuyer;
     float& seller;
     float& buyer;
+    Effect fromSellerRate;
+    Effect fromBuyerRate;
 };
 enum class Side { seller, buyer };
 

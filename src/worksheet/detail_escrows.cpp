@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/single.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/detail_entries.hpp"
@@ -35,6 +36,9 @@ struct EscrowScreen {
     float Worksheet::*escrowSeller;
     float Worksheet::*escrowBuyer;
     std::string_view monthsEnteredPicture;
+    Effect monthlyFromYearly;
+    Effect escrowSellerFromMonths;
+    Effect escrowBuyerFromMonths;
 };
 
 constexpr EscrowScreen kTaxes = {
@@ -49,6 +53,9 @@ constexpr EscrowScreen kTaxes = {
     &Worksheet::taxEscrowSeller,
     &Worksheet::taxEscrowBuyer,
     "###########",
+    monthlyTaxesFromYearly,
+    taxEscrowSellerFromMonths,
+    taxEscrowBuyerFromMonths,
 };
 
 constexpr EscrowScreen kInsurance = {
@@ -63,6 +70,9 @@ constexpr EscrowScreen kInsurance = {
     &Worksheet::hazardEscrowSeller,
     &Worksheet::hazardEscrowBuyer,
     "########.##",
+    monthlyInsuranceFromYearly,
+    hazardEscrowSellerFromMonths,
+    hazardEscrowBuyerFromMonths,
 };
 
 float monthlyOf(float yearly) {
@@ -94,7 +104,7 @@ class EscrowDetail {
         showDetailText(program_, kSubtotalRow, kDetailPanelCol,
                        " SUBTOTAL                                        ");
         runStep(program_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
-        runStep(program_, [&] { w_.*screen_.monthlyBuyer = monthlyOf(w_.*screen_.yearlyBuyer); });
+        runStep(program_, [&] { screen_.monthlyFromYearly(w_, program_.titleRates); });
         showDetailPair(program_, kYearlyRow, w_.*screen_.yearlySeller, w_.*screen_.yearlyBuyer);
         showDetailPair(program_, kMonthlyRow, sellerMonthly_, w_.*screen_.monthlyBuyer);
         showDetailValue(program_, kMonthsRow, kDetailSellerCol, w_.*screen_.monthsSeller,
@@ -118,18 +128,12 @@ class EscrowDetail {
         showDetailValue(program_, kMonthlyRow, kDetailSellerCol, sellerMonthly_);
         editDetailAmount(program_, kPromptRow, kYearlyRow, kDetailBuyerCol,
                          w_.*screen_.yearlyBuyer);
-        runStep(program_, [&] { monthlyBuyer = monthlyOf(w_.*screen_.yearlyBuyer); });
+        runStep(program_, [&] { screen_.monthlyFromYearly(w_, program_.titleRates); });
         showDetailValue(program_, kMonthlyRow, kDetailBuyerCol, monthlyBuyer);
         enterMonths(kDetailSellerCol, w_.*screen_.monthsSeller);
         enterMonths(kDetailBuyerCol, w_.*screen_.monthsBuyer);
-        runStep(program_, [&] {
-            w_.*screen_.escrowSeller =
-                toSingle(static_cast<long double>(sellerMonthly_) * w_.*screen_.monthsSeller);
-        });
-        runStep(program_, [&] {
-            w_.*screen_.escrowBuyer =
-                toSingle(static_cast<long double>(monthlyBuyer) * w_.*screen_.monthsBuyer);
-        });
+        runStep(program_, [&] { screen_.escrowSellerFromMonths(w_, program_.titleRates); });
+        runStep(program_, [&] { screen_.escrowBuyerFromMonths(w_, program_.titleRates); });
         showDetailPair(program_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
         showDetailChoices(program_, kPromptRow);
     }

@@ -43,8 +43,8 @@ constexpr LegalLine kLinesAfterTax[] = {
 };
 
 OneSidedCharge intangibleTax(Worksheet& w) {
-    return {w.intangibleTaxRateSeller, w.intangibleTaxRateBuyer, w.intangibleTaxSeller,
-            w.intangibleTaxBuyer};
+    return {w.intangibleTaxRateSeller, w.intangibleTaxRateBuyer,    w.intangibleTaxSeller,
+            w.intangibleTaxBuyer,      intangibleTaxSellerFromRate, intangibleTaxBuyerFromRate};
 }
 
 // The seller's rate when there is one, otherwise the buyer's.
@@ -132,18 +132,8 @@ void editPass(Program& program) {
     enterIntangibleTax(program);
     for (const LegalLine& line : kLinesAfterTax) editLine(program, line);
     enterOtherCost(program);
-    // Document preparation comes last, after the other cost.
-    runStep(program, [&] {
-        w.legalFeesSeller =
-            addInOrder({w.taxServiceSeller, w.attorneyFeeSeller, w.underwritingSeller,
-                        w.titleEndorsementSeller, w.intangibleTaxSeller, w.assumptionFeeSeller,
-                        w.legalOtherSeller, w.documentPrepSeller});
-    });
-    runStep(program, [&] {
-        w.legalFeesBuyer = addInOrder(
-            {w.taxServiceBuyer, w.attorneyFeeBuyer, w.underwritingBuyer, w.titleEndorsementBuyer,
-             w.intangibleTaxBuyer, w.assumptionFeeBuyer, w.legalOtherBuyer, w.documentPrepBuyer});
-    });
+    runStep(program, [&] { legalFeesSellerSum(w, program.titleRates); });
+    runStep(program, [&] { legalFeesBuyerSum(w, program.titleRates); });
     showDetailPair(program, kSubtotalRow, w.legalFeesSeller, w.legalFeesBuyer);
     showDetailChoices(program, kPromptRow);
 }

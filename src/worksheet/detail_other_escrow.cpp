@@ -92,14 +92,8 @@ void editPass(Program& program) {
     enterNamedCost(program, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller,
                    w.otherEscrow2Buyer);
     showHint(program, std::string(kDetailPanelWidth, ' '));
-    runStep(program, [&] {
-        w.otherEscrowSeller = addInOrder({w.floodInsuranceSeller, w.interestEscrowSeller,
-                                          w.otherEscrow1Seller, w.otherEscrow2Seller});
-    });
-    runStep(program, [&] {
-        w.otherEscrowBuyer = addInOrder({w.floodInsuranceBuyer, w.interestEscrowBuyer,
-                                         w.otherEscrow1Buyer, w.otherEscrow2Buyer});
-    });
+    runStep(program, [&] { otherEscrowSellerSum(w, program.titleRates); });
+    runStep(program, [&] { otherEscrowBuyerSum(w, program.titleRates); });
     showDetailPair(program, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
     showDetailChoices(program, kPromptRow);
 }

@@ -20,11 +20,13 @@ constexpr int kDeedRow = 9;
 constexpr int kNoteRow = 10;
 
 OneSidedCharge deedStamp(Worksheet& w) {
-    return {w.deedStampRateSeller, w.deedStampRateBuyer, w.deedStampSeller, w.deedStampBuyer};
+    return {w.deedStampRateSeller, w.deedStampRateBuyer,    w.deedStampSeller,
+            w.deedStampBuyer,      deedStampSellerFromRate, deedStampBuyerFromRate};
 }
 
 OneSidedCharge noteStamp(Worksheet& w) {
-    return {w.noteStampRateSeller, w.noteStampRateBuyer, w.noteStampSeller, w.noteStampBuyer};
+    return {w.noteStampRateSeller, w.noteStampRateBuyer,    w.noteStampSeller,
+            w.noteStampBuyer,      noteStampSellerFromRate, noteStampBuyerFromRate};
 }
 
 // The rate cell shows the side just entered when it has a rate, otherwise the other side's.
@@ -96,14 +98,8 @@ void editPass(Program& program) {
     editDetailAmount(program, kPromptRow, 11, kDetailBuyerCol, w.notaryFeeBuyer);
     editDetailAmount(program, kPromptRow, 12, kDetailSellerCol, w.photoVideoFeeSeller);
     editDetailAmount(program, kPromptRow, 12, kDetailBuyerCol, w.photoVideoFeeBuyer);
-    runStep(program, [&] {
-        w.recordingSeller = addInOrder({w.recordingFeeSeller, w.deedStampSeller, w.noteStampSeller,
-                                        w.notaryFeeSeller, w.photoVideoFeeSeller});
-    });
-    runStep(program, [&] {
-        w.recordingBuyer = addInOrder({w.recordingFeeBuyer, w.deedStampBuyer, w.noteStampBuyer,
-                                       w.notaryFeeBuyer, w.photoVideoFeeBuyer});
-    });
+    runStep(program, [&] { recordingSellerSum(w, program.titleRates); });
+    runStep(program, [&] { recordingBuyerSum(w, program.titleRates); });
     showDetailPair(program, 14, w.recordingSeller, w.recordingBuyer);
     showDetailChoices(program, kPromptRow);
 }

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "base/single.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/detail_entries.hpp"
@@ -37,6 +37,8 @@ struct SumScreen {
     std::span<const PanelText> texts;
     std::span<const AmountLine> entries;
     AmountLine subtotal;
+    Effect sellerSum;
+    Effect buyerSum;  // nullptr without a buyer column
 };
 
 void showAmounts(Program& program, const AmountLine& line) {
@@ -56,13 +58,6 @@ void drawSumScreen(Program& program, const SumScreen& screen) {
     clearCommandPrompt(program);
 }
 
-float columnSum(const Worksheet& w, std::span<const AmountLine> entries,
-                float Worksheet::*AmountLine::*column) {
-    long double sum = 0;
-    for (const AmountLine& line : entries) sum += w.*(line.*column);
-    return toSingle(sum);
-}
-
 void editPass(Program& program, const SumScreen& screen) {
     Worksheet& w = program.worksheet;
     for (const AmountLine& line : screen.entries) {
@@ -71,13 +66,9 @@ void editPass(Program& program, const SumScreen& screen) {
             editDetailAmount(program, kPromptRow, line.row, kDetailBuyerCol, w.*line.buyer);
         }
     }
-    runStep(program,
-            [&] { w.*screen.subtotal.seller = columnSum(w, screen.entries, &AmountLine::seller); });
-    if (screen.subtotal.buyer) {
-        runStep(program, [&] {
-            w.*screen.subtotal.buyer = columnSum(w, screen.entries, &AmountLine::buyer);
-        });
-    }
+    runStep(program, [&] { screen.sellerSum(w, program.titleRates); });
+    if (screen.buyerSum != nullptr)
+        runStep(program, [&] { screen.buyerSum(w, program.titleRates); });
     showAmounts(program, screen.subtotal);
     showDetailChoices(program, kPromptRow);
 }
@@ -135,7 +126,9 @@ void editMortgageBalanceDetail(Program& program) {
                  {"         MORTGAGE BALANCE       ",
                   kMortgageTexts,
                   kMortgageEntries,
-                  {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer}});
+                  {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer},
+                  loanBalanceSellerSum,
+                  loanBalanceBuyerSum});
 }
 
 void editInspectionDetail(Program& program) {
@@ -143,14 +136,18 @@ void editInspectionDetail(Program& program) {
                  {"         INSPECTION FEES        ",
                   kInspectionTexts,
                   kInspectionEntries,
-                  {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer}});
+                  {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer},
+                  inspectionsSellerSum,
+                  inspectionsBuyerSum});
 }
 
 void editSellerCreditsDetail(Program& program) {
     runSumScreen(program, {"       SELLERS CREDITS          ",
                            kCreditTexts,
                            kCreditEntries,
-                           {kSubtotalRow, &Worksheet::sellerCredits, nullptr}});
+                           {kSubtotalRow, &Worksheet::sellerCredits, nullptr},
+                           sellerCreditsSum,
+                           nullptr});
 }
 
 }  // namespace closewrite

@@ -1,12 +1,10 @@
 #include "worksheet/mip_dialog.hpp"
 
 #include "console/picture.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
-#include "worksheet/codes.hpp"
 #include "worksheet/dialog_steps.hpp"
-#include "worksheet/fha.hpp"
-#include "worksheet/percent.hpp"
 
 namespace closewrite {
 
@@ -35,24 +33,13 @@ void pmiMipVaDialog(Program& program) {
     Worksheet& w = program.worksheet;
     askPercent(program, kSellerCol, w.pmiMipVaPercentSeller);
     enterNumber(program, kRow, kPercentCol, 0, w.pmiMipVaPercentSeller);
-    runStep(program, [&] { w.pmiMipVaSeller = percentOf(w.loanAmount, w.pmiMipVaPercentSeller); });
+    runStep(program, [&] { pmiMipVaSellerFromPercent(w, program.titleRates); });
     showValue(program, kRow, kSellerCol, "######.##", w.pmiMipVaSeller);
 
     askPercent(program, kBuyerCol, w.pmiMipVaPercentBuyer);
-    const bool fha = codeIs(w.loanType, "2");
-    if (fha && codeIs(w.feeFinanced, "N")) {
-        enterNumber(program, kRow, kPercentCol, 0, w.fhaMipPercent);
-        w.pmiMipVaPercentBuyer = w.fhaMipPercent;
-        runStep(program, [&] { fhaRecalculate(w, program.titleRates); });
-    } else if (fha && codeIs(w.feeFinanced, "Y")) {
-        enterNumber(program, kRow, kPercentCol, 0, w.fhaMipPercent);
-        w.pmiMipVaPercentBuyer = 0;
-        runStep(program, [&] { fhaRecalculate(w, program.titleRates); });
-    } else {
-        enterNumber(program, kRow, kPercentCol, 0, w.pmiMipVaPercentBuyer);
-        runStep(program,
-                [&] { w.pmiMipVaBuyer = percentOf(w.loanAmount, w.pmiMipVaPercentBuyer); });
-    }
+    enterNumber(program, kRow, kPercentCol, 0,
+                buyerEntersFhaMip(w) ? w.fhaMipPercent : w.pmiMipVaPercentBuyer);
+    runStep(program, [&] { pmiMipVaBuyerEntered(w, program.titleRates); });
     showValue(program, kRow, kBuyerCol, "######.##", w.pmiMipVaBuyer);
     clearPrompt(program);
 }

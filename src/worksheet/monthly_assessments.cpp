@@ -4,10 +4,10 @@
 
 #include "base/single.hpp"
 #include "console/picture.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/detail_frame.hpp"
-#include "worksheet/payment.hpp"
 
 namespace closewrite {
 
@@ -77,7 +77,7 @@ void editPass(Program& program) {
     for (const Fee& fee : kFees) {
         editDetailAmount(program, kPromptRow, fee.row, kValueCol, w.*fee.amount);
     }
-    runStep(program, [&] { w.totalMonthlyPayment = monthlyPaymentSum(w); });
+    runStep(program, [&] { monthlyPaymentWithFees(w, program.titleRates); });
     showValue(program, 15, w.totalMonthlyPayment);
     showDetailChoices(program, kPromptRow);
 }

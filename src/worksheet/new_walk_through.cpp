@@ -98,35 +98,35 @@ void setMarksByLoanType(Program& program) {
 
 void walkThroughItems(Program& program) {
     const WorksheetScreens& screens = program.screens;
-    brokerageDialog(program);
+    itemDialog(program, 10);
     clearHelpRow(program);
     detailScreen(program, screens.editLegalDetail);
-    surveyDialog(program);
-    discountPointsDialog(program);
-    loanOriginationDialog(program);
+    itemDialog(program, 12);
+    itemDialog(program, 13);
+    itemDialog(program, 14);
     clearHelpRow(program);
     detailScreen(program, screens.editMortgageBalanceDetail);
-    mipEscrowDialog(program);
+    itemDialog(program, 16);
     clearHelpRow(program);
     detailScreen(program, screens.editInspectionDetail);
     detailScreen(program, screens.editTaxesDetail);
     titleInsuranceDialog(program);
     clearHelpRow(program);
     detailScreen(program, screens.editInsuranceEscrowDetail);
-    transferFeeDialog(program);
+    itemDialog(program, 21);
     runStep(program, [&] { computePayment(program.worksheet); });
     clearHelpRow(program);
     detailScreen(program, screens.editOtherEscrowDetail);
-    otherCost1Dialog(program);
-    otherCost2Dialog(program);
-    creditReportDialog(program);
+    itemDialog(program, 23);
+    itemDialog(program, 24);
+    itemDialog(program, 25);
     clearHelpRow(program);
     detailScreen(program, screens.editRecordingDetail);
     pmiMipVaDialog(program);
     showWorksheetValues(program);
-    appraisalDialog(program);
-    warrantyDialog(program);
-    earnestMoneyDialog(program);
+    itemDialog(program, 28);
+    itemDialog(program, 29);
+    itemDialog(program, 30);
     clearPromptLine(program.console, program.colors);
     clearHelpRow(program);
     detailScreen(program, screens.editSellerCreditsDetail);
@@ -145,11 +145,11 @@ void newWalkThrough(Program& program) {
     clearHelpRow(program);
     program.console.printAt(23, 25, std::string(30, ' '));
 
-    buyerNameDialog(program);
-    sellerNameDialog(program);
-    propertyDialog(program);
+    itemDialog(program, 1);
+    itemDialog(program, 2);
+    itemDialog(program, 3);
     askLoanType(program);
-    salesPriceDialog(program);
+    itemDialog(program, 5);
     if (codeIs(w.loanType, "2")) {
         runStep(program, [&] { w.downPayment = fhaMinimumDownOf(w.salePrice); });
     } else {

@@ -1,47 +1,12 @@
-// The dialogs of the items that hold texts: the names, the property, the loan type and the
-// fee-financed answer.
+// The dialogs of the loan type and the fee-financed answer.
 #include "console/picture.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
-#include "worksheet/codes.hpp"
 #include "worksheet/dialog_steps.hpp"
 #include "worksheet/item_dialogs.hpp"
-#include "worksheet/loan_terms.hpp"
 #include "worksheet/mip_dialog.hpp"
 
 namespace closewrite {
-
-namespace {
-
-constexpr const char* kShownName = "\\                            \\";  // 30 wide
-
-// Asks for a text of 30 columns at its cell; the cell is blanked and the text shown cut to 30.
-void nameDialog(Program& program, const char* prompt, int row, int col, std::string& text) {
-    showPrompt(program, formatPicture(prompt, {text}), 1);
-    enterText(program, row, col, 30, text);
-    showSpaces(program, row, col, 30);
-    showText(program, row, col, formatPicture(kShownName, {text}));
-    clearPrompt(program);
-}
-
-}  // namespace
-
-void buyerNameDialog(Program& program) {
-    nameDialog(program,
-               "Enter Buyers Name; 30 Characters Max, Current entry is \\                       \\",
-               2, 10, program.worksheet.buyerName);
-}
-
-void sellerNameDialog(Program& program) {
-    nameDialog(program,
-               "Enter Sellers Name; 30 Characters Max, Current entry is \\                      \\",
-               2, 49, program.worksheet.sellerName);
-}
-
-void propertyDialog(Program& program) {
-    nameDialog(program,
-               "Enter Address; 30 Characters Max, Current Entry is \\                           \\",
-               3, 12, program.worksheet.propertyAddress);
-}
 
 void fhaMipPercentEntry(Program& program) {
     Worksheet& w = program.worksheet;
@@ -62,17 +27,15 @@ void loanTypeDialog(Program& program) {
                14);
     enterTextInPlace(program, 3, 59, w.loanType);
     clearPrompt(program);
-    if (codeIs(w.loanType, "1")) {
-        setLoanTypeMarks(w, "X", "", "");
-        w.fhaMinimumDown = 0;
-        w.additionalDown = 0;
-        pmiMipVaDialog(program);
-    } else if (codeIs(w.loanType, "2")) {
-        setLoanTypeMarks(w, "", "X", "");
-        fhaMipPercentEntry(program);
-    } else if (codeIs(w.loanType, "3")) {
-        setLoanTypeMarks(w, "", "", "X");
-        pmiMipVaDialog(program);
+    switch (loanTypeEntered(w)) {
+        case LoanTypeFollowUp::mortgageInsurance:
+            pmiMipVaDialog(program);
+            break;
+        case LoanTypeFollowUp::fhaMipPercent:
+            fhaMipPercentEntry(program);
+            break;
+        case LoanTypeFollowUp::none:
+            break;
     }
 }
 

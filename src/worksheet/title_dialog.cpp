@@ -6,11 +6,11 @@
 #include "console/entry_prompt.hpp"
 #include "console/number_text.hpp"
 #include "console/picture.hpp"
+#include "model/entry_effects.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
 #include "worksheet/codes.hpp"
 #include "worksheet/dialog_steps.hpp"
-#include "worksheet/title_premium.hpp"
 
 namespace closewrite {
 
@@ -21,9 +21,6 @@ constexpr int kTitleRow = 16;
 constexpr int kAnswerCol = 16;
 constexpr int kSellerCol = 20;
 constexpr int kBuyerCol = 31;
-
-constexpr float kCalculated = 1;
-constexpr float kTyped = 2;
 
 void showBothPremiums(Program& program) {
     const Worksheet& w = program.worksheet;
@@ -60,20 +57,9 @@ bool answerIs(Program& program, char letter) {
     return codeIs(filterChars(console.readLine(), "BbSs"), std::string(1, letter));
 }
 
-void calculateColumn(Program& program, bool calculate, TitleColumn column, float& premium,
-                     float& mode) {
-    Worksheet& w = program.worksheet;
-    if (!calculate) {
-        premium = 0;
-        mode = 0;
-        return;
-    }
-    runStep(program, [&] {
-        if (const auto value = titlePremium(w.loanAmount, column, program.titleRates)) {
-            premium = *value;
-        }
-    });
-    mode = kCalculated;
+void calculateColumn(Program& program, bool calculate, TitleSide side) {
+    runStep(program,
+            [&] { titleColumnAnswered(program.worksheet, program.titleRates, side, calculate); });
 }
 
 void calculatePremiums(Program& program) {
@@ -83,15 +69,13 @@ void calculatePremiums(Program& program) {
     showRateLines(program, rates.titleRateOwner1,
                   "Press Enter ◄──┘ to Delete entry or S to Auto Calculate Seller Title Insurance");
     signalAnswer(program);
-    calculateColumn(program, answerIs(program, 'S'), TitleColumn::owner, w.titleInsuranceSeller,
-                    w.titleModeSeller);
+    calculateColumn(program, answerIs(program, 'S'), TitleSide::seller);
     showValue(program, kTitleRow, kSellerCol, kAmount, w.titleInsuranceSeller);
 
     signalAnswer(program);
     showRateLines(program, rates.titleRateBuyer1,
                   "Press Enter ◄──┘ to Delete entry or B to Auto Calculate Buyer Title Insurance.");
-    calculateColumn(program, answerIs(program, 'B'), TitleColumn::buyer, w.titleInsuranceBuyer,
-                    w.titleModeBuyer);
+    calculateColumn(program, answerIs(program, 'B'), TitleSide::buyer);
     showSpaces(program, kTitleRow, kAnswerCol, 2);
     showBothPremiums(program);
 }
@@ -106,8 +90,7 @@ void typePremium(Program& program, const char* prompt, int col, float& premium) 
 void typePremiums(Program& program) {
     Worksheet& w = program.worksheet;
     // Both columns count as typed from here on, even when both entries are skipped.
-    w.titleModeSeller = kTyped;
-    w.titleModeBuyer = kTyped;
+    titleTypedChosen(w);
     typePremium(program,
                 "Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
                 kSellerCol, w.titleInsuranceSeller);

@@ -27,7 +27,7 @@ Worksheet sampleWorksheet() {
     w.salePrice = 123456.78f;
     w.downPayment = 12345678;
     w.surveySeller = 0.75f;
-    w.spareText7 = "spare";
+    w.spareTexts[6] = "spare";
     return w;
 }
 
@@ -196,7 +196,8 @@ TEST(OpenDialog, ReadsTheFileIntoTheWorksheet) {
     s.program.worksheet.monthlyPrincipal = 5;
     s.type("o\r").type("smith\r");
     fileMenu(s.program);
-    for (const auto& [field, place] : kFixtureNumbers) EXPECT_EQ(s.program.worksheet.*field, place);
+    for (const auto& [field, place] : kFixtureNumbers)
+        EXPECT_EQ(at(s.program.worksheet, field), place);
     EXPECT_EQ(s.program.worksheet.sellerName, "T61");
     EXPECT_EQ(s.program.worksheet.monthlyPrincipal, 5);
     EXPECT_EQ(s.program.netFileName, "smith");

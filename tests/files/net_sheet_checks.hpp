@@ -14,8 +14,8 @@ namespace closewrite::testing {
 // A record in which every field holds something, so that what a read leaves alone shows.
 inline Worksheet filledWorksheet() {
     Worksheet w;
-    for (float W::*n : kWorksheetNumbers) w.*n = -1;
-    for (std::string W::*t : kWorksheetTexts) w.*t = "old";
+    for (const NumberField& n : kWorksheetNumbers) at(w, n) = -1;
+    for (const TextField& t : kWorksheetTexts) at(w, t) = "old";
     return w;
 }
 
@@ -40,9 +40,9 @@ inline ::testing::AssertionResult holdsFixtureLines(const Worksheet& w, int from
         const int line = fixtureLine(static_cast<int>(place));
         if (skipped(line)) continue;
         const float expected = line >= from && line <= to ? place : -1.0f;
-        if (w.*field != expected) {
+        if (at(w, field) != expected) {
             return ::testing::AssertionFailure()
-                   << "place " << place << " holds " << w.*field << ", not " << expected;
+                   << "place " << place << " holds " << at(w, field) << ", not " << expected;
         }
     }
     for (const auto& [field, place] : kFixtureTexts) {
@@ -50,9 +50,9 @@ inline ::testing::AssertionResult holdsFixtureLines(const Worksheet& w, int from
         if (skipped(line)) continue;
         const std::string expected =
             line >= from && line <= to ? "T" + std::to_string(place) : "old";
-        if (w.*field != expected) {
+        if (at(w, field) != expected) {
             return ::testing::AssertionFailure()
-                   << "place " << place << " holds " << w.*field << ", not " << expected;
+                   << "place " << place << " holds " << at(w, field) << ", not " << expected;
         }
     }
     return ::testing::AssertionSuccess();

@@ -94,11 +94,11 @@ TEST(NetSheetDamage, ShortLineKeepsOldValuesAndLaterLinesStayInPlace) {
         // The fields the line holds are read; the ones it lacks keep their values.
         for (const auto& [field, place] : kFixtureNumbers) {
             if (fixtureLine(static_cast<int>(place)) != c.line || place == 1) continue;
-            EXPECT_EQ(w.*field, place < c.firstUnread ? place : -1.0f) << place;
+            EXPECT_EQ(at(w, field), place < c.firstUnread ? place : -1.0f) << place;
         }
         for (const auto& [field, place] : kFixtureTexts) {
             if (fixtureLine(place) != c.line) continue;
-            EXPECT_EQ(w.*field, place < c.firstUnread ? "T" + std::to_string(place) : "old");
+            EXPECT_EQ(at(w, field), place < c.firstUnread ? "T" + std::to_string(place) : "old");
         }
     }
     Worksheet w = filledWorksheet();
@@ -261,7 +261,7 @@ TEST(NetSheetDamage, RandomDamageNeverBreaksTheReader) {
             ASSERT_LE(fault.line, 17) << round;
             previous = fault.line;
         }
-        ASSERT_EQ(w.spareText34, "old") << round;
+        ASSERT_EQ(w.spareTexts[33], "old") << round;
         ASSERT_EQ(w.fhaLtvLabel, "old") << round;
         ASSERT_EQ(w.monthlyPrincipal, -1) << round;
         ASSERT_EQ(w.fhaAppraisalLimit, -1) << round;

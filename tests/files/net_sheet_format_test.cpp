@@ -39,25 +39,25 @@ TEST(NetSheetFormat, WritesTheLayoutByteForByte) {
     w.termYears = 30;
     w.sellerName = "Smith, John";
     w.buyerName = "  Lee";
-    w.spareText1 = "carried";
+    w.spareTexts[0] = "carried";
     w.otherCost1Name = "Caf\x82";  // CP437 e acute
     w.feeFinanced = "N";
     w.loanType = "1";
     w.interestRate = 7.25f;
-    w.spareNumber3 = 3.5f;
-    w.spareNumber4 = -4;
-    w.spareText12 = "x";
+    w.spareNumbers[2] = 3.5f;
+    w.spareNumbers[3] = -4;
+    w.spareTexts[11] = "x";
     w.conventionalMark = "X";
-    w.spareText34 = "lost";
-    w.spareText35 = "kept";
+    w.spareTexts[33] = "lost";
+    w.spareTexts[34] = "kept";
     w.titlePaidBy = "N/A";
     w.titleModeSeller = 1;
     w.titleModeBuyer = 2;
     w.legalOtherName = "Courier";
     w.underwritingBuyer = 95;
-    w.spareNumber5 = 5;
+    w.spareNumbers[4] = 5;
     w.taxMonthsBuyer = 3;
-    w.spareNumber7 = 7;
+    w.spareNumbers[6] = 7;
     w.deedStampRateSeller = 0.7f;
 
     const std::string expected =
@@ -79,7 +79,7 @@ TEST(NetSheetFormat, WritesTheLayoutByteForByte) {
         "0,0,0,0,0,0,0,0,0,0,5,0,0,3,0,0,0,0\r\n"
         "0,0,0,0,0,0,0,0,0,0,0,7,.7,0,0,0,0,0\r\n";
     EXPECT_EQ(netSheetText(w), expected);
-    EXPECT_EQ(w.spareText34, "lost");  // saving changes nothing
+    EXPECT_EQ(w.spareTexts[33], "lost");  // saving changes nothing
 
     Worksheet back;
     EXPECT_TRUE(readNetSheetText(expected, back).empty());
@@ -88,9 +88,9 @@ TEST(NetSheetFormat, WritesTheLayoutByteForByte) {
     rounded.warrantySeller = 1234568;
     rounded.creditReportSeller = 12345680;
     rounded.transferFeeSeller = -1234568;
-    rounded.spareText34.clear();
-    for (float W::*n : kWorksheetNumbers) EXPECT_EQ(back.*n, rounded.*n);
-    for (std::string W::*t : kWorksheetTexts) EXPECT_EQ(back.*t, rounded.*t);
+    rounded.spareTexts[33].clear();
+    for (const NumberField& n : kWorksheetNumbers) EXPECT_EQ(at(back, n), at(rounded, n));
+    for (const TextField& t : kWorksheetTexts) EXPECT_EQ(at(back, t), at(rounded, t));
 }
 
 TEST(NetSheetFormat, ReadsAHandWrittenFileIntoItsFields) {
@@ -100,7 +100,7 @@ TEST(NetSheetFormat, ReadsAHandWrittenFileIntoItsFields) {
     EXPECT_TRUE(readNetSheetText(kFixtureFile, w).empty());
     EXPECT_TRUE(holdsFixtureLines(w, 1, 17));
     // The discarded text and the fields the file does not hold are left alone.
-    EXPECT_EQ(w.spareText34, "old");
+    EXPECT_EQ(w.spareTexts[33], "old");
     EXPECT_EQ(w.fhaLtvLabel, "old");
     EXPECT_EQ(w.monthlyPrincipal, -1);
     EXPECT_EQ(w.monthlyInterest, -1);
@@ -110,26 +110,26 @@ TEST(NetSheetFormat, ReadsAHandWrittenFileIntoItsFields) {
 TEST(NetSheetFormat, EveryFieldReadsBackToSevenDigits) {
     Worksheet w;
     float value = 0.25f;
-    for (float W::*n : kWorksheetNumbers) {
+    for (const NumberField& n : kWorksheetNumbers) {
         value = -value * 1.37f;  // mixed signs and magnitudes, most with more than 7 digits
-        w.*n = value;
+        at(w, n) = value;
     }
     int i = 0;
-    for (std::string W::*t : kWorksheetTexts) w.*t = "  text, " + std::to_string(++i);
+    for (const TextField& t : kWorksheetTexts) at(w, t) = "  text, " + std::to_string(++i);
 
     const std::string text = netSheetText(w);
     Worksheet back;
     EXPECT_TRUE(readNetSheetText(text, back).empty());
     int carried = 0;
-    for (float W::*n : kWorksheetNumbers) {
-        if (back.*n == 0) continue;  // not in the file
-        EXPECT_EQ(back.*n, parseNumber(numberText(w.*n)));
+    for (const NumberField& n : kWorksheetNumbers) {
+        if (at(back, n) == 0) continue;  // not in the file
+        EXPECT_EQ(at(back, n), parseNumber(numberText(at(w, n))));
         ++carried;
     }
     EXPECT_EQ(carried, 147);
-    for (std::string W::*t : kWorksheetTexts) {
-        const bool kept = t != &W::spareText34 && t != &W::fhaLtvLabel;
-        EXPECT_EQ(back.*t, kept ? w.*t : "");
+    for (const TextField& t : kWorksheetTexts) {
+        const bool kept = !(t == "spareText34") && !(t == "fhaLtvLabel");
+        EXPECT_EQ(at(back, t), kept ? at(w, t) : "");
     }
     EXPECT_EQ(back.monthlyPrincipal, 0);
     // What was read is written again unchanged.
@@ -151,15 +151,15 @@ TEST(NetSheetFormat, TextsTheFormatCannotHoldAreStoredReadably) {
                                "z"}}) {
         Worksheet w = filledWorksheet();
         w.buyerName = c.typed;
-        w.spareText1 = c.typed;
-        w.spareText38 = c.typed;
+        w.spareTexts[0] = c.typed;
+        w.spareTexts[37] = c.typed;
         const std::string text = netSheetText(w);
         EXPECT_EQ(w.buyerName, c.typed);
         Worksheet back;
         EXPECT_TRUE(readNetSheetText(text, back).empty()) << c.stored;
         EXPECT_EQ(back.buyerName, c.stored);
-        EXPECT_EQ(back.spareText1, c.stored);
-        EXPECT_EQ(back.spareText38, c.stored);
+        EXPECT_EQ(back.spareTexts[0], c.stored);
+        EXPECT_EQ(back.spareTexts[37], c.stored);
         EXPECT_EQ(back.sellerName, "old");
         EXPECT_EQ(back.propertyAddress, "old");
         EXPECT_EQ(back.intangibleTaxRateBuyer, -1);

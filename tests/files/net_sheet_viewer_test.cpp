@@ -30,12 +30,12 @@ bool clearedPlace(int place) {
 // Expects the clearing of the viewer on a record that filledWorksheet() filled.
 void expectClearedOnly(const Worksheet& w) {
     for (const auto& [field, place] : kFixtureNumbers) {
-        EXPECT_EQ(w.*field, clearedPlace(static_cast<int>(place)) ? 0.0f : -1.0f) << place;
+        EXPECT_EQ(at(w, field), clearedPlace(static_cast<int>(place)) ? 0.0f : -1.0f) << place;
     }
     for (const auto& [field, place] : kFixtureTexts) {
-        EXPECT_EQ(w.*field, clearedPlace(place) ? "" : "old") << place;
+        EXPECT_EQ(at(w, field), clearedPlace(place) ? "" : "old") << place;
     }
-    EXPECT_EQ(w.spareText34, "old");
+    EXPECT_EQ(w.spareTexts[33], "old");
     EXPECT_EQ(w.fhaLtvLabel, "old");
     EXPECT_EQ(w.monthlyPrincipal, -1);
 }
@@ -124,17 +124,17 @@ TEST(NetSheetViewer, ClearsTheMainFieldsOnEveryWayOut) {
     viewNetSheet(s.program);
     for (const auto& [field, place] : kFixtureNumbers) {
         if (clearedPlace(static_cast<int>(place))) {
-            EXPECT_EQ(s.program.worksheet.*field, 0);
+            EXPECT_EQ(at(s.program.worksheet, field), 0);
         }
     }
     for (const auto& [field, place] : kFixtureTexts) {
         if (clearedPlace(place)) {
-            EXPECT_EQ(s.program.worksheet.*field, "");
+            EXPECT_EQ(at(s.program.worksheet, field), "");
         }
     }
-    EXPECT_EQ(s.program.worksheet.spareText22, "T104");
+    EXPECT_EQ(s.program.worksheet.spareTexts[21], "T104");
     EXPECT_EQ(s.program.worksheet.otherEscrow2Name, "T126");
-    EXPECT_EQ(s.program.worksheet.spareNumber1, 75);
+    EXPECT_EQ(s.program.worksheet.spareNumbers[0], 75);
     // The key is taken whole: nothing is left for the set-up menu.
     EXPECT_EQ(s.console.pollKey(), "");
 }

@@ -34,9 +34,9 @@ TEST(DetailSums, MortgageBalancesSkippedOnANewWorksheetStayZero) {
     DetailScenario s;
     s.skip(4).type("\r");
     editMortgageBalanceDetail(s.program);
-    for (float Worksheet::*field : kWorksheetNumbers) {
-        if (field == &Worksheet::fhaAppraisalLimit) continue;
-        EXPECT_EQ(s.w().*field, 0.0f);
+    for (const NumberField& field : kWorksheetNumbers) {
+        if (field == "fhaAppraisalLimit") continue;
+        EXPECT_EQ(at(s.w(), field), 0.0f);
     }
     EXPECT_TRUE(s.cleared());
 }

@@ -65,15 +65,16 @@ struct WorksheetScenario : Scenario {
 // Whether two records hold the same value in every field.
 inline ::testing::AssertionResult sameRecord(const Worksheet& a, const Worksheet& b) {
     for (std::size_t i = 0; i < kWorksheetNumbers.size(); ++i) {
-        const float x = a.*kWorksheetNumbers[i];
-        const float y = b.*kWorksheetNumbers[i];
+        const float x = at(a, kWorksheetNumbers[i]);
+        const float y = at(b, kWorksheetNumbers[i]);
         if (!(x == y))
             return ::testing::AssertionFailure() << "number " << i << ": " << x << " vs " << y;
     }
     for (std::size_t i = 0; i < kWorksheetTexts.size(); ++i) {
-        if (a.*kWorksheetTexts[i] != b.*kWorksheetTexts[i]) {
-            return ::testing::AssertionFailure() << "text " << i << ": \"" << a.*kWorksheetTexts[i]
-                                                 << "\" vs \"" << b.*kWorksheetTexts[i] << "\"";
+        if (at(a, kWorksheetTexts[i]) != at(b, kWorksheetTexts[i])) {
+            return ::testing::AssertionFailure()
+                   << "text " << i << ": \"" << at(a, kWorksheetTexts[i]) << "\" vs \""
+                   << at(b, kWorksheetTexts[i]) << "\"";
         }
     }
     return ::testing::AssertionSuccess();

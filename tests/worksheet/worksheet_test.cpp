@@ -17,21 +17,24 @@ namespace {
 Worksheet filledWorksheet() {
     Worksheet w;
     for (std::size_t i = 0; i < kWorksheetNumbers.size(); ++i) {
-        w.*kWorksheetNumbers[i] = static_cast<float>(i + 1);
+        at(w, kWorksheetNumbers[i]) = static_cast<float>(i + 1);
     }
     for (std::size_t i = 0; i < kWorksheetTexts.size(); ++i) {
-        w.*kWorksheetTexts[i] = "text " + std::to_string(i);
+        at(w, kWorksheetTexts[i]) = "text " + std::to_string(i);
     }
     return w;
 }
 
-// Pointers to members have no ordering, so they are compared pairwise.
-template <typename List>
-bool allDistinct(const List& list) {
+// Whether the fields are distinct places of the record: setting one changes no other.
+template <typename List, typename Value>
+bool allDistinct(const List& list, Value set, Value unset) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        for (std::size_t j = i + 1; j < list.size(); ++j) {
-            if (list[i] == list[j]) return false;
+        Worksheet w;
+        at(w, list[i]) = set;
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            if ((at(w, list[j]) == set) != (j == i)) return false;
         }
+        if (at(w, list[i]) == unset) return false;
     }
     return true;
 }
@@ -41,45 +44,43 @@ TEST(WorksheetRecord, HoldsTheFieldsOfTheNetSheetFileAndTheWorkingValues) {
     // fhaAppraisalLimit and fhaLtvLabel do not.
     EXPECT_EQ(kWorksheetNumbers.size(), 150u);
     EXPECT_EQ(kWorksheetTexts.size(), 53u);
-    EXPECT_TRUE(allDistinct(kWorksheetNumbers));
-    EXPECT_TRUE(allDistinct(kWorksheetTexts));
+    EXPECT_TRUE(allDistinct(kWorksheetNumbers, 1.0f, 0.0f));
+    EXPECT_TRUE(allDistinct(kWorksheetTexts, std::string("x"), std::string()));
 }
 
 TEST(WorksheetRecord, StartsWithZerosAndEmptyTexts) {
     const Worksheet w;
-    for (auto number : kWorksheetNumbers) EXPECT_EQ(w.*number, 0.0f);
-    for (auto text : kWorksheetTexts) EXPECT_EQ(w.*text, "");
+    for (const auto& number : kWorksheetNumbers) EXPECT_EQ(at(w, number), 0.0f);
+    for (const auto& text : kWorksheetTexts) EXPECT_EQ(at(w, text), "");
 }
 
 TEST(WorksheetRecord, NewClearsAllButTheKeptFields) {
-    const std::vector<std::string Worksheet::*> keptTexts{
-        &Worksheet::legalOtherName, &Worksheet::otherEscrow1Name, &Worksheet::otherEscrow2Name,
-        &Worksheet::fhaLtvLabel,    &Worksheet::spareText22,      &Worksheet::spareText23,
-        &Worksheet::spareText24,    &Worksheet::spareText25,      &Worksheet::spareText26,
-        &Worksheet::spareText27,    &Worksheet::spareText28,      &Worksheet::spareText29,
-        &Worksheet::spareText30,    &Worksheet::spareText31,      &Worksheet::spareText32,
-        &Worksheet::spareText33,    &Worksheet::spareText35,      &Worksheet::spareText36,
-        &Worksheet::spareText38};
+    const std::vector<TextField> keptTexts{
+        "legalOtherName", "otherEscrow1Name", "otherEscrow2Name", "fhaLtvLabel", "spareText22",
+        "spareText23",    "spareText24",      "spareText25",      "spareText26", "spareText27",
+        "spareText28",    "spareText29",      "spareText30",      "spareText31", "spareText32",
+        "spareText33",    "spareText35",      "spareText36",      "spareText38"};
     const Worksheet before = filledWorksheet();
     Worksheet w = before;
     newWorksheet(w);
 
     for (std::size_t i = 0; i < kWorksheetNumbers.size(); ++i) {
         const auto number = kWorksheetNumbers[i];
-        const float expected = number == &Worksheet::fhaAppraisalLimit ? before.*number : 0.0f;
-        EXPECT_EQ(w.*number, expected) << "number " << i;
+        const float expected = number == "fhaAppraisalLimit" ? at(before, number) : 0.0f;
+        EXPECT_EQ(at(w, number), expected) << "number " << i;
     }
     for (std::size_t i = 0; i < kWorksheetTexts.size(); ++i) {
         const auto text = kWorksheetTexts[i];
-        if (text == &Worksheet::spareText34) continue;  // never holds anything
+        if (text == "spareText34") continue;  // never holds anything
         const std::string expected =
-            std::find(keptTexts.begin(), keptTexts.end(), text) != keptTexts.end() ? before.*text
-                                                                                   : "";
-        EXPECT_EQ(w.*text, expected) << "text " << i;
+            std::find(keptTexts.begin(), keptTexts.end(), text) != keptTexts.end()
+                ? at(before, text)
+                : "";
+        EXPECT_EQ(at(w, text), expected) << "text " << i;
     }
     EXPECT_EQ(w.fhaAppraisalLimit, before.fhaAppraisalLimit);
     EXPECT_EQ(w.legalOtherName, before.legalOtherName);
-    EXPECT_EQ(w.spareText37, "");
+    EXPECT_EQ(w.spareTexts[36], "");
 }
 
 TEST(WorksheetRecord, FirstDerivationOfANewWorksheetIsConventionalWithoutFinancedFee) {

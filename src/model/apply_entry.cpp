@@ -1,0 +1,480 @@
+#include "model/apply_entry.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "console/number_text.hpp"
+#include "model/entry_effects.hpp"
+#include "model/worksheet_fields.hpp"
+#include "model/worksheet_items.hpp"
+#include "worksheet/codes.hpp"
+#include "worksheet/fha.hpp"
+#include "worksheet/payment.hpp"
+#include "worksheet/totals.hpp"
+
+namespace closewrite {
+
+namespace {
+
+using Rates = TitleRateTable;
+
+// One step of a dialog or an edit pass: an entry read as the screen reads it, or an effect.
+struct Step {
+    enum class Kind { amount, detailAmount, text, effect };
+    Kind kind;
+    std::string_view field;
+    Effect effect = nullptr;
+};
+
+constexpr Step amount(std::string_view field) {
+    return {Step::Kind::amount, field};
+}
+constexpr Step detail(std::string_view field) {
+    return {Step::Kind::detailAmount, field};
+}
+constexpr Step text(std::string_view field) {
+    return {Step::Kind::text, field};
+}
+constexpr Step effect(Effect e) {
+    return {Step::Kind::effect, {}, e};
+}
+
+// An item or a screen whose entries run straight through.
+struct Route {
+    std::span<const Step> steps;
+    Effect opened = nullptr;  // worked out as the screen opens, before its entries
+    bool valuesShown = true;  // whether the command loop shows the values again afterwards
+};
+
+// Types the one value into its step, ENTER alone at every other, and works out the rest.
+class Typist {
+  public:
+    Typist(Worksheet& w, const EntryContext& context, std::string_view field,
+           std::string_view value)
+        : w_(w), rates_(context.rates), field_(field), value_(value) {}
+
+    void run(const Step& step) {
+        switch (step.kind) {
+            case Step::Kind::amount:
+                number(step.field, true);
+                break;
+            case Step::Kind::detailAmount:
+                number(step.field, false);
+                break;
+            case Step::Kind::text:
+                if (step.field == field_ && !value_.empty()) {
+                    textOf(w_, *findField(step.field)) = std::string(value_);
+                }
+                break;
+            case Step::Kind::effect:
+                guarded([&] { step.effect(w_, rates_); });
+                break;
+        }
+    }
+    void run(std::span<const Step> steps) {
+        for (const Step& step : steps) run(step);
+    }
+    // An item of the table of items, its steps as its dialog takes them.
+    void run(const WorksheetItem& item) {
+        const auto entered = [&](std::size_t column) {
+            run(amount(fieldName(item.numbers[column])));
+        };
+        switch (item.form) {
+            case ItemForm::text:
+            case ItemForm::namedCostPair:
+                run(text(fieldName(item.text)));
+                if (item.form == ItemForm::text) break;
+                entered(0);
+                entered(1);
+                break;
+            case ItemForm::mipEscrowPair:
+                guarded([&] { (void)twoMonthsMipEstimate(w_); });
+                entered(0);
+                entered(1);
+                break;
+            case ItemForm::costPair:
+                entered(0);
+                entered(1);
+                break;
+            case ItemForm::amount:
+                entered(0);
+                for (const ShownAmount& shown : item.follows) {
+                    if (shown.effect != nullptr) run(effect(shown.effect));
+                }
+                break;
+            case ItemForm::percentPair:
+                for (std::size_t column = 0; column < 2; ++column) {
+                    entered(column);
+                    run(effect(item.follows[column].effect));
+                }
+                break;
+        }
+    }
+    void run(const Route& route) {
+        if (route.opened != nullptr) run(effect(route.opened));
+        run(route.steps);
+        finish(route.valuesShown);
+    }
+    void finish(bool valuesShown) {
+        afterCommand(w_, rates_, valuesShown,
+                     [&](const Failure& f) { failures_.push_back(f.kind()); });
+    }
+
+    template <typename Work>
+    void guarded(Work&& work) {
+        try {
+            work();
+        } catch (const Failure& failure) {
+            failures_.push_back(failure.kind());
+        }
+    }
+
+    Worksheet& worksheet() { return w_; }
+    const Rates& rates() const { return rates_; }
+    std::string_view field() const { return field_; }
+    std::string_view value() const { return value_; }
+    std::vector<FailureKind> failures() && { return std::move(failures_); }
+
+  private:
+    void number(std::string_view field, bool filtered) {
+        if (field != field_ || value_.empty()) return;
+        float& target = numberOf(w_, *findField(field));
+        guarded(
+            [&] { target = parseNumber(filtered ? filterChars(value_, ".0123456789-") : value_); });
+    }
+
+    Worksheet& w_;
+    const Rates& rates_;
+    std::string_view field_;
+    std::string_view value_;
+    std::vector<FailureKind> failures_;
+};
+
+// Effects of the loop and the screens that are model functions of their own.
+void payment(Worksheet& w, const Rates&) {
+    computePayment(w);
+}
+void fhaFigures(Worksheet& w, const Rates& rates) {
+    fhaRecalculate(w, rates);
+}
+void fhaPayment(Worksheet& w, const Rates&) {
+    w.fhaTotalPayment = monthlyPaymentSum(w);
+}
+void totals(Worksheet& w, const Rates&) {
+    computeTotals(w);
+}
+
+// The worksheet's items outside the table of items that run straight through.
+constexpr Step kLoanAmount[] = {amount("loanAmount")};
+constexpr Step kRateAndTerm[] = {amount("interestRate"), amount("termYears"), effect(payment)};
+constexpr Step kFeeFinanced[] = {text("feeFinanced")};
+// The detail screens' edit passes.
+constexpr Step kLegal[] = {detail("taxServiceSeller"),
+                           detail("taxServiceBuyer"),
+                           detail("attorneyFeeSeller"),
+                           detail("attorneyFeeBuyer"),
+                           detail("underwritingSeller"),
+                           detail("underwritingBuyer"),
+                           detail("titleEndorsementSeller"),
+                           detail("titleEndorsementBuyer"),
+                           detail("intangibleTaxRateSeller"),
+                           effect(intangibleTaxSellerFromRate),
+                           detail("intangibleTaxRateBuyer"),
+                           effect(intangibleTaxBuyerFromRate),
+                           detail("assumptionFeeSeller"),
+                           detail("assumptionFeeBuyer"),
+                           detail("documentPrepSeller"),
+                           detail("documentPrepBuyer"),
+                           text("legalOtherName"),
+                           detail("legalOtherSeller"),
+                           detail("legalOtherBuyer"),
+                           effect(legalFeesSellerSum),
+                           effect(legalFeesBuyerSum)};
+constexpr Step kMortgageBalance[] = {detail("firstMortgageSeller"),  detail("firstMortgageBuyer"),
+                                     detail("secondMortgageSeller"), detail("secondMortgageBuyer"),
+                                     effect(loanBalanceSellerSum),   effect(loanBalanceBuyerSum)};
+constexpr Step kInspections[] = {detail("termiteSeller"),
+                                 detail("termiteBuyer"),
+                                 detail("waterSepticSeller"),
+                                 detail("waterSepticBuyer"),
+                                 detail("propertyInspectionSeller"),
+                                 detail("propertyInspectionBuyer"),
+                                 detail("otherInspectionSeller"),
+                                 detail("otherInspectionBuyer"),
+                                 effect(inspectionsSellerSum),
+                                 effect(inspectionsBuyerSum)};
+constexpr Step kTaxes[] = {detail("yearlyTaxesSeller"),     detail("yearlyTaxesBuyer"),
+                           effect(monthlyTaxesFromYearly),  detail("taxMonthsSeller"),
+                           detail("taxMonthsBuyer"),        effect(taxEscrowSellerFromMonths),
+                           effect(taxEscrowBuyerFromMonths)};
+constexpr Step kInsurance[] = {
+    detail("yearlyInsuranceSeller"),    detail("yearlyInsuranceBuyer"),
+    effect(monthlyInsuranceFromYearly), detail("insuranceMonthsSeller"),
+    detail("insuranceMonthsBuyer"),     effect(hazardEscrowSellerFromMonths),
+    effect(hazardEscrowBuyerFromMonths)};
+constexpr Step kOtherEscrow[] = {
+    detail("floodInsuranceSeller"), detail("floodInsuranceBuyer"), detail("interestEscrowSeller"),
+    detail("interestEscrowBuyer"),  text("otherEscrow1Name"),      detail("otherEscrow1Seller"),
+    detail("otherEscrow1Buyer"),    text("otherEscrow2Name"),      detail("otherEscrow2Seller"),
+    detail("otherEscrow2Buyer"),    effect(otherEscrowSellerSum),  effect(otherEscrowBuyerSum)};
+constexpr Step kRecording[] = {detail("recordingFeeSeller"),  detail("recordingFeeBuyer"),
+                               detail("deedStampRateSeller"), effect(deedStampSellerFromRate),
+                               detail("deedStampRateBuyer"),  effect(deedStampBuyerFromRate),
+                               detail("noteStampRateSeller"), effect(noteStampSellerFromRate),
+                               detail("noteStampRateBuyer"),  effect(noteStampBuyerFromRate),
+                               detail("notaryFeeSeller"),     detail("notaryFeeBuyer"),
+                               detail("photoVideoFeeSeller"), detail("photoVideoFeeBuyer"),
+                               effect(recordingSellerSum),    effect(recordingBuyerSum)};
+constexpr Step kSellerCredits[] = {detail("creditTaxes"), detail("creditInterest"),
+                                   detail("creditOther"), effect(sellerCreditsSum)};
+constexpr Step kAssessments[] = {detail("associationFee"), detail("maintenanceFee"),
+                                 detail("otherMonthlyFee"), effect(monthlyPaymentWithFees)};
+
+constexpr Route kRoutes[] = {
+    {kLoanAmount, nullptr, false},
+    {kRateAndTerm},
+    {kFeeFinanced},
+    {kLegal},
+    {kMortgageBalance},
+    {kInspections},
+    {kTaxes, monthlyTaxesFromYearly},
+    {kInsurance, monthlyInsuranceFromYearly},
+    {kOtherEscrow},
+    {kRecording},
+    {kSellerCredits},
+    {kAssessments},
+};
+
+// The items and screens with steps that depend on the record.
+constexpr Step kMortgageInsuranceSeller[] = {amount("pmiMipVaPercentSeller"),
+                                             effect(pmiMipVaSellerFromPercent)};
+
+void mortgageInsuranceDialog(Typist& t) {
+    t.run(kMortgageInsuranceSeller);
+    t.run(amount(buyerEntersFhaMip(t.worksheet()) ? "fhaMipPercent" : "pmiMipVaPercentBuyer"));
+    t.run(effect(pmiMipVaBuyerEntered));
+}
+
+void loanTypeItem(Typist& t) {
+    t.run(text("loanType"));
+    switch (loanTypeEntered(t.worksheet())) {
+        case LoanTypeFollowUp::mortgageInsurance:
+            mortgageInsuranceDialog(t);
+            break;
+        case LoanTypeFollowUp::fhaMipPercent:
+            t.run(amount("fhaMipPercent"));
+            break;
+        case LoanTypeFollowUp::none:
+            break;
+    }
+    t.finish(true);
+}
+
+void mortgageInsuranceItem(Typist& t) {
+    mortgageInsuranceDialog(t);
+    t.finish(true);
+}
+
+bool isFha(const Worksheet& w) {
+    return codeIs(w.loanType, "2");
+}
+
+constexpr Step kFhaVisit[] = {effect(fhaPayment), effect(fhaFigures), effect(fhaPayment),
+                              effect(totals),     effect(fhaFigures), effect(fhaPayment)};
+constexpr Step kFhaEdit[] = {amount("fhaAppraisedValue"), amount("additionalDown"),
+                             effect(fhaFigures), effect(fhaPayment)};
+
+void salePriceItem(Typist& t) {
+    t.run(*worksheetItem(5));
+    // For an FHA loan the command loop opens the FHA screen next.
+    if (isFha(t.worksheet())) t.run(kFhaVisit);
+    t.finish(true);
+}
+
+void downPaymentItem(Typist& t) {
+    t.run(amount(isFha(t.worksheet()) ? "additionalDown" : "downPayment"));
+    t.finish(true);
+}
+
+void fhaScreen(Typist& t) {
+    fhaChosen(t.worksheet());
+    t.run(kFhaVisit);
+    t.run(kFhaEdit);
+    t.finish(true);
+}
+
+// "auto" or "none" in any case, or an empty text for anything else.
+std::string titleAnswer(std::string_view value) {
+    std::string answer(value);
+    std::transform(answer.begin(), answer.end(), answer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return answer == "auto" || answer == "none" ? answer : std::string();
+}
+
+void titleItem(Typist& t) {
+    Worksheet& w = t.worksheet();
+    const bool seller = t.field() == "titleInsuranceSeller";
+    const std::string answer = titleAnswer(t.value());
+    if (!answer.empty()) {
+        const bool calculate = answer == "auto";
+        const bool sellerCalculates = seller ? calculate : w.titleModeSeller == 1;
+        const bool buyerCalculates = seller ? w.titleModeBuyer == 1 : calculate;
+        t.guarded([&] { titleColumnAnswered(w, t.rates(), TitleSide::seller, sellerCalculates); });
+        t.guarded([&] { titleColumnAnswered(w, t.rates(), TitleSide::buyer, buyerCalculates); });
+    } else {
+        titleTypedChosen(w);
+        t.run(amount("titleInsuranceSeller"));
+        t.run(amount("titleInsuranceBuyer"));
+    }
+    t.finish(true);
+}
+
+struct SpecialEntry {
+    std::string_view field;
+    void (*run)(Typist&);
+    // Why the dialog cannot take the entry on this record, or nullptr when it can.
+    const char* (*refused)(const Worksheet&) = nullptr;
+};
+
+const char* onlyForFha(const Worksheet& w) {
+    return isFha(w) ? nullptr : "is asked for an FHA loan only (loanType 2)";
+}
+const char* notForFha(const Worksheet& w) {
+    return isFha(w) ? "of an FHA loan is fhaMinimumDown + additionalDown: enter additionalDown"
+                    : nullptr;
+}
+const char* buyerPercentRefused(const Worksheet& w) {
+    return buyerEntersFhaMip(w) ? "of an FHA loan with the fee answered Y or N is fhaMipPercent"
+                                : nullptr;
+}
+
+void additionalDownEntry(Typist& t) {
+    if (isFha(t.worksheet())) {
+        downPaymentItem(t);
+    } else {
+        fhaScreen(t);
+    }
+}
+
+constexpr SpecialEntry kSpecialEntries[] = {
+    {"loanType", loanTypeItem},
+    {"fhaMipPercent", loanTypeItem, onlyForFha},
+    {"salePrice", salePriceItem},
+    {"downPayment", downPaymentItem, notForFha},
+    {"additionalDown", additionalDownEntry},
+    {"pmiMipVaPercentSeller", mortgageInsuranceItem},
+    {"pmiMipVaPercentBuyer", mortgageInsuranceItem, buyerPercentRefused},
+    {"titleInsuranceSeller", titleItem},
+    {"titleInsuranceBuyer", titleItem},
+    {"fhaAppraisedValue", fhaScreen},
+};
+
+bool isTextField(std::string_view field) {
+    const WorksheetField* found = findField(field);
+    return found != nullptr && found->kind == FieldKind::text;
+}
+
+bool enters(const WorksheetItem& item, std::string_view field) {
+    return fieldName(item.text) == field || fieldName(item.numbers[0]) == field ||
+           fieldName(item.numbers[1]) == field;
+}
+
+const WorksheetItem* tableItemOf(std::string_view field) {
+    for (const WorksheetItem& item : worksheetItems()) {
+        if (enters(item, field)) return &item;
+    }
+    return nullptr;
+}
+
+const Route* routeOf(std::string_view field) {
+    for (const Route& route : kRoutes) {
+        for (const Step& step : route.steps) {
+            if (step.kind != Step::Kind::effect && step.field == field) return &route;
+        }
+    }
+    return nullptr;
+}
+
+const SpecialEntry* specialOf(std::string_view field) {
+    for (const SpecialEntry& entry : kSpecialEntries) {
+        if (entry.field == field) return &entry;
+    }
+    return nullptr;
+}
+
+std::string notEntered(const WorksheetField& field) {
+    const std::string name(field.name);
+    if (field.spare >= 0) return name + " is a spare field of the file: no screen shows it";
+    if (field.name.ends_with("Mark")) return name + " follows loanType: no dialog enters it";
+    return name + " is worked out from other fields: no dialog enters it";
+}
+
+}  // namespace
+
+bool readsStrictly(std::string_view text) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digits) return false;
+    try {
+        (void)parseNumber(text);
+    } catch (const Failure&) {
+        return false;
+    }
+    return true;
+}
+
+EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_view field,
+                        std::string_view value) {
+    const WorksheetField* known = findField(field);
+    if (known == nullptr) return {"no field is named " + std::string(field), {}};
+    const SpecialEntry* special = specialOf(field);
+    const WorksheetItem* item = special == nullptr ? tableItemOf(field) : nullptr;
+    const Route* route = special == nullptr && item == nullptr ? routeOf(field) : nullptr;
+    if (special == nullptr && item == nullptr && route == nullptr) {
+        return {notEntered(*known), {}};
+    }
+    if (special != nullptr && special->refused != nullptr) {
+        if (const char* reason = special->refused(w)) {
+            return {std::string(field) + " " + reason, {}};
+        }
+    }
+    const bool answered = field.starts_with("titleInsurance") && !titleAnswer(value).empty();
+    if (context.reading == NumberReading::strict && !isTextField(field) && !answered &&
+        !readsStrictly(value)) {
+        return {std::string(field) + ": \"" + std::string(value) + "\" is not a number", {}};
+    }
+    Typist typist(w, context, field, value);
+    if (special != nullptr) {
+        special->run(typist);
+    } else if (item != nullptr) {
+        typist.run(*item);
+        typist.finish(item->valuesShown);
+    } else {
+        typist.run(*route);
+    }
+    return {{}, std::move(typist).failures()};
+}
+
+std::vector<std::string_view> enterableFields() {
+    std::vector<std::string_view> fields;
+    for (const WorksheetField& field : kWorksheetFields) {
+        if (specialOf(field.name) != nullptr || tableItemOf(field.name) != nullptr ||
+            routeOf(field.name) != nullptr) {
+            fields.push_back(field.name);
+        }
+    }
+    return fields;
+}
+
+}  // namespace closewrite

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/failure.hpp"
+#include "setup/title_rate_table.hpp"
+#include "worksheet/worksheet.hpp"
+
+namespace closewrite {
+
+// How a typed number is read. The screens read it as they always have: the worksheet's dialogs
+// and the FHA screen keep only ".0123456789-" and parse what is left, the detail screens parse
+// the line as it stands (both take the leading number, so "12abc" is 12). The command line reads
+// it strictly: a sign, digits and at most one point, nothing else, and within the float range.
+enum class NumberReading { screen, strict };
+
+struct EntryContext {
+    const TitleRateTable& rates;
+    NumberReading reading = NumberReading::screen;
+};
+
+// What came of an entry: refused (nothing changed) with the reason, or applied, with the
+// failures of the steps that could not be worked out (the record as the screen leaves it then).
+struct EntryOutcome {
+    std::string refusal;
+    std::vector<FailureKind> failures;
+    bool applied() const { return refusal.empty(); }
+};
+
+// Applies one entry to the record by field name, exactly as typing the value into the dialog
+// that enters the field does, with ENTER alone at the dialog's other entries, followed by what
+// the worksheet's command loop works out before it reads the next command:
+// - a worksheet item's field through its item dialog (salePrice: item 5, the brokerage following
+//   it and, for an FHA loan, the FHA screen's figures; loanType: item 4 and the entry it leads to;
+//   fhaMipPercent: item 4's FHA prompt, for an FHA loan only; downPayment: item 6 of a loan that
+//   is not FHA; additionalDown: item 6 of an FHA loan, otherwise the FHA screen's edit;
+//   pmiMipVaPercentBuyer: item 27, unless the loan is FHA with the fee answered Y or N);
+// - titleInsuranceSeller and titleInsuranceBuyer through item 19: "auto" (the letter on the
+//   calculating path, mode 1), "none" (ENTER on that path: deleted, mode 0) or an amount (the
+//   manual path: both columns typed, mode 2, the other column's amount kept). On the calculating
+//   path the other column is answered so that it stays as it is: calculated again when it was
+//   calculated, deleted otherwise;
+// - the detail screens' fields (yearlyTaxesBuyer, taxMonthsBuyer, deedStampRateSeller,
+//   legalOtherName ...) through one edit pass of their screen, then EXIT;
+// - fhaAppraisedValue through the FHA command's screen and its edit.
+// A field no dialog enters (a total, a worked-out amount, a mark, a spare) or an unknown name is
+// refused with the reason, and so is a number that does not read strictly when asked to.
+EntryOutcome applyEntry(Worksheet& worksheet, const EntryContext& context, std::string_view field,
+                        std::string_view value);
+
+// Every field applyEntry takes, in the order of the record.
+std::vector<std::string_view> enterableFields();
+
+// Whether a text is a number in the strict reading, and its value.
+bool readsStrictly(std::string_view text);
+
+}  // namespace closewrite
