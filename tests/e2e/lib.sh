@@ -17,6 +17,14 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A fresh work folder in E2E_WORK holding an agent.ini for AGENT (colour display, printer type
+# 1) and the default title rates.
+make_work_dir() {
+    E2E_WORK=$(mktemp -d)
+    printf '0,1,"%s"\r\n' "$1" > "$E2E_WORK/AGENT.INI"
+    printf '3,2.5,2.5,1.5,25,4,3,2,1.5\r\n' > "$E2E_WORK/PTITLE.DST"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     echo "--- screen ---" >&2
