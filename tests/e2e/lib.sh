@@ -33,12 +33,12 @@ fail() {
 }
 
 # Starts the program in DIR inside a shell that records the terminal modes before and after it
-# and its exit status.
+# and its exit status. With E2E_TERM set, the program runs with that terminal type.
 start_program() {
     local dir=$1
     shift
     e2e_tmux new-session -d -s e2e -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL= \
-        "cd '$dir' && stty -g > stty.before && '$E2E_BIN' $* ; echo \$? > status; stty -g > stty.after; exec sleep 120"
+        "cd '$dir' && stty -g > stty.before && ${E2E_TERM:+TERM=$E2E_TERM} '$E2E_BIN' $* ; echo \$? > status; stty -g > stty.after; exec sleep 120"
     [ "$(e2e_tmux display-message -p -t e2e '#{pane_width}x#{pane_height}')" = 80x25 ] ||
         fail "the pane is not 80x25"
 }
