@@ -111,6 +111,24 @@ worksheet_command() {
     wait_for "$WORKSHEET_PROMPT"
 }
 
+# From the start-up box through the main menu to a new worksheet's command prompt.
+enter_worksheet() {
+    wait_for "Press ◄ ENTER ►"
+    send Enter
+    wait_for "SALES / PURCHASE  WORKSHEET"
+    send 1
+    wait_for "$WORKSHEET_PROMPT"
+}
+
+# From the worksheet's command prompt back to the main menu and out: status 0.
+leave_program() {
+    send q Enter
+    wait_for "SALES / PURCHASE  WORKSHEET"
+    send q
+    wait_for_file "$E2E_WORK/status"
+    [ "$(cat "$E2E_WORK/status")" = 0 ] || fail "exit status $(cat "$E2E_WORK/status")"
+}
+
 # Waits until the screen no longer holds TEXT.
 wait_gone() {
     for _ in $(seq 1 200); do
