@@ -97,6 +97,7 @@ std::string Console::readLine() {
             placeCursor(line.size());
         }
     }
+    lineEndedOnLastRow_ = screen_.cursorRow() == Screen::kRows;
     screen_.locate(std::min(Screen::kRows, screen_.cursorRow() + 1), 1);
     return line;
 }

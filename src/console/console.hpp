@@ -44,6 +44,8 @@ class Console {
     // the echo never scrolls the screen. The cursor then goes to column 1 of the next row
     // (it stays on row 25).
     std::string readLine();
+    // Whether the last readLine ended on row 25, where the cursor could not go to a next row.
+    bool lineEndedOnLastRow() const { return lineEndedOnLastRow_; }
     static constexpr std::size_t kMaxLine = 255;
 
     // Sounds a tone of a frequency in Hz for a number of clock ticks of 1/18.2 second and waits
@@ -66,6 +68,7 @@ class Console {
     // Keys read ahead by a pause, and the scan code still owed by waitKey.
     std::deque<Key> pending_;
     std::string owedByte_;
+    bool lineEndedOnLastRow_ = false;
 };
 
 }  // namespace closewrite

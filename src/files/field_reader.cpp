@@ -18,8 +18,10 @@ bool isLineEnd(char c) {
 }  // namespace
 
 FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)), end_(bytes_.size()) {
-    for (std::size_t i = 0; i < bytes_.size(); ++i) {
-        if (bytes_[i] == kCtrlZ && (i == 0 || isLineEnd(bytes_[i - 1]))) {
+    // The UTF-8 byte-order mark some editors put before the first line is no part of a field.
+    if (bytes_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
+    for (std::size_t i = pos_; i < bytes_.size(); ++i) {
+        if (bytes_[i] == kCtrlZ && (i == pos_ || isLineEnd(bytes_[i - 1]))) {
             end_ = i;
             break;
         }

@@ -11,8 +11,8 @@ namespace closewrite {
 // to the comma or line end is ignored; a quoted field never runs past the line end, so an
 // unclosed quote cannot swallow the lines after it. Other fields run to the comma or line end
 // without their trailing spaces. A byte 26 (Ctrl-Z) at the start of a line ends the data, as DOS
-// editors mark the end of a file; anywhere else it is an ordinary byte. Bytes of any value are
-// text.
+// editors mark the end of a file; anywhere else it is an ordinary byte. A UTF-8 byte-order mark
+// at the very start is passed over. Bytes of any value are text.
 class FieldReader {
   public:
     explicit FieldReader(std::string bytes);

@@ -63,7 +63,8 @@ void saveNetSheet(Program& program) {
     console.showCursor(true);
     program.netFileName = console.readLine();
     blanksAt(console, 23, 1, 80);
-    if (!isQuitAnswer(program.netFileName) &&
+    // ENTER alone saves nothing, as at every other prompt, rather than a hidden ".net".
+    if (!program.netFileName.empty() && !isQuitAnswer(program.netFileName) &&
         (!program.files.fileExists(netSheetFileName(program)) || overwriteAgreed(program))) {
         console.locate(23, 25, false);
         program.alertColors();

@@ -1,5 +1,7 @@
 #include "files/net_sheet_files.hpp"
 
+#include <algorithm>
+
 #include "console/cp437.hpp"
 #include "files/net_sheet_format.hpp"
 #include "shell/program.hpp"
@@ -19,11 +21,15 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
+// A name in as many whole cells as it needs (at most as fit on a line), so the grid stays.
 std::string cell(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
     const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-    return padded(padded(padded(base, 8) + extension, 12) + std::string(6, ' '), kCellWidth);
+    const std::string text = padded(padded(base, 8) + extension, 12) + std::string(6, ' ');
+    const std::size_t cells = std::min((text.size() + kCellWidth - 1) / kCellWidth,
+                                       kLineWidth / kCellWidth);
+    return padded(text, cells * kCellWidth).substr(0, cells * kCellWidth);
 }
 
 }  // namespace
@@ -39,7 +45,7 @@ std::vector<std::string> netSheetListingLines(const DirectoryListing& listing, i
             lines.push_back(line);
             line.clear();
         }
-        line += next.substr(0, kLineWidth);
+        line += next;
     }
     if (!line.empty() && cellLines < maxCellLines) lines.push_back(line);
     lines.push_back(std::to_string(listing.freeBytes) + " Bytes free");

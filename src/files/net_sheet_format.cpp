@@ -1,7 +1,5 @@
 #include "files/net_sheet_format.hpp"
 
-#include <optional>
-
 #include "console/number_text.hpp"
 #include "files/field_reader.hpp"
 #include "files/net_sheet_layout.hpp"
@@ -66,23 +64,21 @@ std::string netSheetText(const Worksheet& worksheet) {
 std::vector<NetSheetFault> readNetSheetText(const std::string& bytes, Worksheet& worksheet) {
     FieldReader reader(bytes);
     std::vector<NetSheetFault> faults;
-    std::size_t next = 0;
-    for (int line = 1; line <= kNetSheetLines; ++line) {
-        std::optional<FailureKind> fault;
-        for (; next < kNetSheetFields.size() && kNetSheetFields[next].line == line; ++next) {
-            if (reader.atEnd() || reader.line() != line) {
-                fault = FailureKind::other;
-                continue;
-            }
-            try {
-                readField(reader, kNetSheetFields[next], worksheet);
-            } catch (const Failure& failure) {
-                // A number too large for a float: the reader has passed it already.
-                if (!fault) fault = failure.kind();
-            }
+    // One report for each line of the layout that could not be read whole.
+    const auto note = [&](int line, FailureKind kind) {
+        if (faults.empty() || faults.back().line != line) faults.push_back({line, kind});
+    };
+    for (const NetSheetField& field : kNetSheetFields) {
+        if (reader.atEnd()) {
+            note(field.line, FailureKind::other);
+            continue;
         }
-        if (reader.line() == line) reader.skipToNextLine();
-        if (fault) faults.push_back({line, *fault});
+        try {
+            readField(reader, field, worksheet);
+        } catch (const Failure& failure) {
+            // A number too large for a float: the reader has passed it already.
+            note(field.line, failure.kind());
+        }
     }
     return faults;
 }

@@ -23,16 +23,16 @@ struct NetSheetFault {
 };
 
 // Reads net-sheet bytes into the worksheet field by field in file order and gives back the lines
-// that could not be read whole, in order. Each file line fills its own line of fields, so a field
-// missing on one line does not shift the lines after it:
-// - a line that ends early (or a file that ends before its 17th line) is a fault of kind other;
-//   the fields it did hold are stored, the missing ones keep their values;
-// - fields beyond those a line should hold are passed over;
+// of the layout that could not be read whole, in order. The fields are taken in sequence, a comma
+// or a line end ending each one, whatever lines the file puts them on (a file of this program
+// holds each layout line on its own file line):
+// - a file that ends before the last field is a fault of kind other on each layout line it did
+//   not fill; the fields it did hold are stored, the missing ones keep their values;
 // - a number is read as parseNumber reads the field ("12abc" is 12, a text without digits is 0);
-//   a number too large for a float is a fault of kind overflow and keeps the field's value,
-//   while the other fields of its line are still read;
+//   a number too large for a float is a fault of kind overflow on its layout line and keeps the
+//   field's value, while the fields after it are still read;
 // - a text is the field as it stands (an unquoted number is its digits);
-// - nothing after the 17th line is read; spareText34 is read and dropped.
+// - nothing after the last field is read; spareText34 is read and dropped.
 // Bytes of any value are accepted; nothing else is checked.
 std::vector<NetSheetFault> readNetSheetText(const std::string& bytes, Worksheet& worksheet);
 

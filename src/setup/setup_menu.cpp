@@ -37,9 +37,16 @@ float askNumber(Program& program, int row, int col, const std::string& prompt) {
     Console& console = program.console;
     program.alertColors();
     console.locate(row, col);
+    console.showCursor(true);
     while (true) {
         console.print(prompt);
-        if (const auto value = parseWholeNumber(console.readLine())) return *value;
+        const std::string line = console.readLine();
+        if (const auto value = parseWholeNumber(line)) {
+            console.showCursor(false);
+            return *value;
+        }
+        // A line typed on the last row leaves the cursor there: scroll it up before the message.
+        if (console.lineEndedOnLastRow()) console.printLine();
         console.printLine("Redo from start");
     }
 }

@@ -32,7 +32,8 @@ constexpr BoxLine kInformation[] = {
     {17, "   Q  leaves the program."},
     {19, "Worksheets are saved as *.net files in the current directory,"},
     {20, "next to agent.ini (your settings) and PTITLE.DST (title rates)."},
-    {22, "At any prompt, ENTER alone keeps the current entry unchanged."},
+    {21, "ENTER alone keeps an entry on the worksheet and its screens; it gives"},
+    {22, "0 in the title rates, set-up 3 and 4, amortization and calculator."},
 };
 
 std::string upperCase(std::string text) {

@@ -181,12 +181,23 @@ bool runWorksheetCommand(Program& program, std::string_view commandText) {
     return true;
 }
 
+// The screen drawn afresh from the worksheet as it stands, so that whatever a command's echo or
+// a value too wide for its cell left over the form is gone; the bottom area and the menu bar
+// follow. Only the cells that differ reach the terminal.
+void redrawForm(Program& program) {
+    program.normalColors();
+    program.console.cls();
+    drawWorksheetForm(program);
+    drawWorksheetValues(program);
+}
+
 }  // namespace
 
 void worksheetCommandLoop(Program& program) {
     enterWorksheet(program);
     while (true) {
         runStep(program, [&] { computeTotals(program.worksheet); });
+        redrawForm(program);
         drawBottomArea(program);
         drawMenuBar(program);
         // The payment line above shows the payment as it stood before this.

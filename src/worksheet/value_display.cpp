@@ -61,6 +61,10 @@ void showPmiMipVaPercent(Console& console, const Worksheet& w) {
 void showWorksheetValues(Program& program) {
     settleWorksheetValues(program.worksheet, program.titleRates,
                           [&](const Failure& failure) { reportFailure(program, failure.kind()); });
+    drawWorksheetValues(program);
+}
+
+void drawWorksheetValues(Program& program) {
     Console& console = program.console;
     const Worksheet& w = program.worksheet;
     program.normalColors();

@@ -8,5 +8,7 @@ struct Program;
 // stamps and intangible tax, discount and origination, who pays the title policy), then shows
 // every item value in its cell.
 void showWorksheetValues(Program& program);
+// Shows every item value in its cell as the worksheet holds it, working nothing out.
+void drawWorksheetValues(Program& program);
 
 }  // namespace closewrite

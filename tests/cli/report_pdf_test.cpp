@@ -14,11 +14,13 @@
 #include "cli/cli_error.hpp"
 #include "cli_fixture.hpp"
 #include "console/cp437.hpp"
+#include "support/poppler.hpp"
 
 namespace closewrite {
 namespace {
 
 using testing::CliScenario;
+using testing::havePoppler;
 using testing::kLoanFixtures;
 
 constexpr double kPoints = 72;
@@ -27,15 +29,7 @@ constexpr double kPicaWidth = kPoints / 10;
 constexpr double kCondensedWidth = kPoints / 16.66;
 
 std::string run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-    return out;
-}
-
-bool havePoppler() {
-    return run("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") != std::string::npos;
+    return testing::commandOutput(command);
 }
 
 // The words of a line, one blank between them.

@@ -17,6 +17,14 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A fresh work folder in E2E_WORK holding an agent.ini for AGENT (colour display, printer type
+# 1) and the default title rates.
+make_work_dir() {
+    E2E_WORK=$(mktemp -d)
+    printf '0,1,"%s"\r\n' "$1" > "$E2E_WORK/AGENT.INI"
+    printf '3,2.5,2.5,1.5,25,4,3,2,1.5\r\n' > "$E2E_WORK/PTITLE.DST"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     echo "--- screen ---" >&2
@@ -25,12 +33,12 @@ fail() {
 }
 
 # Starts the program in DIR inside a shell that records the terminal modes before and after it
-# and its exit status.
+# and its exit status. With E2E_TERM set, the program runs with that terminal type.
 start_program() {
     local dir=$1
     shift
     e2e_tmux new-session -d -s e2e -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL= \
-        "cd '$dir' && stty -g > stty.before && '$E2E_BIN' $* ; echo \$? > status; stty -g > stty.after; exec sleep 120"
+        "cd '$dir' && stty -g > stty.before && ${E2E_TERM:+TERM=$E2E_TERM} '$E2E_BIN' $* ; echo \$? > status; stty -g > stty.after; exec sleep 120"
     [ "$(e2e_tmux display-message -p -t e2e '#{pane_width}x#{pane_height}')" = 80x25 ] ||
         fail "the pane is not 80x25"
 }
@@ -101,6 +109,24 @@ worksheet_command() {
         fi
     done
     wait_for "$WORKSHEET_PROMPT"
+}
+
+# From the start-up box through the main menu to a new worksheet's command prompt.
+enter_worksheet() {
+    wait_for "Press ◄ ENTER ►"
+    send Enter
+    wait_for "SALES / PURCHASE  WORKSHEET"
+    send 1
+    wait_for "$WORKSHEET_PROMPT"
+}
+
+# From the worksheet's command prompt back to the main menu and out: status 0.
+leave_program() {
+    send q Enter
+    wait_for "SALES / PURCHASE  WORKSHEET"
+    send q
+    wait_for_file "$E2E_WORK/status"
+    [ "$(cat "$E2E_WORK/status")" = 0 ] || fail "exit status $(cat "$E2E_WORK/status")"
 }
 
 # Waits until the screen no longer holds TEXT.

@@ -73,44 +73,52 @@ TEST(NetSheetDamage, FileCutAtEveryByte) {
     }
 }
 
-TEST(NetSheetDamage, ShortLineKeepsOldValuesAndLaterLinesStayInPlace) {
-    struct Case {
-        int line;
-        std::string text;
-        int firstUnread;  // place of the first field not read
-        int lastUnread;
-    };
-    for (const Case& c : {
-             Case{1, "1,2,3,4,5", 6, 11},
-             Case{1, "", 2, 11},  // an empty line holds one empty field
-             Case{7, "59,60,\"T61\"", 62, 68},
-             Case{13, "\"T118\",\"T119\",\"T120\",\"T121\",122", 123, 127},
-             Case{17, "182,183", 184, 199},
-         }) {
-        Worksheet w = filledWorksheet();
-        EXPECT_EQ(readNetSheetText(fixtureWithLine(c.line, c.text), w),
-                  faultsOnLines(c.line, c.line));
-        EXPECT_TRUE(holdsFixtureLines(w, 1, 17, {c.line})) << c.line;
-        // The fields the line holds are read; the ones it lacks keep their values.
-        for (const auto& [field, place] : kFixtureNumbers) {
-            if (fixtureLine(static_cast<int>(place)) != c.line || place == 1) continue;
-            EXPECT_EQ(at(w, field), place < c.firstUnread ? place : -1.0f) << place;
-        }
-        for (const auto& [field, place] : kFixtureTexts) {
-            if (fixtureLine(place) != c.line) continue;
-            EXPECT_EQ(at(w, field), place < c.firstUnread ? "T" + std::to_string(place) : "old");
-        }
-    }
+// The fields are taken in sequence across line ends: a short line moves the fields after it
+// forward, and the file then runs short at its end, where the fields it lacks keep their values.
+TEST(NetSheetDamage, ShortLineMovesTheLaterFieldsForward) {
     Worksheet w = filledWorksheet();
-    readNetSheetText(fixtureWithLine(1, ""), w);
-    EXPECT_EQ(w.earnestMoney, 0);
+    EXPECT_EQ(readNetSheetText(fixtureWithLine(17, "182,183"), w), faultsOnLines(17, 17));
+    EXPECT_TRUE(holdsFixtureLines(w, 1, 16, {17}));
+    EXPECT_EQ(w.creditTaxes, 182);
+    EXPECT_EQ(w.totalMonthlyPayment, 183);
+    EXPECT_EQ(w.creditInterest, -1);
+    EXPECT_EQ(w.intangibleTaxRateBuyer, -1);
+
+    Worksheet v = filledWorksheet();
+    EXPECT_EQ(readNetSheetText(fixtureWithLine(1, "1,2,3,4,5"), v), faultsOnLines(17, 17));
+    EXPECT_EQ(v.pmiMipVaSeller, 5);
+    EXPECT_EQ(v.otherCost2Seller, 12);  // place 6 takes the first field of line 2
+    EXPECT_EQ(v.documentPrepSeller, 191);  // place 185 takes place 191
+    EXPECT_EQ(v.totalMonthlyPayment, 189);
+    EXPECT_EQ(v.intangibleTaxRateBuyer, -1);  // places 194 to 199 are not in the file
+
+    Worksheet e = filledWorksheet();
+    readNetSheetText(fixtureWithLine(1, ""), e);
+    EXPECT_EQ(e.earnestMoney, 0);  // an empty line holds one empty field
 }
 
-TEST(NetSheetDamage, ExtraFieldsOnALineArePassedOver) {
+// A file of another program that puts the same fields on other lines opens whole.
+TEST(NetSheetDamage, AnyLineBreaksBetweenTheFieldsReadWhole) {
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const std::string oneLine = replaced(kFixtureFile.substr(0, kFixtureFile.size() - 2), "\r\n", ",");
+    for (const std::string& text : {oneLine + "\r\n", oneLine, replaced(oneLine, ",", "\r\n"),
+                                    replaced(oneLine, ",", "\n"), "\xEF\xBB\xBF" + kFixtureFile}) {
+        Worksheet w = filledWorksheet();
+        EXPECT_TRUE(readNetSheetText(text, w).empty()) << text.substr(0, 40);
+        EXPECT_TRUE(holdsFixtureLines(w, 1, 17)) << text.substr(0, 40);
+    }
+    // All on one line and cut after field 150: the lines it does not fill are reported.
+    std::size_t at = 0;
+    for (int field = 0; field < 150; ++field) at = oneLine.find(',', at) + 1;
     Worksheet w = filledWorksheet();
-    const std::string text = fixtureWithLine(3, "23,24,25,26,27,28,29,30,31,32,\"x\",");
-    EXPECT_TRUE(readNetSheetText(text, w).empty());
-    EXPECT_TRUE(holdsFixtureLines(w, 1, 17));
+    EXPECT_EQ(readNetSheetText(oneLine.substr(0, at - 1), w), faultsOnLines(15, 17));
+    EXPECT_EQ(w.legalOtherSeller, 150);
+    EXPECT_EQ(w.legalOtherBuyer, -1);
+    EXPECT_TRUE(holdsFixtureLines(w, 1, 14, {15}));
 }
 
 TEST(NetSheetDamage, FieldsOfTheWrongKind) {
@@ -212,12 +220,12 @@ TEST(NetSheetDamage, BytesOfEveryValueAreText) {
         Worksheet v = filledWorksheet();
         const std::string line = std::string(1, static_cast<char>(b)) + ",2,3,4,5,6,7,8,9,10,11";
         const auto faults = readNetSheetText(fixtureWithLine(1, line), v);
-        // A line end splits the line and moves the lines after it down by one (lines 7, 8, 9,
-        // 13 and 14 then come out short); the end-of-file mark ends the data; a quote swallows
-        // the rest of the line.
-        const bool splits = b == '\r' || b == '\n';
-        EXPECT_EQ(v.intangibleTaxRateBuyer, b == 26 ? -1 : splits ? 181 : 199) << b;
-        EXPECT_EQ(faults.size(), b == 26 ? 17u : splits ? 6u : b == '"' ? 1u : 0u) << b;
+        // A line end or a comma adds an empty field before the others, which all move back by one; the
+        // end-of-file mark ends the data; a quote swallows the rest of the line, so that the file
+        // runs ten fields short at its end.
+        const bool splits = b == '\r' || b == '\n' || b == ',';
+        EXPECT_EQ(v.intangibleTaxRateBuyer, b == 26 || b == '"' ? -1 : splits ? 198 : 199) << b;
+        EXPECT_EQ(faults.size(), b == 26 ? 17u : b == '"' ? 1u : 0u) << b;
     }
 }
 

@@ -22,7 +22,9 @@ TEST(NetSheetListing, CellsOfEighteenColumnsFourToALine) {
     };
     const std::string cellA = "A       .NET      ";
     const std::string cellB = "bb      .net      ";
-    const std::string cellLong = "verylongname.net      ";
+    // Longer names take whole cells: 16 characters and 6 blanks need two, 9 and 4 need two.
+    const std::string cellLong = "verylongname.net" + std::string(20, ' ');
+    const std::string cellNine = "ninechars.net" + std::string(23, ' ');
     for (const Case& c : {
              Case{{"A.NET"}, 18, {"/home/agent", cellA, "123456 Bytes free"}},
              Case{{"A.NET", "bb.net", "A.NET", "bb.net"},
@@ -31,10 +33,13 @@ TEST(NetSheetListing, CellsOfEighteenColumnsFourToALine) {
              Case{{"A.NET", "bb.net", "A.NET", "bb.net", "A.NET"},
                   18,
                   {"/home/agent", cellA + cellB + cellA + cellB, cellA, "123456 Bytes free"}},
-             // A long name widens its cell; a cell that does not fit starts a new line.
+             // A long name takes two cells; a cell that does not fit starts a new line.
              Case{{"verylongname.net", "A.NET", "bb.net", "A.NET", "bb.net"},
                   18,
-                  {"/home/agent", cellLong + cellA + cellB + cellA, cellB, "123456 Bytes free"}},
+                  {"/home/agent", cellLong + cellA + cellB, cellA + cellB, "123456 Bytes free"}},
+             Case{{"A.NET", "ninechars.net", "bb.net", "verylongname.net"},
+                  18,
+                  {"/home/agent", cellA + cellNine + cellB, cellLong, "123456 Bytes free"}},
              // Lines of cells beyond the room are left out; the free space still shows.
              Case{{"A.NET", "bb.net", "A.NET", "bb.net", "A.NET", "bb.net"},
                   1,
@@ -53,7 +58,8 @@ TEST(NetSheetListing, NoLineIsWiderThanTheScreen) {
     const Lines lines = netSheetListingLines(listing, 18);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], std::string(80, 'p'));
-    EXPECT_EQ(lines[1], std::string(80, 'x'));
+    // Four cells at most: the name is cut at the end of the fourth.
+    EXPECT_EQ(lines[1], std::string(72, 'x'));
     EXPECT_EQ(lines[2], "A       .NET      ");
 }
 

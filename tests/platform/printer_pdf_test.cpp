@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/printer/printer_destination.hpp"
+#include "support/poppler.hpp"
 #include "support/temp_dir.hpp"
 
 namespace closewrite {
 namespace {
 
+using testing::havePoppler;
 using testing::TempDir;
 
 TEST(PrinterPdf, DestinationsEndingInPdf) {
@@ -23,23 +25,53 @@ TEST(PrinterPdf, DestinationsEndingInPdf) {
     EXPECT_NE(dynamic_cast<PdfPrinter*>(makePrinterPort("x.pdf").get()), nullptr);
 }
 
-TEST(PrinterPdf, EachReportMakesOnePdf) {
+// Each report adds its pages to the file, written whole after it; a new printer (a new run of
+// the program) starts the file afresh.
+TEST(PrinterPdf, EveryReportOfTheRunAddsItsPages) {
+    if (!havePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     TempDir dir;
-    PdfPrinter printer(dir.path() / "estimate.pdf");
-    EXPECT_EQ(printer.status(), kPrinterIdleStatus);
-    printer.claim();
-    printer.write("SELLER'S ESTIMATED PROCEEDS\r\n");
-    printer.write("\f\r\n");
-    EXPECT_FALSE(dir.has("estimate.pdf"));
-    printer.release();
-    const std::string first = dir.read("estimate.pdf");
-    EXPECT_EQ(first.substr(0, 5), "%PDF-");
+    const std::string path = (dir.path() / "estimate.pdf").string();
+    auto pages = [&] {
+        const std::string info = testing::commandOutput("pdfinfo " + path);
+        const std::size_t at = info.find("Pages:");
+        return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    };
+    auto pageText = [&](int page) {
+        const std::string n = std::to_string(page);
+        std::string text =
+            testing::commandOutput("pdftotext -f " + n + " -l " + n + " " + path + " -");
+        std::erase_if(text, [](char c) { return c == '\n' || c == '\f'; });
+        return text;
+    };
+    {
+        PdfPrinter printer(path);
+        EXPECT_EQ(printer.status(), kPrinterIdleStatus);
+        printer.claim();
+        printer.write("FHA WORKSHEET\r\n");
+        printer.write("\f\r\n");
+        EXPECT_FALSE(dir.has("estimate.pdf"));
+        printer.release();
+        EXPECT_EQ(pages(), 1);
 
-    printer.claim();
-    printer.write("page one\r\n\f\r\npage two\r\n\f\r\n");
-    printer.release();
-    EXPECT_NE(dir.read("estimate.pdf"), first);
-    EXPECT_EQ(dir.listing(), "estimate.pdf\n");
+        printer.claim();
+        printer.write("BUYER ONE\r\n\f\r\nBUYER TWO\r\n\f\r\n");
+        printer.release();
+        EXPECT_EQ(pages(), 3);
+        EXPECT_EQ(pageText(1), "FHA WORKSHEET");
+        EXPECT_EQ(pageText(2), "BUYER ONE");
+        EXPECT_EQ(pageText(3), "BUYER TWO");
+        // A report that prints nothing adds nothing.
+        printer.claim();
+        printer.release();
+        EXPECT_EQ(pages(), 3);
+        EXPECT_EQ(dir.listing(), "estimate.pdf\n");
+    }
+    PdfPrinter nextRun(path);
+    nextRun.claim();
+    nextRun.write("SELLER\r\n\f\r\n");
+    nextRun.release();
+    EXPECT_EQ(pages(), 1);
+    EXPECT_EQ(pageText(1), "SELLER");
 }
 
 TEST(PrinterPdf, AClaimThatPrintsNothingLeavesNoFile) {

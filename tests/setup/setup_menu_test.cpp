@@ -60,6 +60,36 @@ TEST(SetupMenu, PrinterOptionKeepsTheNameAndRefusesText) {
     EXPECT_TEXT(redo->screen, 20, 1, "ENTER ◄0►");
 }
 
+TEST(SetupMenu, RedoOnTheLastRowScrollsFirst) {
+    // Four refusals bring the prompt to row 25; the fifth answer is typed there and must
+    // scroll up with its prompt before the message comes on the row below it.
+    Scenario s;
+    s.type("4").type("a\r").type("b\r").type("c\r").type("d\r").type("e\r").type("2\r").type("q");
+    setupMenu(s.program);
+    EXPECT_EQ(s.program.settings.printerType, 2);
+    const auto* fifth = s.frameWith(23, "LASERJET e");
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(rowUtf8(fifth->screen, 22), "Redo from start");
+    EXPECT_EQ(rowUtf8(fifth->screen, 23),
+              "ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET e");
+    EXPECT_EQ(rowUtf8(fifth->screen, 24), "Redo from start");
+    EXPECT_EQ(rowUtf8(fifth->screen, 25), "ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET");
+}
+
+TEST(SetupMenu, TheCursorShowsWhereTheNumberIsTyped) {
+    for (const char* option : {"3", "4"}) {
+        Scenario s;
+        s.type(option).type("7").type("\b").type("1\r").type("q");
+        setupMenu(s.program);
+        const auto* typing = s.frameWith(18, "7");
+        ASSERT_NE(typing, nullptr) << option;
+        EXPECT_TRUE(typing->screen.cursorVisible()) << option;
+        EXPECT_EQ(typing->screen.cursorRow(), 18) << option;
+        // Back at the menu the cursor is hidden again.
+        EXPECT_FALSE(s.terminal.frames().back().screen.cursorVisible()) << option;
+    }
+}
+
 TEST(SetupMenu, NothingIsWrittenUntilANumberIsTyped) {
     Scenario s;
     s.type("3").type("abc\r");

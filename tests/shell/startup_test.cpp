@@ -53,6 +53,20 @@ TEST(Startup, DrawsTheDoubleFrame) {
     EXPECT_EQ(s.screen().at(3, 32), (Cell{'C', 14, 1}));
 }
 
+// The box does not promise that ENTER alone keeps every entry: it names the screens where an
+// empty entry is 0, inside the frame.
+TEST(Startup, TheBoxSaysWhereAnEmptyEntryIsZero) {
+    Scenario s;
+    s.type("x");
+    loadSettingsAndGreet(s.program);
+    const std::string text = s.at(21, 7, 70) + " " + s.at(22, 7, 70);
+    for (const char* place : {"title rates", "set-up 3 and 4", "amortization", "calculator"}) {
+        EXPECT_NE(text.find(place), std::string::npos) << place;
+    }
+    EXPECT_NE(text.find("0 in"), std::string::npos);
+    for (int row = 3; row <= 22; ++row) EXPECT_TEXT(s.screen(), row, 77, "║") << row;
+}
+
 TEST(Startup, ReadsTheSettingsFileAndUpperCasesTheName) {
     Scenario s;
     s.dir.write("AGENT.INI", "1,2,\"Jane Q. Agent, Realty\"\r\n");

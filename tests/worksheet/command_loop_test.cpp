@@ -99,15 +99,13 @@ TEST(WorksheetCommandLoop, ScreensOfTheTableAndWhatIsRedrawnAfterThem) {
     struct Case {
         const char* command;
         const char* screen;
-        bool redrawn;  // form and values drawn again afterwards
     };
     const Case cases[] = {
-        {"11", "legal", true},     {"15", "mortgage", true},   {"17", "inspection", true},
-        {"18", "taxes", true},     {"20", "insurance", true},  {"22", "otherEscrow", true},
-        {"26", "recording", true}, {"31", "credits", true},    {"A", "amortize", true},
-        {"a", "amortize", true},   {"F", "file", true},        {"f", "file", true},
-        {"FHA", "fha", true},      {"fha", "fha", true},       {"P", "print", false},
-        {"p", "print", false},     {"/", "calculator", false},
+        {"11", "legal"},     {"15", "mortgage"}, {"17", "inspection"}, {"18", "taxes"},
+        {"20", "insurance"}, {"22", "otherEscrow"}, {"26", "recording"}, {"31", "credits"},
+        {"A", "amortize"},   {"a", "amortize"}, {"F", "file"},         {"f", "file"},
+        {"FHA", "fha"},      {"fha", "fha"},    {"P", "print"},        {"p", "print"},
+        {"/", "calculator"},
     };
     for (const Case& c : cases) {
         WorksheetScenario s;
@@ -116,20 +114,22 @@ TEST(WorksheetCommandLoop, ScreensOfTheTableAndWhatIsRedrawnAfterThem) {
         s.w().salePrice = 100000;
         s.run(std::string(c.command) + "\r");
         EXPECT_EQ(recorder.calls, (std::map<std::string, int>{{c.screen, 1}})) << c.command;
-        // The bottom area and the menu bar come back in every pass.
+        // The bottom area and the menu bar come back in every pass, and the form is whole
+        // again after every screen, with the values as they stand.
         EXPECT_EQ(s.lastAt(19, 4, 11), "SALES PRICE") << c.command;
         EXPECT_EQ(s.lastAt(25, 3, 1), "/") << c.command;
-        EXPECT_EQ(s.lastAt(1, 29, 26) == "SALES / PURCHASE WORKSHEET", c.redrawn) << c.command;
-        EXPECT_EQ(s.lastAt(4, 16, 12) == "   100000.00", c.redrawn) << c.command;
+        EXPECT_EQ(s.lastAt(1, 29, 26), "SALES / PURCHASE WORKSHEET") << c.command;
+        EXPECT_EQ(s.lastAt(4, 16, 12), "   100000.00") << c.command;
     }
 }
 
-TEST(WorksheetCommandLoop, CalculatorLeavesRow22ClearedFromColumn5) {
+TEST(WorksheetCommandLoop, CalculatorLeavesTheFormWhole) {
     WorksheetScenario s;
     Recorder recorder;
     recorder.install(s.program.screens);
     s.run("/\r");
-    EXPECT_EQ(s.lastAt(22, 1, 60), "****" + std::string(35, ' ') + std::string(21, '*'));
+    EXPECT_EQ(s.lastAt(22, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(s.lastAt(24, 1, 80), std::string(80, ' '));
 }
 
 TEST(WorksheetCommandLoop, FhaTurnsAConventionalLoanIntoFha) {

@@ -36,7 +36,10 @@ void PdfPrinter::release() {
     report_.clear();
     // A claim that printed nothing (the agent declined) leaves no empty PDF behind.
     if (report.empty()) return;
-    writePdf(layOutPrinterStream(report), path_);
+    // Every report of the run, this one as its last pages; a report whose file could not be
+    // written is still among them the next time.
+    for (PrintedPage& page : layOutPrinterStream(report)) pages_.push_back(std::move(page));
+    writePdf(pages_, path_);
 }
 
 }  // namespace closewrite

@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/pdf/printed_page.hpp"
 #include "platform/printer/printer_port.hpp"
 
 namespace closewrite {
 
 // A printer whose sheets come out as a PDF file: the bytes of one report (from the claim to the
-// release) are laid out as the printer would print them and written as one PDF, which replaces
-// the file only once it is whole.
+// release) are laid out as the printer would print them. The file holds every report this
+// printer has printed, in order, each starting on a new page: it is written whole after each
+// report and replaces the file only once it is whole. The first report starts the file afresh.
 class PdfPrinter : public PrinterPort {
   public:
     explicit PdfPrinter(std::filesystem::path path) : path_(std::move(path)) {}
@@ -25,6 +28,8 @@ class PdfPrinter : public PrinterPort {
     std::filesystem::path path_;
     std::string report_;
     bool claimed_ = false;
+    // The pages of the reports printed so far.
+    std::vector<PrintedPage> pages_;
 };
 
 // Whether a printer destination names a PDF file (it ends in ".pdf", in any case).

@@ -15,6 +15,9 @@
 namespace closewrite {
 
 CursesPainter::CursesPainter(ColorMode mode) : mode_(mode) {
+    const char* veryVisible = tigetstr("cvvis");
+    // (char*)-1 is curses' answer for a name that is not a string capability.
+    hasVeryVisible_ = veryVisible != nullptr && veryVisible != reinterpret_cast<char*>(-1);
     for (int byte = 0; byte < 256; ++byte) {
         const auto glyph = static_cast<wchar_t>(cp437ToUnicode(static_cast<unsigned char>(byte)));
         // A glyph the locale would not draw one column wide would throw every later column off.
@@ -52,7 +55,10 @@ bool CursesPainter::show(const Screen& screen) {
     wnoutrefresh(stdscr);
     doupdate();
     if (cursor != 0 && cursorState_ != cursor) {
-        curs_set(cursor);  // ERR: no such cursor on this terminal
+        // Some terminals' "very visible" code (cvvis) does not undo "invisible" (civis): make
+        // the cursor normal-visible first, then ask for the block where there is one.
+        curs_set(1);  // ERR: the terminal cannot show it; nothing to be done
+        if (cursor == 2 && hasVeryVisible_) curs_set(2);
         cursorState_ = cursor;
     }
     last_ = screen;

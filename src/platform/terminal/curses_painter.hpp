@@ -36,6 +36,8 @@ class CursesPainter {
     bool tooSmall_ = false;
     // The cursor state last given to curs_set: 0 hidden, 1 normal, 2 block; -1 not yet set.
     int cursorState_ = -1;
+    // Whether the terminal has a block ("very visible") cursor.
+    bool hasVeryVisible_ = false;
 };
 
 }  // namespace closewrite

@@ -9,23 +9,17 @@
 #include <string>
 
 #include "base/failure.hpp"
+#include "support/poppler.hpp"
 #include "support/temp_dir.hpp"
 
 namespace closewrite {
 namespace {
 
+using testing::havePoppler;
 using testing::TempDir;
 
 std::string run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-    return out;
-}
-
-bool havePoppler() {
-    return run("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") != std::string::npos;
+    return testing::commandOutput(command);
 }
 
 // The words of each non-empty line, one line per row: pdftotext's layout mode keeps the lines
