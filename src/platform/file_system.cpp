@@ -111,8 +111,10 @@ void FileSystem::writeFile(std::string_view name, std::string_view bytes) const 
     const fs::path target = find(name).value_or(directory_ / toUtf8(name));
     std::error_code ec;
     if (fs::is_directory(target, ec)) fail(FailureKind::other, "a directory: " + target.string());
-    std::string temp =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temp = (target.parent_path() / hidden).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) fail(FailureKind::other, systemError("cannot create " + target.string()));
     struct stat old {};
