@@ -11,8 +11,8 @@ namespace closewrite {
 // (spareText34) is written empty and what is read in its place is dropped.
 struct NetSheetField {
     enum class Kind { number, text, discardedText };
-    int line;  // 1 to 17
-    Kind kind;
+    int line = 0;  // 1 to 17
+    Kind kind = Kind::number;
     float Worksheet::*number = nullptr;
     std::string Worksheet::*text = nullptr;
 };
