@@ -60,8 +60,9 @@ std::string compareCell(const SummaryFigure& figure, const Worksheet& first,
     std::string value = cell(figure, figureText(figure, w));
     if (!isFirst && figure.number != nullptr && shown(figure, first) &&
         w.*figure.number != first.*figure.number) {
-        value += " " + differenceText(
-                           figure, difference(shownNumber(figure, first), shownNumber(figure, w)));
+        value += ' ';
+        value += differenceText(figure,
+                                difference(shownNumber(figure, first), shownNumber(figure, w)));
     }
     return value;
 }

@@ -126,30 +126,31 @@ std::string numberText(float value) {
     // magnitude is digits x 10^e, with n + e integer digits
     const int n = static_cast<int>(digits.size());
     const int e = power + 1 - n;
+    const int integerDigits = n + e;
     std::string out = value < 0 ? "-" : "";
-    if (n + e > 7 || e < -7) {
+    if (integerDigits > 7 || e < -7) {
         out += digits[0];
         if (n > 1) {
             out += '.';
             out.append(digits, 1);
         }
-        const int exponent = e + n - 1;
+        const int exponent = integerDigits - 1;
         out += exponent < 0 ? "E-" : "E+";
         const std::string exponentDigits = std::to_string(std::abs(exponent));
         if (exponentDigits.size() < 2) out += '0';
         out += exponentDigits;
-    } else if (n + e >= 1) {
+    } else if (integerDigits >= 1) {
         if (e >= 0) {
             out += digits;
             out.append(static_cast<std::size_t>(e), '0');
         } else {
-            out.append(digits, 0, static_cast<std::size_t>(n + e));
+            out.append(digits, 0, static_cast<std::size_t>(integerDigits));
             out += '.';
-            out.append(digits, static_cast<std::size_t>(n + e));
+            out.append(digits, static_cast<std::size_t>(integerDigits));
         }
     } else {
         out += '.';
-        out.append(static_cast<std::size_t>(-(n + e)), '0');
+        out.append(static_cast<std::size_t>(-integerDigits), '0');
         out += digits;
     }
     return out;

@@ -73,7 +73,7 @@ class Screen {
     void scrollUp();
     void newLine();
 
-    std::array<Cell, kRows * kCols> cells_{};
+    std::array<Cell, static_cast<std::size_t>(kRows) * kCols> cells_{};
     int row_ = 1;
     int col_ = 1;
     // Set after a character was written in column 80: the next character goes to the next row.

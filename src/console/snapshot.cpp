@@ -21,7 +21,9 @@ std::string snapshot(const Screen& screen) {
     for (int row = 1; row <= Screen::kRows; ++row) {
         char label[8];
         std::snprintf(label, sizeof label, "%2d |", row);
-        out += label + toUtf8(screen.rowText(row)) + "|";
+        out += label;
+        out += toUtf8(screen.rowText(row));
+        out += '|';
         int col = 1;
         while (col <= Screen::kCols) {
             const Cell& first = screen.at(row, col);
@@ -30,16 +32,17 @@ std::string snapshot(const Screen& screen) {
                    screen.at(row, col + run).bg == first.bg) {
                 ++run;
             }
-            out += " " + std::to_string(first.fg) + "/" + std::to_string(first.bg) + "x" +
-                   std::to_string(run);
+            char colours[24];
+            std::snprintf(colours, sizeof colours, " %d/%dx%d", first.fg, first.bg, run);
+            out += colours;
             col += run;
         }
         out += "\n";
         if (row == screen.cursorRow()) {
-            out +=
-                "   " + std::string(screen.cursorCol(), ' ') + "^ cursor" +
-                (screen.cursorVisible() ? (screen.cursorBlock() ? " (block)" : "") : " (hidden)") +
-                "\n";
+            out.append(3 + static_cast<std::size_t>(screen.cursorCol()), ' ');
+            out += "^ cursor";
+            out += screen.cursorVisible() ? (screen.cursorBlock() ? " (block)" : "") : " (hidden)";
+            out += '\n';
         }
     }
     return out;

@@ -10,9 +10,9 @@ namespace closewrite {
 // (spareText34) is written empty and what is read in its place is dropped.
 struct NetSheetField {
     enum class Kind { number, text, discardedText };
-    int line;  // 1 to 17
-    Kind kind;
-    const WorksheetField* field;
+    int line = 0;  // 1 to 17
+    Kind kind = Kind::number;
+    const WorksheetField* field = nullptr;
 };
 
 inline constexpr int kNetSheetLines = 17;

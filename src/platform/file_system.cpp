@@ -110,8 +110,10 @@ std::string FileSystem::readFile(std::string_view name) const {
 void replaceFile(const fs::path& target, std::string_view bytes) {
     std::error_code ec;
     if (fs::is_directory(target, ec)) fail(FailureKind::other, "a directory: " + target.string());
-    std::string temp =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temp = (target.parent_path() / hidden).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) fail(FailureKind::other, systemError("cannot create " + target.string()));
     struct stat old {};

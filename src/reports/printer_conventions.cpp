@@ -111,7 +111,10 @@ void endLastPage(Printout& out) {
 }
 
 std::string plainNumber(float value) {
-    return (value >= 0 ? " " : "") + numberText(value) + " ";
+    std::string text = value >= 0 ? " " : "";
+    text += numberText(value);
+    text += ' ';
+    return text;
 }
 
 void amountAt(Printout& out, int column, std::string_view picture, float value) {

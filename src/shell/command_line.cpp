@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "closewrite_version.hpp"
+
 namespace closewrite {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {

@@ -249,13 +249,24 @@ TEST(CliBadInput, OneLineOnStderrAStatusOfItsKindAndNothingLeftBehind) {
 }
 
 TEST(CliBadInput, AnUnreadableFileIsNamed) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     CliScenario s;
-    ::chmod(s.worksheetPath(testing::kLoanFixtures[0]).c_str(), 0);
-    const testing::CliRun run = s.cli({"summary", s.worksheetPath(testing::kLoanFixtures[0])});
-    EXPECT_EQ(run.status, kCliBadFile);
-    EXPECT_EQ(run.err, "closewrite: " + s.worksheetPath(testing::kLoanFixtures[0]) +
-                           ": Permission denied\n");
+    const std::string worksheet = s.worksheetPath(testing::kLoanFixtures[0]);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    // A name under a regular file fails for every user, root included.
+    std::vector<Case> cases = {{worksheet + "/inside.net", "Not a directory"}};
+    if (::geteuid() != 0) {
+        ::chmod(worksheet.c_str(), 0);
+        cases.push_back({worksheet, "Permission denied"});
+    }
+    for (const Case& c : cases) {
+        const testing::CliRun run = s.cli({"summary", c.path});
+        EXPECT_EQ(run.status, kCliBadFile) << c.path;
+        EXPECT_EQ(run.err, "closewrite: " + c.path + ": " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 TEST(CliBadInput, AnOutputThatCannotBeWrittenIsReported) {

@@ -63,8 +63,14 @@ TEST(PrinterFile, StatusIsNotReadyWhereNothingCanBeWritten) {
 }
 
 TEST(PrinterFile, StatusIsNotReadyInAFolderThatCannotBeWritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
     TempDir dir;
+    // A regular file in place of the folder stops every user, root included.
+    dir.write("plain", "");
+    FilePrinter underAFile(dir.path() / "plain/LPT1.PRN");
+    EXPECT_EQ(underAFile.status(), kPrinterFaultStatus);
+    EXPECT_THROW(underAFile.claim(), Failure);
+    EXPECT_EQ(dir.read("plain"), "");
+    if (::geteuid() == 0) return;  // the permission bits below do not hold root back
     std::filesystem::create_directory(dir.path() / "locked");
     dir.write("locked/LPT1.PRN", "");
     std::filesystem::permissions(dir.path() / "locked/LPT1.PRN",

@@ -12,7 +12,6 @@ namespace {
 using testing::DetailScenario;
 
 constexpr int kPrompt = 20;
-constexpr int kEntries = 17;
 
 // The edit pass of item 11: eight amounts, the two tax rates, four amounts, the other cost's
 // name and its two amounts.

@@ -67,8 +67,10 @@ void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedP
 
 void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path& target,
               const PaperLayout& paper) {
-    std::string temp =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temp = (target.parent_path() / hidden).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) fail("cannot create a file beside " + target.string());
     ::close(fd);

@@ -33,8 +33,8 @@ class SigpipeBlock {
     }
 
   private:
-    sigset_t pipeOnly_;
-    sigset_t previous_;
+    sigset_t pipeOnly_{};
+    sigset_t previous_{};
     bool wasPending_ = false;
 };
 
