@@ -87,12 +87,11 @@ TEST(FileSystem, OnlyRegularFilesAreReadAndNothingWaitsForOne) {
         TempDir dir;
         special.make(dir.path() / "x.net");
         const FileSystem files(dir.path());
-        EXPECT_EQ(exitStatusWithin(kPromptly,
-                                   [&] {
-                                       return failureOf(FailureKind::other,
-                                                        [&] { files.readFile("X.NET"); });
-                                   }),
-                  0)
+        EXPECT_EQ(
+            exitStatusWithin(
+                kPromptly,
+                [&] { return failureOf(FailureKind::other, [&] { files.readFile("X.NET"); }); }),
+            0)
             << special.name;
     }
 }
@@ -102,12 +101,19 @@ TEST(FileSystem, APipeWithAWriterThatSendsNothingIsRefusedAtOnce) {
     const fs::path fifo = dir.path() / "agent.ini";
     ::mkfifo(fifo.c_str(), 0666);
     const int writer = ::open(fifo.c_str(), O_RDWR);
-    try {
-        readRegularFile(fifo);
-        ADD_FAILURE() << "read";
-    } catch (const Failure& f) {
-        EXPECT_EQ(std::string(f.what()), fifo.string() + ": is not a regular file");
-    }
+    EXPECT_EQ(exitStatusWithin(kPromptly,
+                               [&] {
+                                   try {
+                                       readRegularFile(fifo);
+                                   } catch (const Failure& f) {
+                                       return std::string(f.what()) ==
+                                                      fifo.string() + ": is not a regular file"
+                                                  ? 0
+                                                  : 3;
+                                   }
+                                   return 1;
+                               }),
+              0);
     ::close(writer);
 }
 
@@ -121,11 +127,9 @@ TEST(FileSystem, AFileOverTheLimitIsRefusedAsDamaged) {
     dir.write("huge.net", "");
     fs::resize_file(dir.path() / "huge.net", std::uintmax_t{3} << 30);
     for (const char* name : {"over.net", "huge.net"}) {
-        EXPECT_EQ(exitStatusWithin(kPromptly,
-                                   [&] {
-                                       return failureOf(FailureKind::other,
-                                                        [&] { files.readFile(name); });
-                                   }),
+        EXPECT_EQ(exitStatusWithin(
+                      kPromptly,
+                      [&] { return failureOf(FailureKind::other, [&] { files.readFile(name); }); }),
                   0)
             << name;
     }
@@ -166,8 +170,8 @@ TEST(FileSystem, ASymbolicLinkIsFollowedAndKept) {
              fs::create_symlink("shared/hop.net", d / "x.net");
          },
          true},
-        {"dangling",
-         [](const fs::path& d) { fs::create_symlink("shared/real.net", d / "x.net"); }, false},
+        {"dangling", [](const fs::path& d) { fs::create_symlink("shared/real.net", d / "x.net"); },
+         false},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -203,7 +207,8 @@ TEST(FileSystem, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
         const mode_t saved = ::umask(c.umask);
         FileSystem(dir.path()).writeFile("x.net", "new");
         ::umask(saved);
-        EXPECT_EQ(modeOf(dir.path() / "x.net"), c.expected) << std::oct << c.existing << " " << c.umask;
+        EXPECT_EQ(modeOf(dir.path() / "x.net"), c.expected)
+            << std::oct << c.existing << " " << c.umask;
         EXPECT_EQ(dir.read("x.net"), "new");
     }
 }
