@@ -31,8 +31,8 @@ class TerminalInterrupted : public std::exception {
 // place stays ignored.
 // - SIGINT, SIGTERM and SIGHUP only note the signal; throwIfInterrupted raises it in the program,
 //   which then unwinds, puts the terminal back and ends. Calls that wait are not restarted after
-//   them, and should the program still not have ended kInterruptGraceSeconds later (a call that keeps
-//   waiting, a long computation), the terminal is put back from the signal handler and the
+//   them, and should the program still not have ended kInterruptGraceSeconds later (a call that
+//   keeps waiting, a long computation), the terminal is put back from the signal handler and the
 //   process exits with 128 + the signal.
 // - Every other signal whose default action ends the process (SIGSEGV, SIGABRT, SIGQUIT, SIGPIPE,
 //   SIGALRM, SIGUSR1, SIGUSR2, the real-time signals, ...) puts the terminal back with the
