@@ -1,5 +1,6 @@
 // The closewrite command: runs a command for saved worksheets, or reads the command line and runs
 // the program on the terminal.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,15 +10,20 @@
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_main.hpp"
 #include "console/console.hpp"
+#include "files/worksheet_rescue.hpp"
 #include "platform/file_system.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "platform/terminal/run_on_terminal.hpp"
+#include "platform/terminal/terminal_signals.hpp"
 #include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/program.hpp"
 
 int main(int argc, char** argv) {
     using namespace closewrite;
+    // A write past the file-size limit (ulimit -f) then fails like one to a full disk, instead
+    // of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && isCliCommand(arguments.front())) {
         FileSystem files(".");
@@ -45,11 +51,20 @@ int main(int argc, char** argv) {
     FileSystem files(".");
     const auto printer =
         makePrinterPort(printerDestination(line.printer, std::getenv(kPrinterEnvironmentVariable)));
-    return runOnTerminal({.quiet = line.quiet},
-                         [&](KeySource& keys, Clock& clock, Display& display) {
-                             Console console(keys, clock, display);
-                             Program program(console, files);
-                             program.printer = printer.get();
-                             return runProgram(program);
-                         });
+    std::string rescued;
+    const int status =
+        runOnTerminal({.quiet = line.quiet}, [&](KeySource& keys, Clock& clock, Display& display) {
+            Console console(keys, clock, display);
+            Program program(console, files);
+            program.printer = printer.get();
+            try {
+                return runProgram(program);
+            } catch (const TerminalInterrupted&) {
+                rescued = rescueWorksheet(program);
+                throw;
+            }
+        });
+    // Once the terminal is back to normal.
+    if (!rescued.empty()) std::fprintf(stderr, "%s\n", rescued.c_str());
+    return status;
 }

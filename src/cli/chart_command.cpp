@@ -92,8 +92,10 @@ void writeLoanChart(const Worksheet& worksheet, const std::string& fileName,
     try {
         replaceFile(output, drawChart(chart, chartFormatOf(output).value_or(ChartFormat::pdf)));
     } catch (const Failure& failure) {
-        throw CliError(kCliNotWritten, output + ": the chart cannot be written (" +
-                                           failure.what() + ")");
+        // The file layer names the path itself; it is said once, at the front.
+        std::string reason = failure.what();
+        if (reason.starts_with(output + ": ")) reason.erase(0, output.size() + 2);
+        throw CliError(kCliNotWritten, output + ": the chart cannot be written (" + reason + ")");
     }
 }
 

@@ -1,11 +1,5 @@
 #include "cli/saved_worksheet.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "base/failure.hpp"
@@ -18,9 +12,6 @@
 namespace closewrite {
 
 namespace {
-
-// Far more than the 17 lines of any worksheet; a file beyond it is not one.
-constexpr off_t kLargestWorksheetFile = 1 << 20;
 
 [[noreturn]] void badFile(const std::string& fileName, const std::string& why) {
     throw CliError(kCliBadFile, fileName + ": " + why);
@@ -36,19 +27,11 @@ std::string readAgentFile(const FileSystem& files, const char* name) {
 }
 
 std::string readWorksheetBytes(const std::string& fileName) {
-    struct stat info {};
-    if (::stat(fileName.c_str(), &info) != 0) badFile(fileName, std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) badFile(fileName, "is a folder, not a worksheet file");
-    // A pipe or a device could keep the read waiting for ever.
-    if (!S_ISREG(info.st_mode)) badFile(fileName, "is not a regular file");
-    if (info.st_size > kLargestWorksheetFile)
-        badFile(fileName, "is too large for a worksheet file");
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) badFile(fileName, std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) badFile(fileName, "cannot be read");
-    return std::move(bytes).str();
+    try {
+        return readRegularFile(fileName);
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile, failure.what());
+    }
 }
 
 std::string faultText(const NetSheetFault& fault) {

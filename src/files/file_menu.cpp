@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/failure.hpp"
 #include "console/cp437.hpp"
 #include "files/net_sheet_files.hpp"
 #include "files/net_sheet_format.hpp"
@@ -66,16 +67,30 @@ void saveNetSheet(Program& program) {
     // ENTER alone saves nothing, as at every other prompt, rather than a hidden ".net".
     if (!program.netFileName.empty() && !isQuitAnswer(program.netFileName) &&
         (!program.files.fileExists(netSheetFileName(program)) || overwriteAgreed(program))) {
-        console.locate(23, 25, false);
-        program.alertColors();
-        console.tone(kSavingTone, kSavingTicks);
-        console.print("         SAVING FILE          ");
-        console.pause(2);
-        program.normalColors();
         // Written whole or not at all: a failure leaves the earlier file as it was.
-        runStep(program, [&] {
+        const auto save = [&] {
             program.files.writeFile(netSheetFileName(program), netSheetText(program.worksheet));
-        });
+            program.noteWorksheetUnchanged(program.netFileName);
+        };
+        try {
+            console.locate(23, 25, false);
+            program.alertColors();
+            console.tone(kSavingTone, kSavingTicks);
+            console.print("         SAVING FILE          ");
+            console.pause(2);
+        } catch (const Failure&) {
+            throw;
+        } catch (...) {
+            // The program is being ended: the save announced on the screen still happens. Should
+            // it fail, the worksheet is rescued instead.
+            try {
+                save();
+            } catch (const Failure&) {
+            }
+            throw;
+        }
+        program.normalColors();
+        runStep(program, save);
     }
     blanksAt(console, 23, 1, 80);
 }
@@ -88,7 +103,7 @@ void openNetSheet(Program& program) {
         console.cls();
         if (isQuitAnswer(program.netFileName)) break;
         if (program.files.fileExists(netSheetFileName(program))) {
-            readNetSheetFile(program);
+            if (readNetSheetFile(program)) program.noteWorksheetUnchanged(program.netFileName);
             program.normalColors();
             console.locate(23, 25, false);
             console.print("       RETRIEVING FILE        ");

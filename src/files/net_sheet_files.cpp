@@ -89,14 +89,15 @@ std::string netSheetFileName(const Program& program) {
     return program.netFileName + ".net";
 }
 
-void readNetSheetFile(Program& program) {
+bool readNetSheetFile(Program& program) {
     std::string bytes;
     if (!runStep(program, [&] { bytes = program.files.readFile(netSheetFileName(program)); })) {
-        return;
+        return false;
     }
     for (const NetSheetFault& fault : readNetSheetText(bytes, program.worksheet)) {
         reportFailure(program, fault.kind);
     }
+    return true;
 }
 
 }  // namespace closewrite

@@ -32,7 +32,8 @@ bool isQuitAnswer(const std::string& typed);
 std::string netSheetFileName(const Program& program);
 
 // Reads the net-sheet file of netFileName into the worksheet. A file that cannot be read at all
-// is reported once and changes nothing; each line that cannot be read whole is reported in turn.
-void readNetSheetFile(Program& program);
+// is reported once and changes nothing (false); each line that cannot be read whole is reported
+// in turn.
+bool readNetSheetFile(Program& program);
 
 }  // namespace closewrite

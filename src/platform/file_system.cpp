@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "base/failure.hpp"
 #include "console/cp437.hpp"
@@ -27,15 +25,60 @@ bool sameName(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return fold(x) == fold(y); });
 }
 
-[[noreturn]] void fail(FailureKind kind, const std::string& what) {
-    throw Failure(kind, what);
+[[noreturn]] void fail(FailureKind kind, const fs::path& path, const std::string& why) {
+    throw Failure(kind, path.string() + ": " + why);
 }
 
-std::string systemError(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+[[noreturn]] void failWithErrno(const fs::path& path, const std::string& what, int error,
+                                FailureKind kind = FailureKind::other) {
+    fail(kind, path, what.empty() ? std::strerror(error) : what + ": " + std::strerror(error));
 }
 
-// Writes all bytes to a file descriptor; false on any failure.
+// Only regular files are read or replaced: a pipe, a device or a socket could keep the program
+// waiting for ever, or never end.
+void refuseUnlessRegular(const fs::path& path, const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) fail(FailureKind::other, path, "is a folder");
+    if (!S_ISREG(info.st_mode)) fail(FailureKind::other, path, "is not a regular file");
+}
+
+[[noreturn]] void failTooLarge(const fs::path& path) {
+    fail(FailureKind::other, path, "is too large (over 1 MB)");
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// Where a path leads through symbolic links: the last target even when it does not exist yet,
+// so that saving through a dangling link creates the file it names.
+fs::path followLinks(fs::path path) {
+    constexpr int kMostLinks = 40;
+    for (int links = 0; links < kMostLinks; ++links) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    fail(FailureKind::other, path, "too many levels of symbolic links");
+}
+
+fs::path temporaryFor(const fs::path& target) {
+    return target.parent_path() / ("." + target.filename().string() + ".tmp");
+}
+
+}  // namespace
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -48,7 +91,87 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+std::string readRegularFile(const fs::path& path) {
+    // Looked at before it is opened, so that a device is never opened at all.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int error = errno;
+        failWithErrno(path, "", error,
+                      error == ENOENT ? FailureKind::fileNotFound : FailureKind::other);
+    }
+    refuseUnlessRegular(path, info);
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestReadableFile) failTooLarge(path);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) failWithErrno(path, "", errno);
+    const Descriptor file(fd);
+    // It may have been swapped for something else since.
+    if (::fstat(fd, &info) != 0) failWithErrno(path, "", errno);
+    refuseUnlessRegular(path, info);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (bytes.size() <= kLargestReadableFile) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failWithErrno(path, "cannot read", errno);
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    failTooLarge(path);
+}
+
+void replaceFile(const fs::path& requested, const std::function<bool(int fd)>& write) {
+    const fs::path target = followLinks(requested);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) failWithErrno(target, "", errno);
+    if (exists) {
+        refuseUnlessRegular(target, old);
+        // Renaming over it would replace a file its owner protected; the folder alone does not
+        // decide.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            failWithErrno(target, "may not be written", errno);
+        }
+    }
+
+    const fs::path temp = temporaryFor(target);
+    // What a save that was killed left behind.
+    ::unlink(temp.c_str());
+    int fd;
+    do {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                    0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) failWithErrno(target, "cannot create a file beside it", errno);
+
+    errno = 0;
+    bool done = true;
+    if (exists) {
+        // The owner first: changing it can clear the set-id bits that the mode then restores.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        done = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    done = done && write(fd) && ::fsync(fd) == 0;
+    int error = done ? 0 : errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (done && ::rename(temp.c_str(), target.c_str()) != 0) {
+        done = false;
+        error = errno;
+    }
+    if (done) return;
+    ::unlink(temp.c_str());
+    failWithErrno(target, "cannot write", error != 0 ? error : EIO);
+}
 
 FileSystem::FileSystem(fs::path directory) : directory_(std::move(directory)) {}
 
@@ -96,39 +219,38 @@ bool FileSystem::fileExists(std::string_view name) const {
 
 std::string FileSystem::readFile(std::string_view name) const {
     const auto path = find(name);
-    if (!path) fail(FailureKind::fileNotFound, "file not found: " + std::string(name));
-    std::error_code ec;
-    if (fs::is_directory(*path, ec)) fail(FailureKind::other, "a directory: " + path->string());
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) fail(FailureKind::other, systemError("cannot open " + path->string()));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) fail(FailureKind::other, "cannot read " + path->string());
-    return std::move(bytes).str();
-}
-
-void replaceFile(const fs::path& target, std::string_view bytes) {
-    std::error_code ec;
-    if (fs::is_directory(target, ec)) fail(FailureKind::other, "a directory: " + target.string());
-    std::string hidden = ".";
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    std::string temp = (target.parent_path() / hidden).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) fail(FailureKind::other, systemError("cannot create " + target.string()));
-    struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string why = systemError("cannot write " + target.string());
-        ::unlink(temp.c_str());
-        fail(FailureKind::other, why);
-    }
+    if (!path) fail(FailureKind::fileNotFound, directory_ / toUtf8(name), "file not found");
+    return readRegularFile(*path);
 }
 
 void FileSystem::writeFile(std::string_view name, std::string_view bytes) const {
-    replaceFile(find(name).value_or(directory_ / toUtf8(name)), bytes);
+    replaceFile(find(name).value_or(directory_ / toUtf8(name)),
+                [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+bool FileSystem::createFile(std::string_view name, std::string_view bytes) const {
+    if (find(name)) return false;
+    const fs::path path = directory_ / toUtf8(name);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                    0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EEXIST) return false;
+    if (fd < 0) failWithErrno(path, "cannot create", errno);
+    bool done = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = done ? 0 : errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (done) return true;
+    ::unlink(path.c_str());
+    failWithErrno(path, "cannot write", error != 0 ? error : EIO);
+}
+
+void replaceFile(const fs::path& target, std::string_view bytes) {
+    replaceFile(target, [bytes](int fd) { return writeAll(fd, bytes); });
 }
 
 DirectoryListing FileSystem::list(std::string_view pattern) const {
@@ -146,7 +268,7 @@ DirectoryListing FileSystem::list(std::string_view pattern) const {
     const auto space = fs::space(directory_, ec);
     listing.freeBytes = ec ? 0 : space.available;
     if (listing.names.empty())
-        fail(FailureKind::fileNotFound, "no file matches " + std::string(pattern));
+        throw Failure(FailureKind::fileNotFound, "no file matches " + std::string(pattern));
     return listing;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,34 @@ struct DirectoryListing {
     std::vector<std::string> names;  // matching entries, sorted, as CP437 text
     std::uintmax_t freeBytes = 0;
 };
+
+// The largest file the program reads: far more than any file of its own holds. A larger file is
+// taken as damaged, so that a huge file cannot fill the memory.
+constexpr std::uintmax_t kLargestReadableFile = 1 << 20;
+
+// Every file the program reads or writes goes through these, so that none of them can hang the
+// program or cut a file short. Failures are raised as the program's Failure, with a message that
+// starts with the path.
+
+// The whole of a regular file (symbolic links followed). Anything else (a folder, a pipe, a
+// device, a socket) is refused without waiting for it, and so is a file larger than
+// kLargestReadableFile. fileNotFound when there is nothing at the path, other for the rest.
+std::string readRegularFile(const std::filesystem::path& path);
+
+// Replaces a file whole: `write` puts the new content into a temporary file beside the target,
+// which is renamed over the target only once it is complete; when `write` returns false or
+// anything else fails, the old file stays as it was and the temporary file goes.
+// - A symbolic link is followed: the file it leads to is replaced, in its own folder, and the
+//   link stays.
+// - A target that is not a regular file, or that the user may not write, is refused untouched.
+// - The replaced file keeps its mode (and its owner, where the user may set it); a new file gets
+//   0666 less the umask.
+// - The temporary name is the same for every save of a target (".NAME.tmp"), so a save that is
+//   killed leaves at most that one file, which the next save of the target removes.
+void replaceFile(const std::filesystem::path& target, const std::function<bool(int fd)>& write);
+
+// Writes all the bytes to a file descriptor; false on any failure.
+bool writeAll(int fd, std::string_view bytes);
 
 // The program's files live in one directory (the current directory when it runs). Names are
 // CP437 text and are matched without regard to case, as on the file system the program was made
@@ -28,11 +57,13 @@ class FileSystem {
 
     // Whether an entry of this name (of any kind) exists; any failure of the search gives false.
     bool fileExists(std::string_view name) const;
+    // See readRegularFile.
     std::string readFile(std::string_view name) const;
-    // Replaces the file whole: the bytes go to a temporary file in the same directory, which is
-    // renamed over the old file only once it is written completely, so a failed write leaves the
-    // old file as it was.
+    // See replaceFile.
     void writeFile(std::string_view name, std::string_view bytes) const;
+    // Creates a file that must not exist yet: false, with nothing written, when an entry of the
+    // name is there already.
+    bool createFile(std::string_view name, std::string_view bytes) const;
     // The entries that match a pattern of "*" and "?" wildcards, such as "*.net".
     DirectoryListing list(std::string_view pattern) const;
 

@@ -51,7 +51,10 @@ void mainMenu(Program& program) {
             case '1':
                 program.newBannerPending = 0;
                 newWorksheet(program.worksheet);
+                program.noteWorksheetUnchanged();
                 worksheetCommandLoop(program);
+                // Left on purpose: nothing to rescue until the worksheet is opened again.
+                program.unchangedWorksheet.reset();
                 break;
             case '2':
                 setupMenu(program);

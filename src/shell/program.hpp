@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "console/colors.hpp"
 #include "console/console.hpp"
@@ -37,8 +39,21 @@ struct Program {
     // The calculator's last result, kept from one use to the next.
     float calcResult = 0;
     std::string netFileName;  // the name last typed in a file dialog, without ".net"
+    // The worksheet as it stood when it was last cleared, opened or saved, while the worksheet
+    // screen is open (nothing otherwise), with the name of the file it came from or went to
+    // (without ".net"; empty after clearing). A terminating signal rescues a worksheet that no
+    // longer matches it (files/worksheet_rescue.hpp).
+    struct UnchangedWorksheet {
+        Worksheet worksheet;
+        std::string fileName;
+    };
+    std::optional<UnchangedWorksheet> unchangedWorksheet;
     // The screens the worksheet opens that are not its own dialogs.
     WorksheetScreens screens;
+
+    void noteWorksheetUnchanged(std::string fileName = {}) {
+        unchangedWorksheet = UnchangedWorksheet{worksheet, std::move(fileName)};
+    }
 
     void normalColors() { console.color(colors.normalFg, colors.normalBg); }
     void alertColors() { console.color(colors.alertFg, colors.alertBg); }

@@ -139,6 +139,7 @@ void walkThroughItems(Program& program) {
 void newWalkThrough(Program& program) {
     Worksheet& w = program.worksheet;
     newWorksheet(w);
+    program.noteWorksheetUnchanged();
     formAndValues(program);
     // The totals are 0 after New; the rows are drawn without working them out.
     drawBottomArea(program);

@@ -63,7 +63,7 @@ const std::vector<BadInput>& badInputs() {
          [](CliScenario& s) { std::filesystem::create_directory(s.dir.path() / "d.net"); },
          {"report", "seller", "@d.net", "--printer", "@out.prn"},
          kCliBadFile,
-         "@d.net: is a folder, not a worksheet file"},
+         "@d.net: is a folder"},
         {"pipe",
          [](CliScenario& s) { ::mkfifo((s.dir.path() / "p.net").c_str(), 0600); },
          {"summary", "@p.net"},
@@ -90,7 +90,7 @@ const std::vector<BadInput>& badInputs() {
          [](CliScenario& s) { s.dir.write("big.net", std::string(2 << 20, ',')); },
          {"summary", "@big.net"},
          kCliBadFile,
-         "@big.net: is too large for a worksheet file"},
+         "@big.net: is too large (over 1 MB)"},
         {"one of the compared missing",
          nothing,
          {"compare", "@conventional.net", "@gone.net", "@va.net", "--json"},
@@ -138,7 +138,7 @@ const std::vector<BadInput>& badInputs() {
          },
          {"summary", "@va.net"},
          kCliBadFile,
-         "agent.ini: cannot be read (a directory: @AGENT.INI)"},
+         "agent.ini: cannot be read (@AGENT.INI: is a folder)"},
         {"PTITLE.DST unreadable",
          [](CliScenario& s) {
              std::filesystem::remove(s.dir.path() / "PTITLE.DST");
@@ -146,7 +146,7 @@ const std::vector<BadInput>& badInputs() {
          },
          {"report", "seller", "@va.net", "--printer", "@out.prn"},
          kCliBadFile,
-         "PTITLE.DST: cannot be read (a directory: @ptitle.dst)"},
+         "PTITLE.DST: cannot be read (@ptitle.dst: is a folder)"},
         // The destination.
         {"destination in a missing folder",
          nothing,

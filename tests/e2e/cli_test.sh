@@ -114,7 +114,7 @@ expect_refused 2 "chart needs -o OUT, a file ending in .svg, .png or .pdf (see c
 got=0
 cli chart offer.net -o no/chart.svg > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=$?
 [ "$got" = 3 ] || fail "chart to a missing folder: status $got"
-[ "$(head -1 "$E2E_WORK/err")" = "closewrite: no/chart.svg: the chart cannot be written (cannot create no/chart.svg: No such file or directory)" ] ||
+[ "$(head -1 "$E2E_WORK/err")" = "closewrite: no/chart.svg: the chart cannot be written (cannot create a file beside it: No such file or directory)" ] ||
     fail "chart to a missing folder said '$(cat "$E2E_WORK/err")'"
 [ ! -s "$E2E_WORK/out" ] || fail "chart to a missing folder printed $(cat "$E2E_WORK/out")"
 

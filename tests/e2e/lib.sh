@@ -25,6 +25,13 @@ make_work_dir() {
     printf '3,2.5,2.5,1.5,25,4,3,2,1.5\r\n' > "$E2E_WORK/PTITLE.DST"
 }
 
+# Ends the tmux server, for a fresh start_program: the next one gets a socket of its own, as the
+# old server may take a moment to go.
+e2e_restart() {
+    e2e_tmux kill-server 2>/dev/null || true
+    E2E_SOCKET="$E2E_SOCKET+"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     echo "--- screen ---" >&2
@@ -37,8 +44,15 @@ fail() {
 start_program() {
     local dir=$1
     shift
+    start_command "$dir" "'$E2E_BIN' $*"
+}
+
+# The same with the command that runs the program given as shell text, for redirections, limits
+# or the environment: "'\$E2E_BIN' 2> err", "sh -c \"ulimit -f 0; exec '\$E2E_BIN'\"".
+start_command() {
+    local dir=$1 command=$2
     e2e_tmux new-session -d -s e2e -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL= \
-        "cd '$dir' && stty -g > stty.before && ${E2E_TERM:+TERM=$E2E_TERM} '$E2E_BIN' $* ; echo \$? > status; stty -g > stty.after; exec sleep 120"
+        "cd '$dir' && stty -g > stty.before && ${E2E_TERM:+TERM=$E2E_TERM} $command ; echo \$? > status; stty -g > stty.after; exec sleep 120"
     [ "$(e2e_tmux display-message -p -t e2e '#{pane_width}x#{pane_height}')" = 80x25 ] ||
         fail "the pane is not 80x25"
 }

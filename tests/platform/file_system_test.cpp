@@ -1,16 +1,294 @@
 #include "platform/file_system.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <random>
 
 #include "base/failure.hpp"
+#include "support/child_process.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/temp_dir.hpp"
 
 namespace closewrite {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::exitStatusWithin;
 using testing::FileSizeLimit;
 using testing::TempDir;
+
+constexpr auto kPromptly = std::chrono::seconds(5);
+
+// What a step did, as a child's exit status: 0 raised Failure of the kind, 1 ran through, 2 raised
+// something else (such as std::bad_alloc), 3 raised Failure of another kind.
+int failureOf(FailureKind kind, const std::function<void()>& step) {
+    try {
+        step();
+        return 1;
+    } catch (const Failure& f) {
+        return f.kind() == kind ? 0 : 3;
+    } catch (...) {
+        return 2;
+    }
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+void makeSocket(const fs::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(fd);
+}
+
+// Files that are not regular, under the name x.net.
+struct SpecialFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+const SpecialFile kSpecialFiles[] = {
+    {"pipe nobody writes", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); }},
+    {"link to a pipe",
+     [](const fs::path& p) {
+         ::mkfifo((p.parent_path() / "fifo").c_str(), 0666);
+         fs::create_symlink("fifo", p);
+     }},
+    {"endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    {"empty device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+    {"socket", makeSocket},
+    {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+};
+
+// The kind and target of a directory entry, to tell that it was left alone.
+std::string entryOf(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    std::string text = std::to_string(static_cast<int>(status.type()));
+    if (fs::is_symlink(status)) text += " -> " + fs::read_symlink(path, ec).string();
+    return text;
+}
+
+TEST(FileSystem, OnlyRegularFilesAreReadAndNothingWaitsForOne) {
+    for (const SpecialFile& special : kSpecialFiles) {
+        TempDir dir;
+        special.make(dir.path() / "x.net");
+        const FileSystem files(dir.path());
+        EXPECT_EQ(
+            exitStatusWithin(
+                kPromptly,
+                [&] { return failureOf(FailureKind::other, [&] { files.readFile("X.NET"); }); }),
+            0)
+            << special.name;
+    }
+}
+
+TEST(FileSystem, APipeWithAWriterThatSendsNothingIsRefusedAtOnce) {
+    TempDir dir;
+    const fs::path fifo = dir.path() / "agent.ini";
+    ::mkfifo(fifo.c_str(), 0666);
+    const int writer = ::open(fifo.c_str(), O_RDWR);
+    EXPECT_EQ(exitStatusWithin(kPromptly,
+                               [&] {
+                                   try {
+                                       readRegularFile(fifo);
+                                   } catch (const Failure& f) {
+                                       return std::string(f.what()) ==
+                                                      fifo.string() + ": is not a regular file"
+                                                  ? 0
+                                                  : 3;
+                                   }
+                                   return 1;
+                               }),
+              0);
+    ::close(writer);
+}
+
+TEST(FileSystem, AFileOverTheLimitIsRefusedAsDamaged) {
+    TempDir dir;
+    const FileSystem files(dir.path());
+    dir.write("full.net", std::string(kLargestReadableFile, ','));
+    EXPECT_EQ(files.readFile("full.net").size(), kLargestReadableFile);
+    dir.write("over.net", std::string(kLargestReadableFile + 1, ','));
+    // A sparse file of 3 GB takes no room on the disk, but would have to be read into memory.
+    dir.write("huge.net", "");
+    fs::resize_file(dir.path() / "huge.net", std::uintmax_t{3} << 30);
+    for (const char* name : {"over.net", "huge.net"}) {
+        EXPECT_EQ(exitStatusWithin(
+                      kPromptly,
+                      [&] { return failureOf(FailureKind::other, [&] { files.readFile(name); }); }),
+                  0)
+            << name;
+    }
+}
+
+TEST(FileSystem, OnlyRegularFilesAreReplaced) {
+    for (const SpecialFile& special : kSpecialFiles) {
+        TempDir dir;
+        special.make(dir.path() / "x.net");
+        const std::string before = dir.listing() + entryOf(dir.path() / "x.net");
+        const FileSystem files(dir.path());
+        EXPECT_EQ(exitStatusWithin(kPromptly,
+                                   [&] {
+                                       return failureOf(FailureKind::other,
+                                                        [&] { files.writeFile("x.net", "new"); });
+                                   }),
+                  0)
+            << special.name;
+        EXPECT_EQ(dir.listing() + entryOf(dir.path() / "x.net"), before) << special.name;
+    }
+}
+
+TEST(FileSystem, ASymbolicLinkIsFollowedAndKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& dir)> link;  // makes x.net lead to shared/real.net
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"relative", [](const fs::path& d) { fs::create_symlink("shared/real.net", d / "x.net"); },
+         true},
+        {"absolute",
+         [](const fs::path& d) { fs::create_symlink(d / "shared" / "real.net", d / "x.net"); },
+         true},
+        {"chain",
+         [](const fs::path& d) {
+             fs::create_symlink("real.net", d / "shared" / "hop.net");
+             fs::create_symlink("shared/hop.net", d / "x.net");
+         },
+         true},
+        {"dangling", [](const fs::path& d) { fs::create_symlink("shared/real.net", d / "x.net"); },
+         false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir.path() / "shared");
+        if (c.targetExists) dir.write("shared/real.net", "old");
+        c.link(dir.path());
+        const std::string linkBefore = entryOf(dir.path() / "x.net");
+        const std::string sharedBefore = TempDir::listingOf(dir.path() / "shared");
+
+        FileSystem(dir.path()).writeFile("X.NET", "new");
+        EXPECT_EQ(entryOf(dir.path() / "x.net"), linkBefore) << c.name;
+        EXPECT_EQ(dir.read("shared/real.net"), "new") << c.name;
+        EXPECT_EQ(dir.listing(), "shared\nx.net\n") << c.name;
+        EXPECT_EQ(TempDir::listingOf(dir.path() / "shared"),
+                  c.targetExists ? sharedBefore : sharedBefore + "real.net\n")
+            << c.name;
+    }
+}
+
+TEST(FileSystem, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+    struct Case {
+        mode_t existing;  // 0: no file yet
+        mode_t umask;
+        mode_t expected;
+    };
+    for (const Case& c : {Case{0640, 022, 0640}, Case{0604, 077, 0604}, Case{0755, 022, 0755},
+                          Case{0, 022, 0644}, Case{0, 077, 0600}, Case{0, 0, 0666}}) {
+        TempDir dir;
+        if (c.existing != 0) {
+            dir.write("x.net", "old");
+            ::chmod((dir.path() / "x.net").c_str(), c.existing);
+        }
+        const mode_t saved = ::umask(c.umask);
+        FileSystem(dir.path()).writeFile("x.net", "new");
+        ::umask(saved);
+        EXPECT_EQ(modeOf(dir.path() / "x.net"), c.expected)
+            << std::oct << c.existing << " " << c.umask;
+        EXPECT_EQ(dir.read("x.net"), "new");
+    }
+}
+
+// As an ordinary user: the file's mode forbids the write, though the folder would allow the
+// rename.
+TEST(FileSystem, AWriteProtectedFileIsRefusedAndLeftAsItWas) {
+    TempDir dir;
+    dir.write("ro.net", "old");
+    ::chmod((dir.path() / "ro.net").c_str(), 0444);
+    if (::geteuid() == 0) {
+        ::chown(dir.path().c_str(), testing::kNobody, testing::kNobody);
+        ::chown((dir.path() / "ro.net").c_str(), testing::kNobody, testing::kNobody);
+    }
+    const FileSystem files(dir.path());
+    EXPECT_EQ(exitStatusWithin(kPromptly,
+                               [&] {
+                                   if (!testing::becomeOrdinaryUser()) return 9;
+                                   return failureOf(FailureKind::other,
+                                                    [&] { files.writeFile("RO.NET", "new"); });
+                               }),
+              0);
+    EXPECT_EQ(dir.read("ro.net"), "old");
+    EXPECT_EQ(modeOf(dir.path() / "ro.net"), 0444u);
+    EXPECT_EQ(dir.listing(), "ro.net\n");
+}
+
+// A save killed at any moment leaves at most its one temporary file, which is not listed and
+// which the next save takes away.
+TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
+    TempDir dir;
+    const FileSystem files(dir.path());
+    const std::string bytes(256 * 1024, 'x');
+    std::mt19937 random(12);
+    for (int kill = 0; kill < 60; ++kill) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            while (true) files.writeFile("x.net", bytes);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string left = dir.listing();
+        EXPECT_TRUE(left == "x.net\n" || left == ".x.net.tmp\n" || left == ".x.net.tmp\nx.net\n" ||
+                    left.empty())
+            << left;
+    }
+    dir.write(".x.net.tmp", "left by a killed save");
+    EXPECT_EQ(files.list("*.net").names, std::vector<std::string>{"x.net"});
+    files.writeFile("x.net", "whole");
+    EXPECT_EQ(dir.listing(), "x.net\n");
+    EXPECT_EQ(dir.read("x.net"), "whole");
+}
+
+// A temporary name that someone made a link is removed, not written through.
+TEST(FileSystem, ALinkInPlaceOfTheTemporaryFileIsNotFollowed) {
+    TempDir dir;
+    dir.write("victim", "mine");
+    fs::create_symlink("victim", dir.path() / ".x.net.tmp");
+    FileSystem(dir.path()).writeFile("x.net", "new");
+    EXPECT_EQ(dir.read("victim"), "mine");
+    EXPECT_EQ(dir.listing(), "victim\nx.net\n");
+}
+
+TEST(FileSystem, CreatingNeverReplacesAnEntry) {
+    TempDir dir;
+    dir.write("Rescue.net", "earlier");
+    fs::create_symlink("nowhere", dir.path() / "link.net");
+    const FileSystem files(dir.path());
+    EXPECT_FALSE(files.createFile("rescue.NET", "new"));
+    EXPECT_FALSE(files.createFile("link.net", "new"));
+    const mode_t saved = ::umask(027);
+    EXPECT_TRUE(files.createFile("rescue-2.net", "new"));
+    ::umask(saved);
+    EXPECT_EQ(dir.read("Rescue.net"), "earlier");
+    EXPECT_EQ(dir.read("rescue-2.net"), "new");
+    EXPECT_EQ(modeOf(dir.path() / "rescue-2.net"), 0640u);
+    EXPECT_EQ(dir.listing(), "Rescue.net\nlink.net\nrescue-2.net\n");
+    EXPECT_THROW(FileSystem(dir.path() / "Rescue.net").createFile("x.net", "new"), Failure);
+}
 
 TEST(FileSystem, NamesMatchWithoutRegardToCase) {
     TempDir dir;

@@ -17,11 +17,13 @@
 
 #include "console/screen.hpp"
 #include "platform/terminal/pseudo_terminal.hpp"
+#include "platform/terminal/terminal_signals.hpp"
 
 namespace closewrite {
 namespace {
 
-// Shows READY, then acts on keys: q returns 7, x throws, s crashes, a aborts.
+// Shows READY, then acts on keys: q returns 7, x throws, s crashes, a aborts, w waits for ever
+// in a call that it restarts whenever a signal wakes it (as a blocked read of a pipe would).
 int waitingProgram(KeySource& keys, Clock& /*clock*/, Display& display) {
     Screen screen;
     screen.write("READY", false);
@@ -32,6 +34,9 @@ int waitingProgram(KeySource& keys, Clock& /*clock*/, Display& display) {
         if (k == "x") throw std::runtime_error("the disk is on fire");
         if (k == "s") std::raise(SIGSEGV);
         if (k == "a") std::abort();
+        if (k == "w") {
+            while (true) ::pause();
+        }
     }
 }
 
@@ -95,6 +100,18 @@ TEST(RunOnTerminalTest, EveryWayOutPutsTheTerminalBack) {
         {"program throws", "x", 0, kTerminalFailureStatus, 0, "closewrite: the disk is on fire"},
         {"crash", "s", 0, -1, SIGSEGV, nullptr},
         {"abort", "a", 0, -1, SIGABRT, nullptr},
+        // Signals whose default action ends a process.
+        {"SIGPIPE", nullptr, SIGPIPE, -1, SIGPIPE, nullptr},
+        {"SIGALRM", nullptr, SIGALRM, -1, SIGALRM, nullptr},
+        {"SIGUSR1", nullptr, SIGUSR1, -1, SIGUSR1, nullptr},
+        {"SIGUSR2", nullptr, SIGUSR2, -1, SIGUSR2, nullptr},
+        {"SIGVTALRM", nullptr, SIGVTALRM, -1, SIGVTALRM, nullptr},
+        {"SIGPROF", nullptr, SIGPROF, -1, SIGPROF, nullptr},
+        {"SIGIO", nullptr, SIGIO, -1, SIGIO, nullptr},
+        {"SIGPWR", nullptr, SIGPWR, -1, SIGPWR, nullptr},
+        {"SIGXCPU", nullptr, SIGXCPU, -1, SIGXCPU, nullptr},
+        {"SIGRTMIN+3", nullptr, SIGRTMIN + 3, -1, SIGRTMIN + 3, nullptr},
+        {"SIGRTMAX", nullptr, SIGRTMAX, -1, SIGRTMAX, nullptr},
     };
     for (const Case& c : cases) {
         PseudoTerminal pty(25, 80);
@@ -122,6 +139,26 @@ TEST(RunOnTerminalTest, EveryWayOutPutsTheTerminalBack) {
     }
 }
 
+// A program that does not come back to its key reads after SIGTERM is ended all the same, a
+// little later, with the terminal put back.
+TEST(RunOnTerminalTest, AnInterruptEndsAProgramThatKeepsWaiting) {
+    PseudoTerminal pty(25, 80);
+    const termios before = pty.modes();
+    std::chrono::steady_clock::time_point sent;
+    const Outcome outcome = runChild(pty, [&](pid_t pid) {
+        pty.type("w");
+        // Long enough for the key to be read.
+        ::usleep(200000);
+        sent = std::chrono::steady_clock::now();
+        ::kill(pid, SIGTERM);
+    });
+    const auto took = std::chrono::steady_clock::now() - sent;
+    EXPECT_EQ(outcome.status, 128 + SIGTERM);
+    EXPECT_LT(took, std::chrono::seconds(TerminalSignals::kInterruptGraceSeconds + 2));
+    EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
+    EXPECT_GT(outcome.output.rfind("\x1b[?1049l"), outcome.output.find("READY"));
+}
+
 TEST(RunOnTerminalTest, RefusesToStartWithoutAUsableTerminal) {
     struct Case {
         const char* name;
@@ -135,6 +172,8 @@ TEST(RunOnTerminalTest, RefusesToStartWithoutAUsableTerminal) {
          "closewrite needs a terminal to run in: its standard output is not a terminal"},
         {"unknown terminal type", [] { ::setenv("TERM", "no-such-terminal", 1); },
          "closewrite: cannot use the terminal type \"no-such-terminal\""},
+        {"terminal that cannot move its cursor", [] { ::setenv("TERM", "dumb", 1); },
+         "closewrite: cannot use the terminal type \"dumb\""},
     };
     for (const Case& c : cases) {
         PseudoTerminal pty(25, 80);

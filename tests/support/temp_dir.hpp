@@ -38,9 +38,10 @@ class TempDir {
     }
     bool has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
     // The names in the directory, sorted, one per line.
-    std::string listing() const {
+    std::string listing() const { return listingOf(path_); }
+    static std::string listingOf(const std::filesystem::path& folder) {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_))
+        for (const auto& e : std::filesystem::directory_iterator(folder))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         std::string out;

@@ -2,14 +2,12 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "base/failure.hpp"
+#include "platform/file_system.hpp"
 
 namespace closewrite {
 
@@ -23,10 +21,6 @@ struct SurfaceDeleter {
 struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
-
-[[noreturn]] void fail(const std::string& what) {
-    throw Failure(FailureKind::other, what);
-}
 
 // The type takes at most this share of the line height, so that close line spacing (1/8 inch)
 // does not make lines run into each other.
@@ -63,32 +57,25 @@ void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedP
     cairo_surface_finish(surface);
 }
 
+cairo_status_t writeToFile(void* fd, const unsigned char* data, unsigned int length) {
+    const bool written =
+        writeAll(*static_cast<int*>(fd), {reinterpret_cast<const char*>(data), length});
+    return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 }  // namespace
 
 void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path& target,
               const PaperLayout& paper) {
-    std::string hidden = ".";
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    std::string temp = (target.parent_path() / hidden).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) fail("cannot create a file beside " + target.string());
-    ::close(fd);
-    {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create(
-            temp.c_str(), paper.width * kPointsPerInch, paper.height * kPointsPerInch));
+    replaceFile(target, [&](int fd) {
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+            cairo_pdf_surface_create_for_stream(writeToFile, &fd, paper.width * kPointsPerInch,
+                                                paper.height * kPointsPerInch));
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
         drawPages(cr.get(), surface.get(), pages, paper);
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
-            cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            ::unlink(temp.c_str());
-            fail("cannot write " + target.string());
-        }
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        fail("cannot replace " + target.string());
-    }
+        return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS &&
+               cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
+    });
 }
 
 }  // namespace closewrite

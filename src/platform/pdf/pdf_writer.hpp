@@ -7,9 +7,9 @@
 
 namespace closewrite {
 
-// Writes laid-out pages as a PDF in a monospaced font (found through fontconfig). The file is
-// written beside the target under a temporary name and renamed over it only once it is whole;
-// a failure raises the program's Failure and leaves an existing file as it was.
+// Writes laid-out pages as a PDF in a monospaced font (found through fontconfig), replacing the
+// target as replaceFile does (platform/file_system.hpp): whole or not at all, through a symbolic
+// link, keeping the mode. A failure raises the program's Failure.
 void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path& target,
               const PaperLayout& paper = PaperLayout{});
 

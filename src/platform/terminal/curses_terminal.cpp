@@ -63,14 +63,21 @@ CursesTerminal::Session::Session(const TerminalStreams& streams, bool quietBell)
     // The size comes from the terminal itself, even when LINES and COLUMNS are in the environment.
     use_tioctl(TRUE);
     screen = newterm(streams.type, streams.out, streams.in);
+    const char* type = streams.type != nullptr ? streams.type : std::getenv("TERM");
     if (screen == nullptr) {
-        const char* type = streams.type != nullptr ? streams.type : std::getenv("TERM");
         if (type == nullptr || *type == '\0') {
             throw TerminalSetupError("the terminal type is not set (TERM is empty)");
         }
         throw TerminalSetupError(std::string("cannot use the terminal type \"") + type + "\"");
     }
     set_term(screen);
+    // A screen drawn cell by cell needs a terminal that can place its cursor ("dumb" cannot).
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(screen);
+        throw TerminalSetupError(std::string("cannot use the terminal type \"") +
+                                 (type != nullptr ? type : "") + "\": it cannot move the cursor");
+    }
     fd = fileno(streams.in);
 
     // Raw bytes: keys are decoded by KeyDecoder, not by curses.

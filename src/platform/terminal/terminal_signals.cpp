@@ -20,32 +20,47 @@ int gOutputFd = -1;
 int gModesFd = -1;
 termios gModes{};
 
-extern "C" void noteInterrupt(int signal) {
-    if (gInterrupt == 0) gInterrupt = signal;
+void restoreTerminal() {
+    if (gArmed == 0) return;
+    const char* next = gResetBytes;
+    std::size_t left = gResetLength;
+    while (left > 0) {
+        const ssize_t written = ::write(gOutputFd, next, left);
+        if (written <= 0) break;
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    ::tcsetattr(gModesFd, TCSANOW, &gModes);
 }
 
-extern "C" void restoreAndCrash(int signal) {
-    if (gArmed != 0) {
-        const char* next = gResetBytes;
-        std::size_t left = gResetLength;
-        while (left > 0) {
-            const ssize_t written = ::write(gOutputFd, next, left);
-            if (written <= 0) break;
-            next += written;
-            left -= static_cast<std::size_t>(written);
-        }
-        ::tcsetattr(gModesFd, TCSANOW, &gModes);
-    }
+extern "C" void noteInterrupt(int signal) {
+    if (gInterrupt != 0) return;
+    gInterrupt = signal;
+    ::alarm(TerminalSignals::kInterruptGraceSeconds);
+}
+
+extern "C" void restoreAndEnd(int signal) {
+    restoreTerminal();
     // The handler was installed with SA_RESETHAND and SA_NODEFER: this takes the default action.
     ::raise(signal);
 }
 
-void install(int signal, void (*handler)(int), int flags, struct sigaction& old) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = flags;
-    ::sigaction(signal, &action, &old);
+// SIGALRM: the program's own after an interrupt that it did not act on in time.
+extern "C" void alarmArrived(int signal) {
+    if (gInterrupt != 0) {
+        restoreTerminal();
+        ::_exit(128 + gInterrupt);
+    }
+    restoreAndEnd(signal);
+}
+
+// The signals whose default action ends the process, besides the interrupts and the alarm.
+std::vector<int> endingSignals() {
+    std::vector<int> signals{SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT, SIGQUIT,
+                             SIGTRAP, SIGSYS,    SIGXCPU, SIGXFSZ, SIGPIPE, SIGUSR1,
+                             SIGUSR2, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+    return signals;
 }
 
 }  // namespace
@@ -53,25 +68,31 @@ void install(int signal, void (*handler)(int), int flags, struct sigaction& old)
 TerminalInterrupted::TerminalInterrupted(int signal)
     : signal_(signal), what_("terminal interrupted by signal " + std::to_string(signal)) {}
 
+void TerminalSignals::install(int signal, void (*handler)(int), int flags) {
+    struct sigaction old {};
+    if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    if (::sigaction(signal, &action, nullptr) == 0) previous_.emplace_back(signal, old);
+}
+
 TerminalSignals::TerminalSignals() {
     gInterrupt = 0;
-    // SA_RESTART keeps file and terminal I/O going; the terminal's reads wake up regularly and
-    // look at the flag.
-    for (std::size_t i = 0; i < kInterrupts.size(); ++i) {
-        install(kInterrupts[i], noteInterrupt, SA_RESTART, oldInterrupts_[i]);
-    }
-    for (std::size_t i = 0; i < kCrashes.size(); ++i) {
-        install(kCrashes[i], restoreAndCrash, SA_RESETHAND | SA_NODEFER, oldCrashes_[i]);
+    // Without SA_RESTART: a call that waits returns, so that the program can act on the signal.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) install(signal, noteInterrupt, 0);
+    install(SIGALRM, alarmArrived, SA_RESETHAND | SA_NODEFER);
+    for (const int signal : endingSignals()) {
+        install(signal, restoreAndEnd, SA_RESETHAND | SA_NODEFER);
     }
 }
 
 TerminalSignals::~TerminalSignals() {
     disarmEmergencyRestore();
-    for (std::size_t i = 0; i < kCrashes.size(); ++i) {
-        ::sigaction(kCrashes[i], &oldCrashes_[i], nullptr);
-    }
-    for (std::size_t i = 0; i < kInterrupts.size(); ++i) {
-        ::sigaction(kInterrupts[i], &oldInterrupts_[i], nullptr);
+    ::alarm(0);
+    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) {
+        ::sigaction(it->first, &it->second, nullptr);
     }
     gInterrupt = 0;
 }

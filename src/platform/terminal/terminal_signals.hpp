@@ -2,11 +2,12 @@
 
 #include <termios.h>
 
-#include <array>
 #include <csignal>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace closewrite {
 
@@ -26,13 +27,21 @@ class TerminalInterrupted : public std::exception {
 };
 
 // The signal handlers of a run on the terminal, from construction to destruction (the handlers
-// that were there before come back afterwards).
-// - SIGINT, SIGTERM and SIGHUP only note the signal; throwIfInterrupted raises it in the program.
-// - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT and SIGQUIT put the terminal back with the
+// that were there before come back afterwards). A signal that was ignored when they were put in
+// place stays ignored.
+// - SIGINT, SIGTERM and SIGHUP only note the signal; throwIfInterrupted raises it in the program,
+//   which then unwinds, puts the terminal back and ends. Calls that wait are not restarted after
+//   them, and should the program still not have ended kInterruptGraceSeconds later (a call that
+//   keeps waiting, a long computation), the terminal is put back from the signal handler and the
+//   process exits with 128 + the signal.
+// - Every other signal whose default action ends the process (SIGSEGV, SIGABRT, SIGQUIT, SIGPIPE,
+//   SIGALRM, SIGUSR1, SIGUSR2, the real-time signals, ...) puts the terminal back with the
 //   async-signal-safe calls write() and tcsetattr() alone, once armEmergencyRestore has given
-//   them what to write, and then take the signal's default action (a core dump).
+//   them what to write, and then takes the signal's default action.
 class TerminalSignals {
   public:
+    static constexpr unsigned kInterruptGraceSeconds = 2;
+
     TerminalSignals();
     TerminalSignals(const TerminalSignals&) = delete;
     TerminalSignals& operator=(const TerminalSignals&) = delete;
@@ -45,11 +54,9 @@ class TerminalSignals {
     static void disarmEmergencyRestore();
 
   private:
-    static constexpr std::array<int, 3> kInterrupts = {SIGINT, SIGTERM, SIGHUP};
-    static constexpr std::array<int, 6> kCrashes = {SIGSEGV, SIGBUS,  SIGFPE,
-                                                    SIGILL,  SIGABRT, SIGQUIT};
-    std::array<struct sigaction, kInterrupts.size()> oldInterrupts_{};
-    std::array<struct sigaction, kCrashes.size()> oldCrashes_{};
+    void install(int signal, void (*handler)(int), int flags);
+
+    std::vector<std::pair<int, struct sigaction>> previous_;
 };
 
 // The first signal the handlers noted, or 0. It stays noted until the handlers are removed, so

@@ -1,6 +1,7 @@
 #include "platform/pdf/pdf_writer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -76,6 +77,33 @@ TEST(PdfWriter, AFailureLeavesTheOldFile) {
     writePdf(layOutPrinterStream("new"), dir.path() / "out.pdf");
     EXPECT_NE(dir.read("out.pdf"), "old");
     EXPECT_EQ(dir.read("out.pdf").substr(0, 5), "%PDF-");
+}
+
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// The PDF is replaced as every other file is: a new one takes the umask, an old one keeps its
+// mode, a link is written through and kept, and no temporary file stays behind.
+TEST(PdfWriter, ReplacesLikeEveryOtherFile) {
+    TempDir dir;
+    const mode_t saved = ::umask(022);
+    writePdf(layOutPrinterStream("new"), dir.path() / "new.pdf");
+    ::umask(saved);
+    EXPECT_EQ(modeOf(dir.path() / "new.pdf"), 0644u);
+
+    std::filesystem::create_directory(dir.path() / "shared");
+    dir.write("shared/estimate.pdf", "old");
+    ::chmod((dir.path() / "shared" / "estimate.pdf").c_str(), 0664);
+    std::filesystem::create_symlink("shared/estimate.pdf", dir.path() / "estimate.pdf");
+    writePdf(layOutPrinterStream("again"), dir.path() / "estimate.pdf");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "estimate.pdf"));
+    EXPECT_EQ(dir.read("shared/estimate.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(modeOf(dir.path() / "shared" / "estimate.pdf"), 0664u);
+    EXPECT_EQ(dir.listing(), "estimate.pdf\nnew.pdf\nshared\n");
+    EXPECT_EQ(TempDir::listingOf(dir.path() / "shared"), "estimate.pdf\n");
 }
 
 }  // namespace
