@@ -166,8 +166,10 @@ bool runWorksheetCommand(Program& program, std::string_view commandText) {
     for (const Command& command : kCommands) {
         if (command.text != commandText) continue;
         runStep(program, [&] { command.run(program); });
-        if (command.afterwards == formAndValues) drawWorksheetForm(program);
-        if (command.afterwards != nothing) showWorksheetValues(program);
+        runStep(program, [&] {
+            if (command.afterwards == formAndValues) drawWorksheetForm(program);
+            if (command.afterwards != nothing) showWorksheetValues(program);
+        });
         break;
     }
     return true;
