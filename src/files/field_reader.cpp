@@ -17,6 +17,16 @@ bool isLineEnd(char c) {
 
 }  // namespace
 
+std::string quotedField(std::string_view text) {
+    std::string field = "\"";
+    for (char c : text) {
+        if (c == '"') c = '\'';
+        if (c == '\r' || c == '\n') c = ' ';
+        field += c;
+    }
+    return field + '"';
+}
+
 FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)), end_(bytes_.size()) {
     for (std::size_t i = 0; i < bytes_.size(); ++i) {
         if (bytes_[i] == kCtrlZ && (i == 0 || isLineEnd(bytes_[i - 1]))) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace closewrite {
 
@@ -13,6 +14,11 @@ namespace closewrite {
 // without their trailing spaces. A byte 26 (Ctrl-Z) at the start of a line ends the data, as DOS
 // editors mark the end of a file; anywhere else it is an ordinary byte. Bytes of any value are
 // text.
+// A text as a field between double quotes. The format has no escape, so each double quote
+// becomes an apostrophe and each CR or LF a blank: the field reads back as one text, whatever the
+// text held.
+std::string quotedField(std::string_view text);
+
 class FieldReader {
   public:
     explicit FieldReader(std::string bytes);

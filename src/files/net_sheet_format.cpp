@@ -10,22 +10,12 @@ namespace closewrite {
 
 namespace {
 
-// A text as the file can hold it between its quotes.
-std::string storableText(const std::string& text) {
-    std::string stored = text;
-    for (char& c : stored) {
-        if (c == '"') c = '\'';
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    return stored;
-}
-
 std::string fieldText(const NetSheetField& field, const Worksheet& worksheet) {
     switch (field.kind) {
         case NetSheetField::Kind::number:
             return numberText(worksheet.*field.number);
         case NetSheetField::Kind::text:
-            return '"' + storableText(worksheet.*field.text) + '"';
+            return quotedField(worksheet.*field.text);
         case NetSheetField::Kind::discardedText:
             break;
     }

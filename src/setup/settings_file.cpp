@@ -10,8 +10,8 @@
 namespace closewrite {
 
 std::string settingsFileText(const Settings& settings) {
-    return numberText(settings.monochrome) + "," + numberText(settings.printerType) + ",\"" +
-           settings.agentName + "\"\r\n";
+    return numberText(settings.monochrome) + "," + numberText(settings.printerType) + "," +
+           quotedField(settings.agentName) + "\r\n";
 }
 
 bool readSettingsText(const std::string& bytes, Settings& settings) {
