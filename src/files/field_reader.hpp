@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,15 @@ class FieldReader {
     int line_ = 1;
     bool fieldPending_ = false;
 };
+
+// Reads the next fields of a settings file, in order, each as one whole number
+// (parseWholeNumber) into its place; a field that is not one leaves its place as it was, and so
+// does a field the file lacks. Gives what is wrong with the first field that could not be read
+// ("field 2 is not a number", "field 1 holds a number too large", "it ends after 2 of its 9
+// fields", counting `total` fields, of which `firstField` - 1 come before these), or nothing.
+std::string readNumberFields(FieldReader& reader, std::span<float* const> places, int firstField,
+                             int total);
+// The same description for a file that ends after `read` of its `total` fields.
+std::string missingFields(int read, int total);
 
 }  // namespace closewrite

@@ -66,13 +66,13 @@ TEST(SetupMenu, PrinterOptionKeepsTheNameAndRefusesText) {
 TEST(SetupMenu, ANameWithDoubleQuotesSurvivesASave) {
     Scenario s;
     s.dir.write("agent.ini", "0,1,Lee \"Bud\" Broker\r\n");
-    ASSERT_TRUE(readSettingsText(s.dir.read("agent.ini"), s.program.settings));
+    ASSERT_EQ(readSettingsText(s.dir.read("agent.ini"), s.program.settings), "");
     EXPECT_EQ(s.program.settings.agentName, "Lee \"Bud\" Broker");
     s.type("4").type("2\r").type("q");
     setupMenu(s.program);
     EXPECT_EQ(s.dir.read("agent.ini"), "0,2,\"Lee 'Bud' Broker\"\r\n");
     Settings reread;
-    ASSERT_TRUE(readSettingsText(s.dir.read("agent.ini"), reread));
+    ASSERT_EQ(readSettingsText(s.dir.read("agent.ini"), reread), "");
     EXPECT_EQ(reread.agentName, "Lee 'Bud' Broker");
 }
 
