@@ -76,9 +76,23 @@ int failuresReported(const Scenario& s) {
     return count;
 }
 
-void writeAgentFiles(Scenario& s) {
-    s.dir.write("AGENT.INI", "0,1,\"Pat\"\r\n");
-    s.dir.write("PTITLE.DST", "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n");
+// The agent's files: ordinary ones, or (variant 1 and 2) settings and rates at the edges of the
+// float range, which every printed report and every title premium then works with.
+void writeAgentFiles(Scenario& s, unsigned variant = 0) {
+    switch (variant % 3) {
+        case 0:
+            s.dir.write("AGENT.INI", "0,1,\"Pat\"\r\n");
+            s.dir.write("PTITLE.DST", "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n");
+            break;
+        case 1:
+            s.dir.write("AGENT.INI", "3E38,-3E38,\"Pat\"\r\n");
+            s.dir.write("PTITLE.DST", "3E38,3E38,3E38,3E38,3E38,-3E38,3E38,3E38,3E38\r\n");
+            break;
+        case 2:
+            s.dir.write("AGENT.INI", "-1,3E38,\"Pat\"\r\n");
+            s.dir.write("PTITLE.DST", "-3E38,1E-38,0,0,-3E38,3E38,0,0,0\r\n");
+            break;
+    }
 }
 
 Key randomKey(std::mt19937& random) {
@@ -136,12 +150,12 @@ TEST(OutOfRangeEntries, EveryScreenReportsThemAndGoesOn) {
 }
 
 // A storm from each screen in turn: random keys, and now and then a whole entry, an ordinary
-// number or one out of range.
+// number or one out of range; with agent files at the edges of the range for some.
 TEST(RandomKeys, TheProgramNeverFails) {
     const std::vector<ScreenPath> paths = everyScreen();
     for (unsigned seed = 1; seed <= paths.size(); ++seed) {
         Scenario s;
-        writeAgentFiles(s);
+        writeAgentFiles(s, seed);
         std::mt19937 random(seed);
         s.type(paths[seed - 1].keys);
         for (int i = 0; i < 3000; ++i) {
