@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_arguments.hpp"
+#include "cli/cli_error.hpp"
 #include "cli/cli_main.hpp"
 #include "console/console.hpp"
 #include "files/worksheet_rescue.hpp"
@@ -36,21 +37,29 @@ int main(int argc, char** argv) {
                      usageText("closewrite").c_str());
         return 2;
     }
-    if (line.help) {
-        std::fputs(usageText("closewrite").c_str(), stdout);
-        return 0;
+    if (line.help || line.version) {
+        const std::string text = line.help ? usageText("closewrite") : versionText();
+        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            std::fputs("closewrite: the standard output cannot be written\n", stderr);
+            return kCliNotWritten;
+        }
+        return kCliDone;
     }
-    if (line.version) {
-        std::fputs(versionText().c_str(), stdout);
-        return 0;
+    const std::string destination =
+        printerDestination(line.printer, std::getenv(kPrinterEnvironmentVariable));
+    if (destination == kStandardOutputDestination) {
+        std::fputs(
+            "closewrite: the printer destination '-' (standard output) is the program's "
+            "screen; name a file, a .pdf file or |COMMAND\n",
+            stderr);
+        return kCliBadUsage;
     }
     if (const std::string why = missingTerminalMessage(); !why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return kTerminalFailureStatus;
     }
     FileSystem files(".");
-    const auto printer =
-        makePrinterPort(printerDestination(line.printer, std::getenv(kPrinterEnvironmentVariable)));
+    const auto printer = makePrinterPort(destination);
     std::string rescued;
     const int status =
         runOnTerminal({.quiet = line.quiet}, [&](KeySource& keys, Clock& clock, Display& display) {

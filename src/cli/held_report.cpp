@@ -7,6 +7,7 @@
 
 #include "base/failure.hpp"
 #include "platform/printer/pdf_printer.hpp"
+#include "platform/printer/printer_destination.hpp"
 
 namespace closewrite {
 
@@ -16,7 +17,8 @@ namespace {
 class AppendUndo {
   public:
     explicit AppendUndo(const std::string& destination) : path_(destination) {
-        if (destination.empty() || destination.front() == '|' || isPdfDestination(destination)) {
+        if (destination.empty() || destination.front() == '|' || isPdfDestination(destination) ||
+            destination == kStandardOutputDestination) {
             return;
         }
         struct stat info {};

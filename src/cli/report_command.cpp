@@ -81,7 +81,8 @@ void printReport(ReportKind kind, const Worksheet& worksheet, const std::string&
         throw CliError(kCliBadUsage,
                        destination + ": the printer destination is the worksheet file");
     }
-    const auto port = makePrinterPort(destination);
+    // No screen waits here: the command is given time to finish, so that its exit status counts.
+    const auto port = makePrinterPort(destination, {.finish = std::chrono::seconds(10)});
     if (!statusIsReady(port->status())) {
         throw CliError(kCliNotWritten, destination + ": the printer destination cannot be written");
     }

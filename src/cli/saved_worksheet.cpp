@@ -54,10 +54,14 @@ void checkWhole(const std::string& fileName, const std::string& bytes,
 AgentSetup readAgentSetup(const FileSystem& files) {
     AgentSetup setup;
     if (files.fileExists("agent.ini")) {
-        readSettingsText(readAgentFile(files, "agent.ini"), setup.settings);
+        const std::string fault =
+            readSettingsText(readAgentFile(files, "agent.ini"), setup.settings);
+        if (!fault.empty()) badFile("agent.ini", "damaged settings file: " + fault);
     }
     if (files.fileExists("PTITLE.DST")) {
-        readTitleRatesText(readAgentFile(files, "PTITLE.DST"), setup.titleRates);
+        const std::string fault =
+            readTitleRatesText(readAgentFile(files, "PTITLE.DST"), setup.titleRates);
+        if (!fault.empty()) badFile("PTITLE.DST", "damaged title rates file: " + fault);
     }
     return setup;
 }

@@ -9,9 +9,10 @@
 
 namespace closewrite {
 
-// The agent's files of a directory as the program takes them at start-up: agent.ini and
-// PTITLE.DST, each read as far as it goes, the defaults in place of a missing file or a missing
-// field. Nothing is written. A file that is there but cannot be read raises CliError.
+// The agent's files of a directory: agent.ini and PTITLE.DST, the defaults in place of a missing
+// file. Nothing is written. A file that is there but cannot be read, or does not hold all its
+// fields as numbers where numbers belong, raises CliError naming the file and the fault (the
+// screens read such a file as far as it goes).
 struct AgentSetup {
     Settings settings;
     TitleRateTable titleRates;

@@ -4,6 +4,7 @@
 
 #include "base/failure.hpp"
 #include "console/number_text.hpp"
+#include "console/typed_number.hpp"
 
 namespace closewrite {
 
@@ -16,6 +17,16 @@ bool isLineEnd(char c) {
 }
 
 }  // namespace
+
+std::string quotedField(std::string_view text) {
+    std::string field = "\"";
+    for (char c : text) {
+        if (c == '"') c = '\'';
+        if (c == '\r' || c == '\n') c = ' ';
+        field += c;
+    }
+    return field + '"';
+}
 
 FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)), end_(bytes_.size()) {
     // The UTF-8 byte-order mark some editors put before the first line is no part of a field.
@@ -81,6 +92,31 @@ void FieldReader::skipToNextLine() {
     fieldPending_ = false;
     while (pos_ < end_ && !isLineEnd(bytes_[pos_])) ++pos_;
     if (atLineEnd()) passLineEnd();
+}
+
+std::string missingFields(int read, int total) {
+    return "it ends after " + std::to_string(read) + " of its " + std::to_string(total) + " fields";
+}
+
+std::string readNumberFields(FieldReader& reader, std::span<float* const> places, int firstField,
+                             int total) {
+    std::string fault;
+    int field = firstField;
+    for (float* place : places) {
+        if (reader.atEnd()) {
+            if (fault.empty()) fault = missingFields(field - 1, total);
+            break;
+        }
+        const std::string text = reader.readText();
+        if (const auto value = parseWholeNumber(text)) {
+            *place = *value;
+        } else if (fault.empty()) {
+            fault = "field " + std::to_string(field) +
+                    (isNumberText(text) ? " holds a number too large" : " is not a number");
+        }
+        ++field;
+    }
+    return fault;
 }
 
 }  // namespace closewrite

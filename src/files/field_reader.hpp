@@ -1,9 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace closewrite {
+
+// A text as a field between double quotes. The format has no escape, so each double quote
+// becomes an apostrophe and each CR or LF a blank: the field reads back as one text, whatever the
+// text held.
+std::string quotedField(std::string_view text);
 
 // Reads the comma-separated fields of a small text file held in memory. A field ends at a comma
 // or at a line end (CR LF, a lone CR or a lone LF); leading spaces are skipped. A field that
@@ -42,5 +49,15 @@ class FieldReader {
     int line_ = 1;
     bool fieldPending_ = false;
 };
+
+// Reads the next fields of a settings file, in order, each as one whole number
+// (parseWholeNumber) into its place; a field that is not one leaves its place as it was, and so
+// does a field the file lacks. Gives what is wrong with the first field that could not be read
+// ("field 2 is not a number", "field 1 holds a number too large", "it ends after 2 of its 9
+// fields", counting `total` fields, of which `firstField` - 1 come before these), or nothing.
+std::string readNumberFields(FieldReader& reader, std::span<float* const> places, int firstField,
+                             int total);
+// The same description for a file that ends after `read` of its `total` fields.
+std::string missingFields(int read, int total);
 
 }  // namespace closewrite

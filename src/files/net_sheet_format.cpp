@@ -8,22 +8,12 @@ namespace closewrite {
 
 namespace {
 
-// A text as the file can hold it between its quotes.
-std::string storableText(const std::string& text) {
-    std::string stored = text;
-    for (char& c : stored) {
-        if (c == '"') c = '\'';
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    return stored;
-}
-
 std::string fieldText(const NetSheetField& field, const Worksheet& worksheet) {
     switch (field.kind) {
         case NetSheetField::Kind::number:
             return numberText(numberOf(worksheet, *field.field));
         case NetSheetField::Kind::text:
-            return '"' + storableText(textOf(worksheet, *field.field)) + '"';
+            return quotedField(textOf(worksheet, *field.field));
         case NetSheetField::Kind::discardedText:
             break;
     }

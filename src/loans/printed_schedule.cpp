@@ -80,7 +80,7 @@ void printPayments(Printout& out, const std::function<bool()>& stop) {
         }
         balance = toSingle(static_cast<long double>(start) - principal);
         paymentsLeft -= 1;
-        if (stop() || !(paymentsLeft > 0)) return;
+        if (stop() || out.abandoned() || !(paymentsLeft > 0)) return;
     }
 }
 

@@ -14,7 +14,12 @@ PrinterPort& portOf(Program& program) {
 }  // namespace
 
 Printout::~Printout() {
-    if (!claimed_ || program_.printer == nullptr) return;
+    if (claimed_) releaseQuietly();
+}
+
+void Printout::releaseQuietly() {
+    claimed_ = false;
+    if (program_.printer == nullptr) return;
     try {
         program_.printer->release();
     } catch (const Failure&) {
@@ -23,6 +28,7 @@ Printout::~Printout() {
 
 bool Printout::claim() {
     if (claimed_) return true;
+    abandoned_ = false;
     claimed_ = runStep(program_, [&] { portOf(program_).claim(); });
     return claimed_;
 }
@@ -30,6 +36,11 @@ bool Printout::claim() {
 void Printout::release() {
     if (!pending_.empty()) send();
     if (!claimed_) return;
+    // An abandoned report has had its message.
+    if (abandoned_) {
+        releaseQuietly();
+        return;
+    }
     claimed_ = false;
     runStep(program_, [&] { portOf(program_).release(); });
 }
@@ -61,7 +72,8 @@ void Printout::tabTo(int column) {
 void Printout::send() {
     const std::string bytes = std::move(pending_);
     pending_.clear();
-    runStep(program_, [&] { portOf(program_).write(bytes); });
+    if (abandoned_) return;
+    abandoned_ = !runStep(program_, [&] { portOf(program_).write(bytes); });
 }
 
 }  // namespace closewrite

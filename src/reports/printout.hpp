@@ -9,8 +9,9 @@
 namespace closewrite {
 
 // One report on its way to the printer. Lines are built from printed text, control bytes and
-// tabs, and each goes to the printer as soon as it ends; a line the printer refuses is reported
-// by the recovery and printing goes on with the next one.
+// tabs, and each goes to the printer as soon as it ends. A line the printer refuses is reported
+// by the recovery and abandons the report: nothing more is sent until the next claim, so a
+// printer that fails costs one message, not one for each line.
 class Printout {
   public:
     explicit Printout(Program& program) : program_(program) {}
@@ -28,6 +29,8 @@ class Printout {
     // Opens the printer; a failure is reported and false given back.
     bool claim();
     bool claimed() const { return claimed_; }
+    // A line was refused since the claim: the rest of the report goes nowhere.
+    bool abandoned() const { return abandoned_; }
     // Sends what is left of the current line and closes the printer; a failure is reported.
     void release();
 
@@ -51,11 +54,13 @@ class Printout {
 
   private:
     void send();
+    void releaseQuietly();
 
     Program& program_;
     std::string pending_;
     int column_ = 1;
     bool claimed_ = false;
+    bool abandoned_ = false;
 };
 
 }  // namespace closewrite

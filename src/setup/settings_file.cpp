@@ -1,8 +1,8 @@
 #include "setup/settings_file.hpp"
 
-#include "base/failure.hpp"
+#include <array>
+
 #include "console/number_text.hpp"
-#include "console/typed_number.hpp"
 #include "files/field_reader.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
@@ -10,27 +10,17 @@
 namespace closewrite {
 
 std::string settingsFileText(const Settings& settings) {
-    return numberText(settings.monochrome) + "," + numberText(settings.printerType) + ",\"" +
-           settings.agentName + "\"\r\n";
+    return numberText(settings.monochrome) + "," + numberText(settings.printerType) + "," +
+           quotedField(settings.agentName) + "\r\n";
 }
 
-bool readSettingsText(const std::string& bytes, Settings& settings) {
+std::string readSettingsText(const std::string& bytes, Settings& settings) {
     FieldReader reader(bytes);
-    bool whole = true;
-    try {
-        for (float* number : {&settings.monochrome, &settings.printerType}) {
-            const auto value = parseWholeNumber(reader.readText());
-            if (value) {
-                *number = *value;
-            } else {
-                whole = false;
-            }
-        }
-        settings.agentName = reader.readText();
-    } catch (const Failure&) {
-        return false;
-    }
-    return whole;
+    const std::array numbers{&settings.monochrome, &settings.printerType};
+    const std::string fault = readNumberFields(reader, numbers, 1, 3);
+    if (reader.atEnd()) return fault.empty() ? missingFields(2, 3) : fault;
+    settings.agentName = reader.readText();
+    return fault;
 }
 
 void saveSettings(Program& program) {

@@ -10,6 +10,7 @@
 #include "setup/support_pages.hpp"
 #include "setup/title_rate_editor.hpp"
 #include "shell/program.hpp"
+#include "shell/recovery.hpp"
 
 namespace closewrite {
 
@@ -70,28 +71,29 @@ void setupMenu(Program& program) {
     std::string prompt = " Your Selection Please ";
     while (true) {
         drawSetupMenu(program, prompt);
-        switch (readMenuChoice(program.console, "123456Q")) {
-            case '1':
-                titleRateEditor(program);
-                break;
-            case '2':
-                viewNetSheet(program);
-                break;
-            case '3':
-                colorOption(program);
-                break;
-            case '4':
-                printerOption(program);
-                break;
-            case '5':
-                supportPages(program);
-                break;
-            case '6':
-                prompt = " Invalid Choice! Select Again. ";
-                break;
-            case 'Q':
-                return;
-        }
+        const char choice = readMenuChoice(program.console, "123456Q");
+        if (choice == 'Q') return;
+        if (choice == '6') prompt = " Invalid Choice! Select Again. ";
+        // Whatever fails inside a choice and is not handled there ends that choice only.
+        runStep(program, [&] {
+            switch (choice) {
+                case '1':
+                    titleRateEditor(program);
+                    break;
+                case '2':
+                    viewNetSheet(program);
+                    break;
+                case '3':
+                    colorOption(program);
+                    break;
+                case '4':
+                    printerOption(program);
+                    break;
+                case '5':
+                    supportPages(program);
+                    break;
+            }
+        });
     }
 }
 

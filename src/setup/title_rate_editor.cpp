@@ -6,6 +6,7 @@
 #include "console/picture.hpp"
 #include "setup/title_rates_file.hpp"
 #include "shell/program.hpp"
+#include "shell/recovery.hpp"
 
 namespace closewrite {
 
@@ -47,8 +48,11 @@ const char* cellPicture(int row) {
 void drawEditor(Program& program) {
     Console& console = program.console;
     const TitleRateTable& r = program.titleRates;
-    const float example =
-        toSingle(static_cast<long double>(r.titleRateBuyer1) * 50 + r.titleBinderFee);
+    // Rates too large for the example leave it at 0, after the recovery's message.
+    float example = 0;
+    runStep(program, [&] {
+        example = toSingle(static_cast<long double>(r.titleRateBuyer1) * 50 + r.titleBinderFee);
+    });
     program.normalColors();
     console.printAt(3, 30, "TITLE INSURANCE ");
     console.printAt(5, 10, "LOAN BALANCE DIVIDED BY 1000 * COST PER THOUSAND + ADD ON COST");
@@ -83,13 +87,14 @@ void saveAndLeave(Program& program) {
     console.printAt(23, 16, std::string(49, ' '));
 }
 
-// Reads a new value into the cell under the cursor and shows it there.
+// Reads a new value into the cell under the cursor and shows it there; a number too large for a
+// rate goes to the recovery and the cell keeps its value.
 void editCell(Program& program) {
     InputField& field = program.field;
     field.fieldWidth = 6;
     readField(program.console, program.colors, field);
     float& value = cellValue(program.titleRates, field.fieldRow, field.fieldCol);
-    value = parseNumber(filterChars(field.fieldText, ".0123456789-"));
+    runStep(program, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
     program.normalColors();
     program.console.printAt(field.fieldRow, field.fieldCol,
                             formatPicture(cellPicture(field.fieldRow), {value}));

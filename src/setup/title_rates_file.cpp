@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "base/failure.hpp"
 #include "console/number_text.hpp"
-#include "console/typed_number.hpp"
 #include "files/field_reader.hpp"
 #include "shell/program.hpp"
 #include "shell/recovery.hpp"
@@ -32,22 +30,10 @@ std::string titleRatesFileText(const TitleRateTable& rates) {
     return text + "\r\n";
 }
 
-bool readTitleRatesText(const std::string& bytes, TitleRateTable& rates) {
+std::string readTitleRatesText(const std::string& bytes, TitleRateTable& rates) {
     FieldReader reader(bytes);
-    bool whole = true;
-    try {
-        for (float* rate : fileOrder(rates)) {
-            const auto value = parseWholeNumber(reader.readText());
-            if (value) {
-                *rate = *value;
-            } else {
-                whole = false;
-            }
-        }
-    } catch (const Failure&) {
-        return false;
-    }
-    return whole;
+    const auto places = fileOrder(rates);
+    return readNumberFields(reader, places, 1, static_cast<int>(places.size()));
 }
 
 void readTitleRatesFile(Program& program) {

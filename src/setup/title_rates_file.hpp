@@ -12,8 +12,9 @@ struct Program;
 std::string titleRatesFileText(const TitleRateTable& rates);
 
 // Reads the numbers of PTITLE.DST in order into rates; a missing or unreadable number leaves
-// that rate as it was. Returns whether all nine were read.
-bool readTitleRatesText(const std::string& bytes, TitleRateTable& rates);
+// that rate as it was. Gives what is wrong with the file ("field 3 holds a number too large",
+// "it ends after 8 of its 9 fields"), or nothing when all nine were read.
+std::string readTitleRatesText(const std::string& bytes, TitleRateTable& rates);
 // Replaces the table by the file's rates; rates the file lacks take their defaults.
 void readTitleRatesFile(Program& program);
 

@@ -7,6 +7,7 @@
 #include "setup/setup_menu.hpp"
 #include "setup/title_rates_file.hpp"
 #include "shell/program.hpp"
+#include "shell/recovery.hpp"
 #include "shell/startup.hpp"
 #include "worksheet/command_loop.hpp"
 
@@ -48,16 +49,18 @@ void mainMenu(Program& program) {
     while (program.quitRequested != -1) {
         drawMainMenu(program);
         switch (readMenuChoice(program.console, "12345Q")) {
+            // Whatever fails inside the worksheet or the set-up and is not handled there leads
+            // back here.
             case '1':
                 program.newBannerPending = 0;
                 newWorksheet(program.worksheet);
                 program.noteWorksheetUnchanged();
-                worksheetCommandLoop(program);
+                runStep(program, [&] { worksheetCommandLoop(program); });
                 // Left on purpose: nothing to rescue until the worksheet is opened again.
                 program.unchangedWorksheet.reset();
                 break;
             case '2':
-                setupMenu(program);
+                runStep(program, [&] { setupMenu(program); });
                 break;
             case 'Q':
                 program.quitRequested = -1;

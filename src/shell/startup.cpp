@@ -47,7 +47,7 @@ std::string upperCase(std::string text) {
 bool readSettingsFile(Program& program) {
     if (!program.files.fileExists("agent.ini")) return false;
     try {
-        return readSettingsText(program.files.readFile("agent.INI"), program.settings);
+        return readSettingsText(program.files.readFile("agent.INI"), program.settings).empty();
     } catch (const Failure&) {
         return false;
     }

@@ -174,8 +174,10 @@ bool runWorksheetCommand(Program& program, std::string_view commandText) {
     for (const Command& command : kCommands) {
         if (!isCommand(commandText, command.text)) continue;
         runStep(program, [&] { command.run(program); });
-        if (command.afterwards == formAndValues) drawWorksheetForm(program);
-        if (command.afterwards != nothing) showWorksheetValues(program);
+        runStep(program, [&] {
+            if (command.afterwards == formAndValues) drawWorksheetForm(program);
+            if (command.afterwards != nothing) showWorksheetValues(program);
+        });
         break;
     }
     return true;

@@ -63,10 +63,5 @@ expect_at 4 1 "5►SALES PRICE:    150000.00 6►DOWN PAYMENT   15000.00  7►LO
 expect_at 5 1 "8►RATE %  7.50   8►TERM  30"
 expect_at 20 1 "   SELLERS NET PROCEEDS \$     150000.00     BUYER'S COST @ CLOSING\$    15000.00"
 
-send q Enter
-wait_for "SALES / PURCHASE  WORKSHEET"
-send q
-wait_for_file "$E2E_WORK/status"
-[ "$(cat "$E2E_WORK/status")" = 0 ] || fail "exit status $(cat "$E2E_WORK/status")"
-expect_terminal_restored "$E2E_WORK"
+leave_from_worksheet "$E2E_WORK"
 echo ok

@@ -151,3 +151,15 @@ wait_gone() {
     done
     fail "timed out waiting for the screen to drop: $1"
 }
+
+# From the worksheet's command prompt: back to the main menu and out of the program, which must
+# end with status 0 and give the terminal back as it found it (DIR is the program's directory).
+leave_from_worksheet() {
+    local dir=$1
+    send q Enter
+    wait_for "SALES / PURCHASE  WORKSHEET"
+    send q
+    wait_for_file "$dir/status"
+    [ "$(cat "$dir/status")" = 0 ] || fail "exit status $(cat "$dir/status")"
+    expect_terminal_restored "$dir"
+}

@@ -9,6 +9,7 @@
 
 #include "loans/amortization_worksheet.hpp"
 #include "loans/loan_scenario.hpp"
+#include "platform/printer/file_printer.hpp"
 #include "platform/printer/printer_port.hpp"
 
 namespace closewrite {
@@ -165,6 +166,21 @@ TEST(SchedulePrint, NothingIsPrintedWhenThePrinterIsNotReadyOrTheLoanIncomplete)
         EXPECT_EQ(s.printer.claims, 0) << c.name;
         EXPECT_EQ(s.frameWith(23, "Printer not ready") != nullptr, c.message) << c.name;
     }
+}
+
+// A full disk as the destination: the schedule stops at its first line with one message instead
+// of one for each of its 600 lines.
+TEST(SchedulePrint, AFailingFileDestinationAbandonsTheScheduleWithOneMessage) {
+    PrintScenario s(85000.0f, 7.5f, 30.0f);
+    FilePrinter full("/dev/full");
+    s.program.printer = &full;
+    printAmortizationSchedule(s.program);
+    const auto& tones = s.terminal.tones();
+    EXPECT_EQ(std::count_if(tones.begin(), tones.end(),
+                            [](const ToneRecord& t) { return t.frequency == 2500; }),
+              1);
+    EXPECT_LT(s.terminal.now(), Millis(2500));  // one tone and one 2-second pause
+    EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
 }
 
 TEST(SchedulePrint, ChoicePFromTheAmortizationWorksheet) {

@@ -4,6 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,90 @@ TEST(PrinterCommand, ACommandThatNeitherReadsNorEndsHoldsNothingUp) {
         printer.release();
     });
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+}
+
+// The processes of a process group that are still running (not zombies), from /proc.
+std::vector<pid_t> runningInGroup(pid_t group) {
+    std::vector<pid_t> running;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ppid pgrp ...; comm may hold spaces, so read after its ")".
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0, processGroup = 0;
+        rest >> state >> parent >> processGroup;
+        if (processGroup == group && state != 'Z') running.push_back(std::stoi(name));
+    }
+    return running;
+}
+
+// The process group each run of the command wrote to the file (the shell's pid leads it).
+std::vector<pid_t> groupsIn(const TempDir& dir) {
+    std::vector<pid_t> groups;
+    std::istringstream in(dir.read("groups"));
+    for (pid_t group; in >> group;) groups.push_back(group);
+    return groups;
+}
+
+// Commands that outlive their report, in every way a command can: one that never reads, one that
+// never ends and burns the CPU, one that leaves a process behind in its group and exits 0, a
+// pipeline, and one deaf to SIGTERM. When the printer goes (the program ends), nothing of them
+// is left running; the release never waits long for any of them.
+TEST(PrinterCommand, NothingItStartedOutlivesThePrinter) {
+    struct Case {
+        const char* command;
+        bool deafToTerm;
+    };
+    const Case cases[] = {
+        {"exec sleep 30", false},         {"exec yes", false},
+        {"sleep 30 & exit 0", false},     {"yes | cat > /dev/null", false},
+        {"trap '' TERM; sleep 30", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TempDir dir;
+        const CommandPrinterLimits limits{.stall = 2s, .finish = 200ms, .grace = 1s};
+        auto printer = std::make_unique<CommandPrinter>(
+            "echo $$ >> " + quoted(dir.path() / "groups") + "; " + c.command, limits);
+        for (int report = 0; report < 2; ++report) {
+            const auto start = std::chrono::steady_clock::now();
+            printer->claim();
+            printer->write("a report\r\n");
+            EXPECT_NO_THROW(printer->release());
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        }
+        const std::vector<pid_t> groups = groupsIn(dir);
+        ASSERT_EQ(groups.size(), 2u);
+        for (const pid_t group : groups) EXPECT_FALSE(runningInGroup(group).empty()) << group;
+
+        const auto start = std::chrono::steady_clock::now();
+        printer.reset();
+        const auto took = std::chrono::steady_clock::now() - start;
+        for (const pid_t group : groups) EXPECT_EQ(runningInGroup(group), std::vector<pid_t>{});
+        // SIGTERM ends them at once; one deaf to it waits out the grace period for SIGKILL.
+        EXPECT_LT(took, c.deafToTerm ? 3s : 900ms);
+        if (c.deafToTerm) {
+            EXPECT_GE(took, 1s);
+        }
+    }
+}
+
+// The default limits: a command that takes the report and does not end holds the screen up for
+// a second at most.
+TEST(PrinterCommand, TheReleaseWaitsASecondAtMostForTheCommandToEnd) {
+    TempDir dir;
+    CommandPrinter printer("exec sleep 30");
+    const auto start = std::chrono::steady_clock::now();
+    printer.claim();
+    printer.write("a report\r\n");
+    printer.release();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 1s);
+    EXPECT_LT(took, 2s);
 }
 
 // Runs a step with the test's own standard output and error going to a file, and gives back

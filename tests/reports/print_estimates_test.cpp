@@ -101,20 +101,25 @@ TEST(ReportPrintEstimates, ACommandThatFailsIsReportedOnce) {
     }
 }
 
-TEST(ReportPrintEstimates, EveryFailingLineIsReportedAndPrintingGoesOn) {
-    PrintScenario fake;
-    const std::string page = fake.print(printSellerPage);
-    const auto lines = std::count(page.begin(), page.end(), '\n');
-
+// A destination that takes no byte (a full disk): the report is abandoned at its first line with
+// one message, so the prompt is back after one pause, and the next report starts afresh.
+TEST(ReportPrintEstimates, AFailingFileDestinationAbandonsTheReportWithOneMessage) {
     PrintScenario s;
     FilePrinter full("/dev/full");
     s.program.printer = &full;
-    s.type("S\r");
+    s.type("S\r").type("B\r");
     printEstimates(s.program);
-    const auto& tones = s.terminal.tones();
-    EXPECT_EQ(std::count_if(tones.begin(), tones.end(),
-                            [](const ToneRecord& t) { return t.frequency == 2500; }),
-              lines);
+    const Millis afterFirst = s.terminal.now();
+    printEstimates(s.program);
+    const auto failures = [&] {
+        const auto& tones = s.terminal.tones();
+        return std::count_if(tones.begin(), tones.end(),
+                             [](const ToneRecord& t) { return t.frequency == 2500; });
+    };
+    EXPECT_EQ(failures(), 2);
+    // The choice tone, the failure's tone and its 2-second pause.
+    EXPECT_LT(afterFirst, Millis(2500));
+    EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
 }
 
 TEST(ReportPrintEstimates, TheSellersPageGoesToAFileDestination) {

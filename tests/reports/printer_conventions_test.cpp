@@ -149,7 +149,7 @@ TEST(PrinterPageEndings, LastPageAndFormFeed) {
     EXPECT_EQ(kPageOneOfTwo, std::string(63, ' ') + "Page 1 of 2");
 }
 
-TEST(PrinterLines, EachLineGoesOutWhenItEndsAndAFailingLineIsReportedAlone) {
+TEST(PrinterLines, EachLineGoesOutWhenItEndsAndAFailingLineAbandonsTheReport) {
     PrintScenario s;
     s.printer.failingWrites = {1};
     const std::string bytes = s.print([](Printout& out) {
@@ -157,11 +157,28 @@ TEST(PrinterLines, EachLineGoesOutWhenItEndsAndAFailingLineIsReportedAlone) {
         out.line("two");
         out.line("three");
     });
-    EXPECT_EQ(bytes, "one\r\nthree\r\n");
+    EXPECT_EQ(bytes, "one\r\n");
+    EXPECT_EQ(s.printer.attempts, 2);
     ASSERT_EQ(s.terminal.tones().size(), 1u);
     EXPECT_EQ(s.terminal.tones()[0].frequency, 2500);
     EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
     EXPECT_EQ(s.printer.releases, 1);
+
+    // The next report fails at its first line: one message, and none for the release that
+    // fails after it; the report after that is sent whole.
+    s.printer.failingWrites = {2};
+    s.printer.failRelease = true;
+    s.print([](Printout& out) {
+        out.line("four");
+        out.line("4");
+    });
+    EXPECT_EQ(s.terminal.tones().size(), 2u);
+    s.printer.failRelease = false;
+    EXPECT_EQ(s.print([](Printout& out) {
+        out.line("five");
+        out.line("six");
+    }),
+              "one\r\nfive\r\nsix\r\n");
 }
 
 TEST(PrinterLines, ReleaseSendsAnUnendedLineAndAFailedClaimIsReported) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "setup/settings_file.hpp"
 #include "support/scenario.hpp"
 
 namespace closewrite {
@@ -88,6 +89,21 @@ TEST(SetupMenu, TheCursorShowsWhereTheNumberIsTyped) {
         // Back at the menu the cursor is hidden again.
         EXPECT_FALSE(s.terminal.frames().back().screen.cursorVisible()) << option;
     }
+}
+
+// A hand-written agent.ini may hold a name with double quotes (unquoted); the file has no escape
+// for them, so a save writes them as apostrophes and the whole name comes back.
+TEST(SetupMenu, ANameWithDoubleQuotesSurvivesASave) {
+    Scenario s;
+    s.dir.write("agent.ini", "0,1,Lee \"Bud\" Broker\r\n");
+    ASSERT_EQ(readSettingsText(s.dir.read("agent.ini"), s.program.settings), "");
+    EXPECT_EQ(s.program.settings.agentName, "Lee \"Bud\" Broker");
+    s.type("4").type("2\r").type("q");
+    setupMenu(s.program);
+    EXPECT_EQ(s.dir.read("agent.ini"), "0,2,\"Lee 'Bud' Broker\"\r\n");
+    Settings reread;
+    ASSERT_EQ(readSettingsText(s.dir.read("agent.ini"), reread), "");
+    EXPECT_EQ(reread.agentName, "Lee 'Bud' Broker");
 }
 
 TEST(SetupMenu, NothingIsWrittenUntilANumberIsTyped) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/title_rates_file.hpp"
+#include "shell/main_menu.hpp"
 #include "support/scenario.hpp"
 
 namespace closewrite {
@@ -143,6 +144,64 @@ TEST(TitleRateEditor, WideRateShowsThePercentSignAndIsSaved) {
     titleRateEditor(s.program);
     EXPECT_TEXT(s.screen(), 9, 58, " %100.00");
     EXPECT_EQ(s.dir.read("PTITLE.DST"), "100,2.5,2.5,1.5,25,4,3,2,1.5\r\n");
+}
+
+// The recovery's tone: a failure was reported.
+int failureTones(const Scenario& s) {
+    int count = 0;
+    for (const ToneRecord& tone : s.terminal.tones()) count += tone.frequency == 2500;
+    return count;
+}
+
+TEST(TitleRateEditor, ARateTooLargeForASingleKeepsTheOldOne) {
+    EditorScenario s;
+    s.type("\r" + std::string(39, '9') + "\r").press(kEsc);
+    titleRateEditor(s.program);
+    EXPECT_EQ(failureTones(s), 1);
+    const auto* message = s.frameWith(23, "Invalid Entry Try Again");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TEXT(message->screen, 23, 25, "         Invalid Entry Try Again     ");
+    EXPECT_EQ(s.program.titleRates.titleRateBuyer1, 3.0f);
+    EXPECT_TEXT(s.screen(), 9, 58, "  3.00");
+    EXPECT_EQ(s.cursorTrail().back(), std::make_pair(10, 58));
+    EXPECT_EQ(s.dir.read("PTITLE.DST"), kDefaultRates);
+}
+
+// Through the whole program: the largest rates a single holds are saved, and every later opening
+// of the editor, in this run and the next, shows them overflowing their pictures and reports the
+// example that cannot be worked out.
+TEST(TitleRateEditor, RatesAtTheEdgeOfTheSingleRangeStillOpen) {
+    struct Case {
+        std::string file;       // PTITLE.DST as the run finds it
+        std::string typed;      // typed into the first cell ("" for nothing)
+        std::string saved;      // PTITLE.DST after the run
+        std::string shownRow9;  // columns 58 to 80
+    };
+    const std::string rest = ",2.5,2.5,1.5,25,4,3,2,1.5\r\n";
+    for (const Case& c : {
+             Case{kDefaultRates, std::string(38, '9'), "1E+38" + rest, " %999999968028569246506"},
+             Case{"1E+38" + rest, "", "1E+38" + rest, " %999999968028569246506"},
+             Case{"3E38" + rest, "", "3E+38" + rest, " %300000000549775575777"},
+         }) {
+        Scenario s;
+        s.dir.write("AGENT.INI", "0,1,\"Pat\"\r\n");
+        s.dir.write("PTITLE.DST", c.file);
+        s.type("\r21");
+        if (!c.typed.empty()) s.type("\r" + c.typed + "\r");
+        s.press(kEsc).type("1").press(kEsc).type("QQ");
+        EXPECT_EQ(runProgram(s.program), 0) << c.file;
+        EXPECT_EQ(s.terminal.keysLeft(), 0u);
+        EXPECT_EQ(s.dir.read("PTITLE.DST"), c.saved);
+        // The second opening, from the saved file: the example is reported, the table shown.
+        const Screen* editor = nullptr;
+        for (const auto& f : s.terminal.frames()) {
+            if (textAt(f.screen, 3, 30, 16) == "TITLE INSURANCE ") editor = &f.screen;
+        }
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(textAt(*editor, 9, 58, 23), c.shownRow9) << c.file;
+        EXPECT_EQ(textAt(*editor, 16, 10, 30), " EXAMPLE : $50,000 / 1000 * $%") << c.file;
+        EXPECT_EQ(failureTones(s), c.typed.empty() ? 2 : 1) << c.file;
+    }
 }
 
 TEST(TitleRateEditor, OpensWithTheFileNotWithUnsavedValues) {

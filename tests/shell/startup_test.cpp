@@ -98,8 +98,10 @@ TEST(Startup, DamagedSettingsFileKeepsWhatItHolds) {
         float monochrome, printerType;
         const char* name;
     };
-    for (const Case& c : {Case{"1\r\n", 1, 1, "    ** ? ** "}, Case{"1,0", 1, 0, "    ** ? ** "},
-                          Case{"abc,2,\"Ann\"\r\n", 0, 2, "Ann"}, Case{"", 0, 1, "    ** ? ** "}}) {
+    for (const Case& c :
+         {Case{"1\r\n", 1, 1, "    ** ? ** "}, Case{"1,0", 1, 0, "    ** ? ** "},
+          Case{"abc,2,\"Ann\"\r\n", 0, 2, "Ann"}, Case{"1E39,2,\"Ann\"\r\n", 0, 2, "Ann"},
+          Case{"", 0, 1, "    ** ? ** "}}) {
         Scenario s;
         s.dir.write("AGENT.INI", c.bytes);
         s.type("x");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,8 +60,7 @@ CommandPrinter::CommandPrinter(std::string command, CommandPrinterLimits limits)
 
 CommandPrinter::~CommandPrinter() {
     if (input_ >= 0) ::close(input_);
-    if (child_ > 0) leftBehind_.push_back(child_);
-    reapLeftBehind();
+    endGroups();
 }
 
 std::uint8_t CommandPrinter::status() {
@@ -69,11 +69,15 @@ std::uint8_t CommandPrinter::status() {
 }
 
 void CommandPrinter::claim() {
-    reapLeftBehind();
+    forgetFinishedGroups();
     claimed_ = true;
 }
 
 void CommandPrinter::start() {
+    // What a command leaves running when its shell ends comes to the program, not to init, so
+    // that it can be ended and reaped with the rest of the command's process group.
+    static const bool subreaper = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+    (void)subreaper;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) raisePrinterFailure(std::strerror(errno));
 
@@ -113,6 +117,7 @@ void CommandPrinter::start() {
     ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
     input_ = fds[1];
     child_ = child;
+    groups_.push_back({child, false});
 }
 
 void CommandPrinter::write(std::string_view bytes) {
@@ -163,20 +168,69 @@ void CommandPrinter::release() {
     const pid_t child = std::exchange(child_, -1);
     bool gone = false;
     const std::optional<int> status = waitForExit(child, limits_.finish, gone);
-    if (!status) {
-        if (!gone) leftBehind_.push_back(child);
-        return;
+    if (status || gone) {
+        for (Group& group : groups_) group.leaderReaped |= group.id == child;
     }
+    if (!status) return;
     const bool succeeded = WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     if (!succeeded && !reported) raisePrinterFailure(exitText(*status));
 }
 
-void CommandPrinter::reapLeftBehind() {
-    std::erase_if(leftBehind_, [](pid_t child) {
+namespace {
+
+// Reaps what has ended in a group: the leader, and the processes the program took over as the
+// subreaper of the commands (those whose parent ended before them). Whether the leader was
+// among them, or is not ours to wait for.
+bool reapGroup(pid_t group) {
+    bool leaderGone = false;
+    while (true) {
         int status = 0;
-        const pid_t got = ::waitpid(child, &status, WNOHANG);
-        return got == child || (got < 0 && errno != EINTR);
+        const pid_t got = ::waitpid(-group, &status, WNOHANG);
+        if (got > 0) {
+            leaderGone |= got == group;
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        return leaderGone || (got < 0 && errno == ECHILD);
+    }
+}
+
+// Whether any process is left in a group (one that has ended but is not yet reaped counts).
+bool groupHoldsProcesses(pid_t group) {
+    return ::kill(-group, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+void CommandPrinter::forgetFinishedGroups() {
+    std::erase_if(groups_, [](Group& group) {
+        group.leaderReaped |= reapGroup(group.id);
+        return group.leaderReaped && !groupHoldsProcesses(group.id);
     });
+}
+
+void CommandPrinter::endGroups() {
+    if (child_ > 0) child_ = -1;
+    forgetFinishedGroups();
+    const auto signalAll = [this](int signal) {
+        for (const Group& group : groups_) ::kill(-group.id, signal);
+    };
+    // Ended within the grace period: the group is empty and its leader reaped.
+    const auto waitForGroups = [this](std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (true) {
+            forgetFinishedGroups();
+            if (groups_.empty() || std::chrono::steady_clock::now() >= deadline) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    if (groups_.empty()) return;
+    signalAll(SIGTERM);
+    signalAll(SIGCONT);  // a stopped command takes its SIGTERM only once it runs again
+    waitForGroups(limits_.grace);
+    if (groups_.empty()) return;
+    signalAll(SIGKILL);
+    waitForGroups(std::chrono::seconds(2));
 }
 
 }  // namespace closewrite

@@ -17,8 +17,12 @@ struct CommandPrinterLimits {
     // dropped (reported once).
     std::chrono::milliseconds stall{10000};
     // How long the release waits for the command to finish once its input is closed. A command
-    // still running then is left to finish on its own; its exit status is not checked.
-    std::chrono::milliseconds finish{10000};
+    // still running then goes on on its own; its exit status is not checked. Short, so that a
+    // command that never reads does not hold up the screen.
+    std::chrono::milliseconds finish{1000};
+    // When the printer goes (the program ends), how long commands still running are given
+    // after SIGTERM before SIGKILL.
+    std::chrono::milliseconds grace{1000};
 };
 
 // A printer that is a shell command (/bin/sh -c COMMAND): each claim that sends anything runs the
@@ -26,7 +30,9 @@ struct CommandPrinterLimits {
 // program's screen: its standard output and standard error are /dev/null, and it runs in a
 // process group of its own, so the terminal's keys stay with the program. A command that ends
 // without reading all of its input loses the rest of the report; its exit status tells how it
-// went: anything but 0 is raised once, by the release.
+// went: anything but 0 is raised once, by the release. Nothing it started outlives the printer:
+// the process groups of commands still running when the printer goes are ended (SIGTERM, then
+// SIGKILL after the grace period) and their leaders reaped.
 // The command is the user's own setting; nothing else is ever put on its command line.
 class CommandPrinter : public PrinterPort {
   public:
@@ -45,7 +51,8 @@ class CommandPrinter : public PrinterPort {
   private:
     void start();
     void send(std::string_view bytes);
-    void reapLeftBehind();
+    void forgetFinishedGroups();
+    void endGroups();
 
     std::string command_;
     CommandPrinterLimits limits_;
@@ -54,7 +61,13 @@ class CommandPrinter : public PrinterPort {
     pid_t child_ = -1;
     bool dropping_ = false;  // the command stopped taking input: the rest of the report is dropped
     bool reported_ = false;  // a failure of this run was raised already
-    std::vector<pid_t> leftBehind_;
+    // The process groups of the commands started that may still hold processes, each named by
+    // its leader's pid; the leader is reaped when it ends, the group is forgotten once empty.
+    struct Group {
+        pid_t id;
+        bool leaderReaped;
+    };
+    std::vector<Group> groups_;
 };
 
 }  // namespace closewrite

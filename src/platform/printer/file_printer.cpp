@@ -35,10 +35,15 @@ int openForAppend(const std::filesystem::path& path, int extraFlags) {
 }  // namespace
 
 FilePrinter::~FilePrinter() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && fd_ != borrowed_) ::close(fd_);
 }
 
 std::uint8_t FilePrinter::status() {
+    if (borrowed_ >= 0) {
+        const int flags = ::fcntl(borrowed_, F_GETFL);
+        return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY ? kPrinterIdleStatus
+                                                             : kPrinterFaultStatus;
+    }
     struct stat info {};
     if (::stat(path_.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
@@ -53,6 +58,10 @@ std::uint8_t FilePrinter::status() {
 
 void FilePrinter::claim() {
     if (fd_ >= 0) return;
+    if (borrowed_ >= 0) {
+        fd_ = borrowed_;
+        return;
+    }
     const int fd = openForAppend(path_, O_CREAT);
     if (fd < 0) raisePrinterFailure("cannot open " + path_.string(), errno);
     fd_ = fd;
@@ -85,6 +94,7 @@ void FilePrinter::release() {
     if (fd_ < 0) return;
     const int fd = fd_;
     fd_ = -1;
+    if (fd == borrowed_) return;
     if (::close(fd) != 0 && errno != EINTR) {
         raisePrinterFailure("cannot close " + path_.string(), errno);
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/printer/printer_port.hpp"
@@ -18,6 +19,15 @@ class FilePrinter : public PrinterPort {
     explicit FilePrinter(std::filesystem::path path,
                          std::chrono::milliseconds stall = std::chrono::seconds(10))
         : path_(std::move(path)), stall_(stall) {}
+    // A printer on a descriptor the program already has open (its standard output), which it
+    // writes to as it stands and never closes; `name` names it in failures.
+    struct OpenDescriptor {
+        int fd;
+        std::string name;
+    };
+    explicit FilePrinter(OpenDescriptor descriptor,
+                         std::chrono::milliseconds stall = std::chrono::seconds(10))
+        : path_(std::move(descriptor.name)), stall_(stall), borrowed_(descriptor.fd) {}
     ~FilePrinter() override;
     FilePrinter(const FilePrinter&) = delete;
     FilePrinter& operator=(const FilePrinter&) = delete;
@@ -32,6 +42,7 @@ class FilePrinter : public PrinterPort {
   private:
     std::filesystem::path path_;
     std::chrono::milliseconds stall_;
+    int borrowed_ = -1;
     int fd_ = -1;
 };
 
