@@ -12,9 +12,9 @@ namespace closewrite {
 namespace {
 
 struct ClosingItem {
-    const char* label;
-    float Worksheet::*seller;
-    float Worksheet::*buyer;
+    const char* label = "";
+    float Worksheet::*seller = nullptr;
+    float Worksheet::*buyer = nullptr;
     std::string Worksheet::*name = nullptr;  // the agent's name for an OTHER item
 };
 

@@ -83,7 +83,10 @@ std::int64_t extraCents(const std::string& amount) {
                  "'");
     }
     std::int64_t cents = 0;
-    for (char c : whole + (fraction + "00").substr(0, 2)) cents = cents * 10 + (c - '0');
+    std::string inCents = whole;
+    inCents += fraction;
+    inCents.append(2 - fraction.size(), '0');
+    for (char c : inCents) cents = cents * 10 + (c - '0');
     return cents;
 }
 

@@ -12,7 +12,7 @@ namespace {
 // Products of a balance and a rate outgrow 64 bits at the largest amounts the pictures hold.
 __extension__ using Wide = __int128;
 
-constexpr std::int64_t kRateDivisor = 1200 * 1000;  // 1200 per percent, rate in thousandths
+constexpr std::int64_t kRateDivisor = std::int64_t{1200} * 1000;  // 1200 per percent, rate in thousandths
 
 // The largest amount in cents the worksheet's amount pictures show (11 digits of dollars), and
 // the largest rate (4 digits before the point): their products fit the wide integer.

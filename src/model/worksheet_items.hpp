@@ -40,11 +40,11 @@ struct ShownAmount {
 };
 
 struct WorksheetItem {
-    int item;
-    ItemForm form;
-    const char* prompt;
-    int promptCol;
-    int row;
+    int item = 0;
+    ItemForm form{};
+    const char* prompt = "";
+    int promptCol = 0;
+    int row = 0;
     // The numbers entered, in order: the seller and the buyer column, or the one amount.
     std::array<float Worksheet::*, 2> numbers{};
     // Where each is read (the percent forms read both at cols[0]) and shown.

@@ -17,7 +17,7 @@ std::string settingsFileText(const Settings& settings) {
 std::string readSettingsText(const std::string& bytes, Settings& settings) {
     FieldReader reader(bytes);
     const std::array numbers{&settings.monochrome, &settings.printerType};
-    const std::string fault = readNumberFields(reader, numbers, 1, 3);
+    std::string fault = readNumberFields(reader, numbers, 1, 3);
     if (reader.atEnd()) return fault.empty() ? missingFields(2, 3) : fault;
     settings.agentName = reader.readText();
     return fault;

@@ -396,7 +396,7 @@ std::string pngOf(cairo_surface_t* surface) {
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
         unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * width * 3;
-        for (int x = 0; x < width; ++x) {
+        for (std::ptrdiff_t x = 0; x < width; ++x) {
             std::uint32_t pixel;  // 0xXXRRGGBB in native order
             std::memcpy(&pixel, row + 4 * x, sizeof pixel);
             out[3 * x] = static_cast<unsigned char>(pixel >> 16);
