@@ -119,8 +119,8 @@ cli chart offer.net -o no/chart.svg > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=
 [ ! -s "$E2E_WORK/out" ] || fail "chart to a missing folder printed $(cat "$E2E_WORK/out")"
 
 help=$("$E2E_BIN" --help)
-for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [--json]" \
-    "compare A.net B.net [...] [--json]" "schedule FILE.net [--extra AMOUNT] [--csv | --json]" \
+for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [...] [--json | --csv]" \
+    "compare A.net B.net [...] [--json | --csv]" "schedule FILE.net [--extra AMOUNT] [--csv | --json]" \
     "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]"; do
     grep -qF -- "$form" <<< "$help" || fail "--help lacks: $form"
 done
