@@ -170,6 +170,12 @@ void checkFileCount(const CliArguments& line, const std::string& command) {
 
 }  // namespace
 
+std::vector<std::string_view> cliCommandNames() {
+    std::vector<std::string_view> names;
+    for (const CommandName& command : kCommands) names.push_back(command.name);
+    return names;
+}
+
 bool isCliCommand(std::string_view firstArgument) {
     for (const CommandName& command : kCommands) {
         if (command.name == firstArgument) return true;

@@ -26,6 +26,9 @@ struct CliArguments {
     bool force = false;                      // --force of new and import
 };
 
+// The names of the commands for saved worksheets, as they are typed.
+std::vector<std::string_view> cliCommandNames();
+
 // Whether the first argument names one of the commands for saved worksheets.
 bool isCliCommand(std::string_view firstArgument);
 
