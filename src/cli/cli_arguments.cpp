@@ -172,6 +172,7 @@ void checkFileCount(const CliArguments& line, const std::string& command) {
 
 std::vector<std::string_view> cliCommandNames() {
     std::vector<std::string_view> names;
+    names.reserve(kCommands.size());
     for (const CommandName& command : kCommands) names.push_back(command.name);
     return names;
 }

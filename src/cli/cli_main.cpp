@@ -25,6 +25,7 @@ std::string jsonText(const nlohmann::ordered_json& value) {
 
 std::vector<FieldEntry> fieldEntries(const std::vector<std::string>& arguments) {
     std::vector<FieldEntry> entries;
+    entries.reserve(arguments.size());
     for (const std::string& argument : arguments) entries.push_back(parseFieldEntry(argument));
     return entries;
 }
