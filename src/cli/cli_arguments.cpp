@@ -13,12 +13,17 @@ struct CommandName {
     std::string_view name;
     CliCommand command;
 };
-constexpr std::array<CommandName, 5> kCommands{{
+constexpr std::array<CommandName, 10> kCommands{{
     {"report", CliCommand::report},
     {"summary", CliCommand::summary},
     {"compare", CliCommand::compare},
     {"schedule", CliCommand::schedule},
     {"chart", CliCommand::chart},
+    {"new", CliCommand::create},
+    {"set", CliCommand::set},
+    {"export", CliCommand::exportFields},
+    {"import", CliCommand::importFields},
+    {"sweep", CliCommand::sweep},
 }};
 
 struct ReportName {
@@ -97,11 +102,22 @@ bool takeOption(CliArguments& line, const std::string& command,
     if (argument.size() < 2 || argument.front() != '-') return false;
     const bool loanCommand =
         line.command == CliCommand::schedule || line.command == CliCommand::chart;
-    if (argument == "--json" && line.command != CliCommand::report &&
-        line.command != CliCommand::chart) {
+    const bool givesTable = line.command == CliCommand::summary ||
+                            line.command == CliCommand::compare ||
+                            line.command == CliCommand::schedule ||
+                            line.command == CliCommand::sweep;
+    if (argument == "--json" && givesTable) {
         line.json = true;
-    } else if (argument == "--csv" && line.command == CliCommand::schedule) {
+    } else if (argument == "--csv" && givesTable) {
         line.csv = true;
+    } else if (argument == "--force" &&
+               (line.command == CliCommand::create || line.command == CliCommand::importFields)) {
+        line.force = true;
+    } else if (const auto output = line.command == CliCommand::set
+                                       ? optionValue("-o", arguments, i)
+                                       : std::nullopt) {
+        line.output = *output;
+        if (line.output.empty()) badUsage("-o needs a worksheet file to write");
     } else if (line.command == CliCommand::report) {
         const auto printer = optionValue("--printer", arguments, i);
         if (!printer) badUsage("unknown option '" + argument + "' for " + command);
@@ -123,9 +139,30 @@ bool takeOption(CliArguments& line, const std::string& command,
     return true;
 }
 
+// The FIELD=... arguments after the file of new, set and sweep.
+void takeEntries(CliArguments& line, const std::string& command) {
+    if (line.files.empty()) return;
+    line.entries.assign(line.files.begin() + 1, line.files.end());
+    line.files.resize(1);
+    if (line.command == CliCommand::create) {
+        line.output = line.files.front();
+        line.files.clear();
+    } else if (line.command == CliCommand::set && line.entries.empty()) {
+        badUsage("set needs at least one FIELD=VALUE");
+    } else if (line.command == CliCommand::sweep && line.entries.size() != 1) {
+        badUsage(command + " needs one FIELD=FROM:TO:STEP");
+    }
+}
+
 void checkFileCount(const CliArguments& line, const std::string& command) {
     const std::size_t count = line.files.size();
-    if (line.command == CliCommand::compare) {
+    if (line.command == CliCommand::create) {
+        if (line.output.empty()) badUsage("new needs the worksheet file to make");
+    } else if (line.command == CliCommand::importFields) {
+        if (count != 2) badUsage("import needs a JSON file and the worksheet file to make");
+    } else if (line.command == CliCommand::summary) {
+        if (count == 0) badUsage("summary needs a worksheet file");
+    } else if (line.command == CliCommand::compare) {
         if (count < 2) badUsage("compare needs at least two worksheet files");
     } else if (count == 0) {
         badUsage(command + " needs a worksheet file");
@@ -135,6 +172,13 @@ void checkFileCount(const CliArguments& line, const std::string& command) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> cliCommandNames() {
+    std::vector<std::string_view> names;
+    names.reserve(kCommands.size());
+    for (const CommandName& command : kCommands) names.push_back(command.name);
+    return names;
+}
 
 bool isCliCommand(std::string_view firstArgument) {
     for (const CommandName& command : kCommands) {
@@ -146,7 +190,7 @@ bool isCliCommand(std::string_view firstArgument) {
 CliArguments parseCliArguments(const std::vector<std::string>& arguments) {
     CliArguments line;
     if (arguments.empty() || !isCliCommand(arguments.front())) {
-        badUsage("expected report, summary, compare, schedule or chart");
+        badUsage("expected report, summary, compare, schedule, chart, new, set, export, import or sweep");
     }
     const std::string& command = arguments.front();
     for (const CommandName& name : kCommands) {
@@ -171,8 +215,12 @@ CliArguments parseCliArguments(const std::vector<std::string>& arguments) {
         positional.erase(positional.begin());
     }
     line.files = std::move(positional);
+    if (line.command == CliCommand::create || line.command == CliCommand::set ||
+        line.command == CliCommand::sweep) {
+        takeEntries(line, command);
+    }
     checkFileCount(line, command);
-    if (line.csv && line.json) badUsage("schedule takes --csv or --json, not both");
+    if (line.csv && line.json) badUsage(command + " takes --csv or --json, not both");
     if (line.command == CliCommand::chart && !chartFormatOf(line.output)) {
         badUsage("chart needs -o OUT, a file ending in .svg, .png or .pdf");
     }

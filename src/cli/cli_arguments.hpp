@@ -8,7 +8,7 @@
 
 namespace closewrite {
 
-enum class CliCommand { report, summary, compare, schedule, chart };
+enum class CliCommand { report, summary, compare, schedule, chart, create, set, exportFields, importFields, sweep };
 enum class ReportKind { seller, buyer, fha, schedule };
 
 // A command for saved worksheets as the command line gives it.
@@ -21,8 +21,13 @@ struct CliArguments {
     std::string printer;  // --printer DEST; empty when not given
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
-    std::string output;                      // -o OUT of chart
+    std::string output;                      // -o OUT of chart and set, OUT.net of new and import
+    std::vector<std::string> entries;        // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
+    bool force = false;                      // --force of new and import
 };
+
+// The names of the commands for saved worksheets, as they are typed.
+std::vector<std::string_view> cliCommandNames();
 
 // Whether the first argument names one of the commands for saved worksheets.
 bool isCliCommand(std::string_view firstArgument);

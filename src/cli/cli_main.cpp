@@ -1,6 +1,7 @@
 #include "cli/cli_main.hpp"
 
 #include <exception>
+#include <optional>
 
 #include "cli/chart_command.hpp"
 #include "cli/cli_arguments.hpp"
@@ -9,6 +10,7 @@
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/summary_output.hpp"
+#include "cli/worksheet_commands.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "shell/command_line.hpp"
 
@@ -21,8 +23,53 @@ std::string jsonText(const nlohmann::ordered_json& value) {
     return value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
+std::vector<FieldEntry> fieldEntries(const std::vector<std::string>& arguments) {
+    std::vector<FieldEntry> entries;
+    entries.reserve(arguments.size());
+    for (const std::string& argument : arguments) entries.push_back(parseFieldEntry(argument));
+    return entries;
+}
+
+// The commands that make or change a worksheet, or print its fields; nullopt for the others.
+std::optional<std::string> runWorksheetCommand(const CliArguments& line, const AgentSetup& setup) {
+    switch (line.command) {
+        case CliCommand::create: {
+            const std::vector<FieldEntry> entries = fieldEntries(line.entries);
+            writeWorksheetFile(line.output, newWorksheetWith(setup.titleRates, entries),
+                               line.force);
+            return "";
+        }
+        case CliCommand::set: {
+            const std::vector<FieldEntry> entries = fieldEntries(line.entries);
+            Worksheet worksheet = openSavedWorksheet(line.files.front(), setup.titleRates);
+            applyFieldEntries(worksheet, setup.titleRates, entries);
+            writeWorksheetFile(line.output.empty() ? line.files.front() : line.output, worksheet,
+                               true);
+            return "";
+        }
+        case CliCommand::exportFields:
+            return jsonText(exportedFields(readSavedWorksheet(line.files.front())));
+        case CliCommand::importFields: {
+            const std::string& source = line.files.front();
+            const Worksheet worksheet = importedWorksheet(source, readJsonFile(source));
+            writeWorksheetFile(line.files.back(), worksheet, line.force);
+            return "";
+        }
+        case CliCommand::sweep: {
+            const SweepRange range = parseSweepRange(line.entries.front());
+            const Worksheet worksheet = openSavedWorksheet(line.files.front(), setup.titleRates);
+            const SweepTable table = sweepTable(worksheet, setup.titleRates, range);
+            if (line.json) return jsonText(sweepJson(table));
+            return line.csv ? sweepCsv(table) : sweepText(table);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string runCommand(const CliArguments& line, const CliEnvironment& environment) {
     const AgentSetup setup = readAgentSetup(environment.agentFiles);
+    if (auto done = runWorksheetCommand(line, setup)) return *done;
     std::vector<NamedWorksheet> worksheets;
     for (const std::string& file : line.files) {
         worksheets.push_back({file, openSavedWorksheet(file, setup.titleRates)});
@@ -34,8 +81,10 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
                         printerDestination(line.printer, environment.printerVariable));
             return "";
         case CliCommand::summary:
-            return line.json ? jsonText(summaryJson(first)) : summaryText(first);
+            if (line.csv) return summaryCsv(worksheets);
+            return line.json ? jsonText(summariesJson(worksheets)) : summariesText(worksheets);
         case CliCommand::compare:
+            if (line.csv) return summaryCsv(worksheets);
             return line.json ? jsonText(compareJson(worksheets)) : compareText(worksheets);
         case CliCommand::schedule: {
             const LoanSchedules schedules =
@@ -46,6 +95,8 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
         case CliCommand::chart:
             writeLoanChart(first, line.files.front(), line.extraCents, line.output);
             return "";
+        default:
+            break;
     }
     return "";
 }

@@ -15,7 +15,7 @@ struct CliEnvironment {
     const char* printerVariable = nullptr;  // CLOSEWRITE_PRINTER; nullptr when not set
 };
 
-// Runs `report`, `summary`, `compare`, `schedule` or `chart` (the arguments after the
+// Runs one of the commands for saved worksheets (the arguments after the
 // program's name) without a terminal: results on out, a one-line message on err for anything
 // that goes wrong. Returns the exit status (see cli_error.hpp).
 int runCliCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment,

@@ -66,10 +66,19 @@ AgentSetup readAgentSetup(const FileSystem& files) {
     return setup;
 }
 
-Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates) {
+Worksheet readSavedWorksheet(const std::string& fileName) {
     const std::string bytes = readWorksheetBytes(fileName);
     Worksheet worksheet;
     checkWhole(fileName, bytes, readNetSheetText(bytes, worksheet));
+    return worksheet;
+}
+
+std::string readJsonFile(const std::string& fileName) {
+    return readWorksheetBytes(fileName);
+}
+
+Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates) {
+    Worksheet worksheet = readSavedWorksheet(fileName);
     std::string failed;
     recalculateWorksheet(worksheet, rates, [&](const Failure& failure) {
         if (failed.empty()) failed = failure.what();

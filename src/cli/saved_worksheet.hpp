@@ -24,5 +24,9 @@ AgentSetup readAgentSetup(const FileSystem& files);
 // message naming the file when it is missing, not a regular file, unreadable or damaged (any
 // line the open dialog would report), or when a figure cannot be worked out.
 Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates);
+// The record as the file holds it, without recalculating; the same faults raise CliError.
+Worksheet readSavedWorksheet(const std::string& fileName);
+// The bytes of a regular file named as given; CliError (kCliBadFile) when it cannot be read.
+std::string readJsonFile(const std::string& fileName);
 
 }  // namespace closewrite

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cli/summary_figures.hpp"
+#include "cli/worksheet_commands.hpp"
+#include "console/cp437.hpp"
 
 namespace closewrite {
 
@@ -137,6 +139,42 @@ nlohmann::ordered_json compareJson(const std::vector<NamedWorksheet>& worksheets
             entry["differences"] = std::move(differences);
         }
         list.push_back(std::move(entry));
+    }
+    return {{"worksheets", std::move(list)}};
+}
+
+std::string summaryCsv(const std::vector<NamedWorksheet>& worksheets) {
+    std::string csv = "file";
+    for (const SummaryFigure& figure : summaryFigures()) csv += "," + csvField(figureKey(figure));
+    csv += "\r\n";
+    for (const NamedWorksheet& named : worksheets) {
+        csv += csvField(named.fileName);
+        for (const SummaryFigure& figure : summaryFigures()) {
+            csv += ",";
+            if (!shown(figure, named.worksheet)) continue;
+            csv += figure.text != nullptr ? csvField(toUtf8(named.worksheet.*figure.text))
+                                          : shortestNumberText(named.worksheet.*figure.number);
+        }
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+std::string summariesText(const std::vector<NamedWorksheet>& worksheets) {
+    if (worksheets.size() == 1) return summaryText(worksheets.front().worksheet);
+    std::string text;
+    for (const NamedWorksheet& named : worksheets) {
+        if (!text.empty()) text += "\n";
+        text += "==> " + named.fileName + " <==\n" + summaryText(named.worksheet);
+    }
+    return text;
+}
+
+nlohmann::ordered_json summariesJson(const std::vector<NamedWorksheet>& worksheets) {
+    if (worksheets.size() == 1) return summaryJson(worksheets.front().worksheet);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const NamedWorksheet& named : worksheets) {
+        list.push_back({{"file", named.fileName}, {"figures", summaryJson(named.worksheet)}});
     }
     return {{"worksheets", std::move(list)}};
 }

@@ -31,4 +31,15 @@ std::string compareText(const std::vector<NamedWorksheet>& worksheets);
 // every file after the first, the numbers of its summary less those of the first.
 nlohmann::ordered_json compareJson(const std::vector<NamedWorksheet>& worksheets);
 
+// One header row of field names after "file", then a row a file: texts as UTF-8, numbers as the
+// shortest decimal that reads back as the same single, the FHA figures empty for a loan that is
+// not FHA; RFC 4180 quoting and CR LF line ends.
+std::string summaryCsv(const std::vector<NamedWorksheet>& worksheets);
+
+// The summary of one file as summaryText and summaryJson give it; of several, each under its
+// file's name ("==> NAME <==" and a blank line between them) or {"worksheets": [{"file",
+// "figures"}, ...]}.
+std::string summariesText(const std::vector<NamedWorksheet>& worksheets);
+nlohmann::ordered_json summariesJson(const std::vector<NamedWorksheet>& worksheets);
+
 }  // namespace closewrite

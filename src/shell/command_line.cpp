@@ -38,9 +38,14 @@ std::string usageText(const std::string& programName) {
     std::string forms;
     for (const char* form : {"[--quiet] [--printer DEST]",
                              "report seller|buyer|fha|schedule FILE.net [--printer DEST]",
-                             "summary FILE.net [--json]", "compare A.net B.net [...] [--json]",
+                             "summary FILE.net [...] [--json | --csv]",
+                             "compare A.net B.net [...] [--json | --csv]",
                              "schedule FILE.net [--extra AMOUNT] [--csv | --json]",
-                             "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]"}) {
+                             "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]",
+                             "new OUT.net [FIELD=VALUE ...] [--force]",
+                             "set FILE.net FIELD=VALUE ... [-o OUT.net]", "export FILE.net",
+                             "import FILE.json OUT.net [--force]",
+                             "sweep FILE.net FIELD=FROM:TO:STEP [--json | --csv]"}) {
         forms += (forms.empty() ? "Usage: " : "       ") + programName + " " + form + "\n";
     }
     return forms +
@@ -68,11 +73,12 @@ std::string usageText(const std::string& programName) {
            "                  seller (one page), buyer (two pages), fha (the two FHA pages)\n"
            "                  or schedule (the amortization schedule at the regular payment);\n"
            "                  --printer - prints it on the standard output\n"
-           "  summary FILE.net [--json]\n"
+           "  summary FILE.net [...] [--json | --csv]\n"
            "                  the figures to quote: parties, property, loan, the seller's and\n"
            "                  the buyer's results, the monthly payment, the FHA figures;\n"
-           "                  --json prints one object keyed by the record's field names\n"
-           "  compare A.net B.net [...] [--json]\n"
+           "                  --json prints one object keyed by the record's field names,\n"
+           "                  --csv a header row of those names and a row a file\n"
+           "  compare A.net B.net [...] [--json | --csv]\n"
            "                  the same figures side by side, with the differences from A\n"
            "  schedule FILE.net [--extra AMOUNT] [--csv | --json]\n"
            "                  the loan's schedule to the cent, month by month, with its totals;\n"
@@ -81,6 +87,29 @@ std::string usageText(const std::string& programName) {
            "  chart FILE.net -o OUT [--extra AMOUNT]\n"
            "                  one letter-landscape page (OUT ending in .svg, .png or .pdf): the\n"
            "                  balance and interest paid by year, and each party's closing costs\n"
+           "\n"
+           "Commands that make or change a worksheet (FIELD is a field name as summary --json\n"
+           "prints them; each FIELD=VALUE does what typing VALUE into the dialog that enters\n"
+           "FIELD does, in the order given; numbers are read strictly):\n"
+           "  new OUT.net [FIELD=VALUE ...] [--force]\n"
+           "                  a new worksheet with the entries, saved; an existing OUT.net\n"
+           "                  only with --force\n"
+           "  set FILE.net FIELD=VALUE ... [-o OUT.net]\n"
+           "                  the saved worksheet with the entries, saved back or to OUT.net;\n"
+           "                  the title premiums take auto, none or an amount\n"
+           "  export FILE.net\n"
+           "                  every field of the file as one JSON object\n"
+           "  import FILE.json OUT.net [--force]\n"
+           "                  a worksheet from such an object, the values as they stand\n"
+           "  sweep FILE.net FIELD=FROM:TO:STEP [--json | --csv]\n"
+           "                  the figures of an offer for each value of one field, nothing\n"
+           "                  written (at most 10000 rows)\n"
+           "\n"
+           "Examples:\n"
+           "  closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250\n"
+           "  closewrite set offer.net salePrice=300000 -o counter.net\n"
+           "  closewrite sweep offer.net salePrice=290000:310000:5000 --csv\n"
+           "  closewrite summary *.net --csv > office.csv\n"
            "\n"
            "The schedule command works in whole cents: the payment rounded to the cent, each\n"
            "month's interest rounded to the cent, the balance ending at exactly 0.00 in the\n"

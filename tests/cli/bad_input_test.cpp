@@ -229,11 +229,11 @@ const std::vector<BadInput>& badInputs() {
          {"report", "seller"},
          kCliBadUsage,
          "report needs a worksheet file (see closewrite --help)"},
-        {"summary of two files",
+        {"summary both as CSV and as JSON",
          nothing,
-         {"summary", "@va.net", "@fha.net"},
+         {"summary", "@va.net", "@fha.net", "--csv", "--json"},
          kCliBadUsage,
-         "summary takes one worksheet file, not 2 (see closewrite --help)"},
+         "summary takes --csv or --json, not both (see closewrite --help)"},
         {"compare of one file",
          nothing,
          {"compare", "@va.net", "--json"},
@@ -241,9 +241,9 @@ const std::vector<BadInput>& badInputs() {
          "compare needs at least two worksheet files (see closewrite --help)"},
         {"unknown option",
          nothing,
-         {"summary", "@va.net", "--csv"},
+         {"summary", "@va.net", "--extra", "5"},
          kCliBadUsage,
-         "unknown option '--csv' for summary (see closewrite --help)"},
+         "unknown option '--extra' for summary (see closewrite --help)"},
         {"JSON report",
          nothing,
          {"report", "seller", "@va.net", "--json"},
@@ -321,7 +321,7 @@ TEST(CliBadInput, HelpIsNoError) {
         CliScenario s;
         const testing::CliRun run = s.cli(arguments);
         EXPECT_EQ(run.status, kCliDone) << arguments[0];
-        EXPECT_NE(run.out.find("summary FILE.net [--json]"), std::string::npos);
+        EXPECT_NE(run.out.find("summary FILE.net [...] [--json | --csv]"), std::string::npos);
         EXPECT_EQ(run.err, "");
     }
 }

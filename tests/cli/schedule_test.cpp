@@ -226,7 +226,7 @@ TEST(CliSchedule, ACommandLineNotUnderstoodIsStatusTwo) {
         {"chart", file, "-o", "x.svg", "--csv"},
         {"chart", file, "-o", "x.svg", "--json"},
         {"report", "seller", file, "--extra", "5"},
-        {"summary", file, "--csv"},
+        {"summary", file, "--extra", "5"},
     };
     for (const auto& line : lines) {
         const CliRun run = s.cli(line);

@@ -118,10 +118,33 @@ cli chart offer.net -o no/chart.svg > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=
     fail "chart to a missing folder said '$(cat "$E2E_WORK/err")'"
 [ ! -s "$E2E_WORK/out" ] || fail "chart to a missing folder printed $(cat "$E2E_WORK/out")"
 
+# The same entries from the command line save the file the screen saved, byte for byte; set, sweep,
+# export and import work on it without writing anything they should not.
+cli new typed.net "buyerName=PAT BUYER" salePrice=250000 downPayment=50000 interestRate=6.5 \
+    termYears=30 || fail "new failed"
+cmp -s "$E2E_WORK/typed.net" "$E2E_WORK/offer.net" || fail "new did not save the screen's file"
+expect_refused 1 "typed.net: is there already (--force replaces it)" new typed.net salePrice=1
+expect_refused 2 "no field is named salesPrice (did you mean salePrice?)" \
+    set typed.net salesPrice=240000
+cli set typed.net salePrice=240000 -o counter.net || fail "set failed"
+cmp -s "$E2E_WORK/typed.net" "$E2E_WORK/offer.net" || fail "set -o changed its source"
+grep -qx "Sale price                   240000.00" <<< "$(cli summary counter.net)" ||
+    fail "set: $(cli summary counter.net)"
+sweep=$(cli sweep offer.net salePrice=240000:250000:10000 --csv) || fail "sweep failed"
+[ "$(sed -n 2p <<< "$sweep" | cut -d, -f1,2)" = $'240000,190000' ] || fail "sweep: $sweep"
+cli export offer.net > "$E2E_WORK/offer.json" || fail "export failed"
+cli import offer.json back.net || fail "import failed"
+cmp -s "$E2E_WORK/back.net" "$E2E_WORK/offer.net" || fail "export then import changed the file"
+csv=$(cli summary offer.net counter.net --csv) || fail "summary --csv failed"
+[ "$(wc -l <<< "$csv")" = 3 ] || fail "summary --csv: $csv"
+
 help=$("$E2E_BIN" --help)
-for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [--json]" \
-    "compare A.net B.net [...] [--json]" "schedule FILE.net [--extra AMOUNT] [--csv | --json]" \
-    "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]"; do
+for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [...] [--json | --csv]" \
+    "compare A.net B.net [...] [--json | --csv]" "schedule FILE.net [--extra AMOUNT] [--csv | --json]" \
+    "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]" \
+    "new OUT.net [FIELD=VALUE ...] [--force]" "set FILE.net FIELD=VALUE ... [-o OUT.net]" \
+    "export FILE.net" "import FILE.json OUT.net [--force]" \
+    "sweep FILE.net FIELD=FROM:TO:STEP [--json | --csv]"; do
     grep -qF -- "$form" <<< "$help" || fail "--help lacks: $form"
 done
 echo "ok"
