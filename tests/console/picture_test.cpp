@@ -1,4 +1,4 @@
-#include "console/picture.hpp"
+#include "base/picture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/field_reader.hpp"
+#include "model/field_reader.hpp"
 
 #include <gtest/gtest.h>
 

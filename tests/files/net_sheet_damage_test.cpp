@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/net_sheet_checks.hpp"
-#include "files/net_sheet_format.hpp"
+#include "model/net_sheet_format.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace closewrite {

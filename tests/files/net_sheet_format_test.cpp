@@ -1,11 +1,11 @@
-#include "files/net_sheet_format.hpp"
+#include "model/net_sheet_format.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/number_text.hpp"
+#include "base/number_text.hpp"
 #include "files/net_sheet_checks.hpp"
 #include "worksheet/worksheet_fields.hpp"
 

@@ -1,6 +1,6 @@
 // What is left of a worksheet when the program is ended while it is open: a rescue file only
 // for a worksheet changed since it was cleared, opened or saved, and never over another file.
-#include "files/worksheet_rescue.hpp"
+#include "screens/files/worksheet_rescue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/net_sheet_fixture.hpp"
-#include "files/net_sheet_format.hpp"
+#include "model/net_sheet_format.hpp"
 #include "shell/main_menu.hpp"
 #include "support/scenario.hpp"
 

@@ -1,4 +1,4 @@
-#include "loans/amortization_math.hpp"
+#include "model/amortization_math.hpp"
 
 #include <gtest/gtest.h>
 

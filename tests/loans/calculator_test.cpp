@@ -1,4 +1,4 @@
-#include "loans/calculator.hpp"
+#include "screens/loans/calculator.hpp"
 
 #include <gtest/gtest.h>
 

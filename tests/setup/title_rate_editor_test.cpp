@@ -1,8 +1,8 @@
-#include "setup/title_rate_editor.hpp"
+#include "screens/setup/title_rate_editor.hpp"
 
 #include <gtest/gtest.h>
 
-#include "setup/title_rates_file.hpp"
+#include "screens/setup/setup_files.hpp"
 #include "shell/main_menu.hpp"
 #include "support/scenario.hpp"
 

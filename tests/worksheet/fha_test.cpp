@@ -1,10 +1,10 @@
-#include "worksheet/fha.hpp"
+#include "model/fha.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "worksheet/loan_terms.hpp"
+#include "model/loan_terms.hpp"
 
 namespace closewrite {
 namespace {

@@ -1,10 +1,10 @@
-#include "worksheet/loan_terms.hpp"
+#include "model/loan_terms.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "worksheet/loan_amounts.hpp"
+#include "model/loan_amounts.hpp"
 
 namespace closewrite {
 namespace {

@@ -1,4 +1,4 @@
-#include "worksheet/payment.hpp"
+#include "model/payment.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/recalculate.hpp"
+#include "model/recalculate.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/rounding.hpp"
+#include "model/rounding.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/title_premium.hpp"
+#include "model/title_premium.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/totals.hpp"
+#include "model/totals.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/worksheet.hpp"
+#include "model/worksheet.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "setup/title_rate_table.hpp"
-#include "worksheet/loan_terms.hpp"
+#include "model/loan_terms.hpp"
+#include "model/title_rate_table.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace closewrite {
