@@ -1,64 +1,22 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <utility>
-
-#include "console/colors.hpp"
-#include "console/console.hpp"
 #include "console/input_field.hpp"
-#include "model/settings.hpp"
-#include "model/title_rate_table.hpp"
-#include "model/worksheet.hpp"
-#include "platform/file_system.hpp"
-#include "platform/printer/printer_port.hpp"
+#include "screens/services.hpp"
+#include "screens/session.hpp"
+#include "screens/ui.hpp"
 #include "screens/worksheet/worksheet_screens.hpp"
 
 namespace closewrite {
 
-// Everything one run of the program works on. Screens are free functions that take it; nothing
-// of it is global, so every test builds its own.
-struct Program {
-    Program(Console& console, FileSystem& files) : console(console), files(files) {}
+// Everything one run of the program works on: the UI, the session and the services, which a
+// screen that needs only some of them takes on their own, and what only the worksheet's screens
+// share. Nothing of it is global, so every test builds its own.
+struct Program : Ui, Session, Services {
+    Program(Console& console, FileSystem& files) : Ui(console), Services(files) {}
 
-    Console& console;
-    FileSystem& files;
-    Settings settings;
-    ColorScheme colors = deriveColorScheme(0);
-    TitleRateTable titleRates;
-    Worksheet worksheet;
     InputField field;
-    PrinterPort* printer = nullptr;  // LPT1; none means a printer that is never ready
-    // The main menu's prompt; once a choice was refused it stays refused for the run.
-    std::string menuPrompt = " Your Selection Please ";
-    float quitRequested = 0;
-    float newBannerPending = 0;
-    // The seller's FHA-allowable closing costs in percent of the FHA maximum mortgage, as last
-    // judged by the FHA acquisition screen; kept for the whole run.
-    float sellerCostPercent = 0;
-    // The calculator's last result, kept from one use to the next.
-    float calcResult = 0;
-    std::string netFileName;  // the name last typed in a file dialog, without ".net"
-    // The worksheet as it stood when it was last cleared, opened or saved, while the worksheet
-    // screen is open (nothing otherwise), with the name of the file it came from or went to
-    // (without ".net"; empty after clearing). A terminating signal rescues a worksheet that no
-    // longer matches it (files/worksheet_rescue.hpp).
-    struct UnchangedWorksheet {
-        Worksheet worksheet;
-        std::string fileName;
-    };
-    std::optional<UnchangedWorksheet> unchangedWorksheet;
     // The screens the worksheet opens that are not its own dialogs.
     WorksheetScreens screens;
-
-    void noteWorksheetUnchanged(std::string fileName = {}) {
-        unchangedWorksheet = UnchangedWorksheet{worksheet, std::move(fileName)};
-    }
-
-    void normalColors() { console.color(colors.normalFg, colors.normalBg); }
-    void alertColors() { console.color(colors.alertFg, colors.alertBg); }
-    void hotColors() { console.color(colors.hotFg, colors.hotBg); }
-    void fieldColors() { console.color(colors.fieldFg, colors.fieldBg); }
 };
 
 }  // namespace closewrite

@@ -78,7 +78,7 @@ int runProgram(Program& program) {
     console.locate(23, 65, false);
     program.normalColors();
     console.cls();
-    loadTitleRates(program);
+    loadTitleRates(program, program.files, program.titleRates);
     mainMenu(program);
     console.cls();
     console.refresh();

@@ -74,7 +74,7 @@ void amortizationWorksheet(Program& program) {
                 amortizeChoices(program, state);
                 break;
             case '/':
-                calculator(program);
+                calculator(program, program.calcResult);
                 console.printAt(22, 5, std::string(30, ' '));
                 console.printAt(23, 20, std::string(40, ' '));
                 break;

@@ -5,8 +5,8 @@
 
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
-#include "base/single.hpp"
 #include "console/keys.hpp"
+#include "model/calculator_arithmetic.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -15,11 +15,11 @@ namespace {
 
 constexpr std::string_view kAllowed = ".0123456789-";
 
-float readNumber(Program& program, int col) {
-    program.console.locate(22, col);
-    const std::string typed = program.console.readLine();
+float readNumber(Ui& ui, int col) {
+    ui.console.locate(22, col);
+    const std::string typed = ui.console.readLine();
     float value = 0;
-    runStep(program, [&] { value = parseNumber(filterChars(typed, kAllowed)); });
+    runStep(ui, [&] { value = parseNumber(filterChars(typed, kAllowed)); });
     return value;
 }
 
@@ -39,53 +39,40 @@ char readOperator(Console& console) {
     }
 }
 
-long double operate(char op, float first, float second) {
-    switch (op) {
-        case '+':
-            return static_cast<long double>(first) + second;
-        case '-':
-            return static_cast<long double>(first) - second;
-        case '*':
-            return static_cast<long double>(first) * second;
-        default:
-            return static_cast<long double>(first) / second;
-    }
-}
-
 }  // namespace
 
-void calculator(Program& program) {
-    Console& console = program.console;
+void calculator(Ui& ui, float& result) {
+    Console& console = ui.console;
     console.printAt(22, 1, std::string(77, ' '));
-    program.fieldColors();
+    ui.fieldColors();
     console.printAt(22, 5, std::string(10, ' '));
     console.printAt(23, 25, "     Enter First Variable     ");
-    program.normalColors();
-    const float first = readNumber(program, 5);
+    ui.normalColors();
+    const float first = readNumber(ui, 5);
     console.printAt(22, 5, std::string(9, ' '));
     console.printAt(22, 5, formatPicture("#######.##", {first}));
 
-    program.fieldColors();
+    ui.fieldColors();
     console.printAt(22, 20, " ");
     console.printAt(23, 25, "      Enter   +  -   /  *     ");
-    program.normalColors();
+    ui.normalColors();
     console.locate(22, 20);
     const char op = readOperator(console);
     console.printAt(22, 20, std::string(1, op));
 
-    program.fieldColors();
+    ui.fieldColors();
     console.printAt(22, 25, std::string(9, ' '));
     console.printAt(23, 25, "     Enter Second Variable    ");
-    program.normalColors();
-    const float second = readNumber(program, 25);
+    ui.normalColors();
+    const float second = readNumber(ui, 25);
     console.printAt(22, 25, formatPicture("######.##", {second}));
 
     if (op != key::esc && op != key::enter) {
-        runStep(program, [&] { program.calcResult = toSingle(operate(op, first, second)); });
+        runStep(ui, [&] { result = calculate(op, first, second); });
     }
-    console.printAt(22, 40, formatPicture("=######.##", {program.calcResult}));
+    console.printAt(22, 40, formatPicture("=######.##", {result}));
     console.printAt(23, 30, std::string(21, ' '));
-    program.normalColors();
+    ui.normalColors();
     console.locate(22, 50);
 }
 

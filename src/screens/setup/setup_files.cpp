@@ -2,38 +2,35 @@
 
 #include "model/settings_file.hpp"
 #include "model/title_rates_file.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
 
-void saveSettings(Program& program) {
-    runStep(program,
-            [&] { program.files.writeFile("AGENT.INI", settingsFileText(program.settings)); });
+void saveSettings(Ui& ui, FileSystem& files, const Settings& settings) {
+    runStep(ui, [&] { files.writeFile("AGENT.INI", settingsFileText(settings)); });
 }
 
-void readTitleRatesFile(Program& program) {
-    runStep(program, [&] {
-        TitleRateTable rates;
-        readTitleRatesText(program.files.readFile("PTITLE.DST"), rates);
-        program.titleRates = rates;
+void readTitleRatesFile(Ui& ui, FileSystem& files, TitleRateTable& rates) {
+    runStep(ui, [&] {
+        TitleRateTable read;
+        readTitleRatesText(files.readFile("PTITLE.DST"), read);
+        rates = read;
     });
 }
 
-void loadTitleRates(Program& program) {
-    if (program.files.fileExists("ptitle.dst")) {
-        readTitleRatesFile(program);
+void loadTitleRates(Ui& ui, FileSystem& files, TitleRateTable& rates) {
+    if (files.fileExists("ptitle.dst")) {
+        readTitleRatesFile(ui, files, rates);
         return;
     }
-    program.titleRates = TitleRateTable{};
-    program.console.printAt(23, 20, "RUN SYSEM SET UP TO CHANGE DEFAULT SETTINGS ");
-    program.console.pause(3);
-    saveTitleRates(program);
+    rates = TitleRateTable{};
+    ui.console.printAt(23, 20, "RUN SYSEM SET UP TO CHANGE DEFAULT SETTINGS ");
+    ui.console.pause(3);
+    saveTitleRates(ui, files, rates);
 }
 
-void saveTitleRates(Program& program) {
-    runStep(program,
-            [&] { program.files.writeFile("PTITLE.DST", titleRatesFileText(program.titleRates)); });
+void saveTitleRates(Ui& ui, FileSystem& files, const TitleRateTable& rates) {
+    runStep(ui, [&] { files.writeFile("PTITLE.DST", titleRatesFileText(rates)); });
 }
 
 }  // namespace closewrite

@@ -57,14 +57,14 @@ float askNumber(Program& program, int row, int col, const std::string& prompt) {
 void colorOption(Program& program) {
     program.settings.monochrome =
         askNumber(program, 18, 15, cp437("ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR "));
-    saveSettings(program);
+    saveSettings(program, program.files, program.settings);
     program.colors = deriveColorScheme(program.settings.monochrome);
 }
 
 void printerOption(Program& program) {
     program.settings.printerType = askNumber(
         program, 18, 10, cp437("ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET "));
-    saveSettings(program);
+    saveSettings(program, program.files, program.settings);
 }
 
 void setupMenu(Program& program) {

@@ -79,7 +79,7 @@ void drawEditor(Program& program) {
 void saveAndLeave(Program& program) {
     Console& console = program.console;
     console.showCursor(false);
-    saveTitleRates(program);
+    saveTitleRates(program, program.files, program.titleRates);
     program.alertColors();
     console.printAt(23, 16, "                   FILE SAVED                    ");
     console.pause(1);
@@ -107,7 +107,7 @@ void titleRateEditor(Program& program) {
     program.normalColors();
     console.cls();
     if (program.files.fileExists("ptitle.dst")) {
-        readTitleRatesFile(program);
+        readTitleRatesFile(program, program.files, program.titleRates);
     } else {
         program.titleRates = TitleRateTable{};
     }

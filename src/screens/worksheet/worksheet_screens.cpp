@@ -4,6 +4,7 @@
 #include "screens/files/file_menu.hpp"
 #include "screens/loans/amortization_worksheet.hpp"
 #include "screens/loans/calculator.hpp"
+#include "screens/program.hpp"
 #include "screens/worksheet/detail_screens.hpp"
 #include "screens/worksheet/fha_screen.hpp"
 
@@ -23,7 +24,7 @@ WorksheetScreens::WorksheetScreens()
       printEstimates(&closewrite::printEstimates),
       fileMenu(&closewrite::fileMenu),
       amortizationWorksheet(&closewrite::amortizationWorksheet),
-      calculator(&closewrite::calculator) {}
+      calculator([](Program& program) { closewrite::calculator(program, program.calcResult); }) {}
 
 void openScreen(const WorksheetScreens::Handler& screen, Program& program) {
     if (screen) screen(program);
