@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
             try {
                 return runProgram(program);
             } catch (const TerminalInterrupted&) {
-                rescued = rescueWorksheet(program);
+                rescued = rescueWorksheet(program, program.files);
                 throw;
             }
         });

@@ -66,10 +66,12 @@ void saveNetSheet(Program& program) {
     blanksAt(console, 23, 1, 80);
     // ENTER alone saves nothing, as at every other prompt, rather than a hidden ".net".
     if (!program.netFileName.empty() && !isQuitAnswer(program.netFileName) &&
-        (!program.files.fileExists(netSheetFileName(program)) || overwriteAgreed(program))) {
+        (!program.files.fileExists(netSheetFileName(program.netFileName)) ||
+         overwriteAgreed(program))) {
         // Written whole or not at all: a failure leaves the earlier file as it was.
         const auto save = [&] {
-            program.files.writeFile(netSheetFileName(program), netSheetText(program.worksheet));
+            program.files.writeFile(netSheetFileName(program.netFileName),
+                                    netSheetText(program.worksheet));
             program.noteWorksheetUnchanged(program.netFileName);
         };
         try {
@@ -102,7 +104,7 @@ void openNetSheet(Program& program) {
         askNetFileName(program);
         console.cls();
         if (isQuitAnswer(program.netFileName)) break;
-        if (program.files.fileExists(netSheetFileName(program))) {
+        if (program.files.fileExists(netSheetFileName(program.netFileName))) {
             if (readNetSheetFile(program)) program.noteWorksheetUnchanged(program.netFileName);
             program.normalColors();
             console.locate(23, 25, false);

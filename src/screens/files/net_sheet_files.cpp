@@ -85,13 +85,13 @@ bool isQuitAnswer(const std::string& typed) {
     return typed == "Q" || typed == "q";
 }
 
-std::string netSheetFileName(const Program& program) {
-    return program.netFileName + ".net";
+std::string netSheetFileName(const std::string& typedName) {
+    return typedName + ".net";
 }
 
 bool readNetSheetFile(Program& program) {
     std::string bytes;
-    if (!runStep(program, [&] { bytes = program.files.readFile(netSheetFileName(program)); })) {
+    if (!runStep(program, [&] { bytes = program.files.readFile(netSheetFileName(program.netFileName)); })) {
         return false;
     }
     for (const NetSheetFault& fault : readNetSheetText(bytes, program.worksheet)) {

@@ -29,7 +29,7 @@ void askNetFileName(Program& program);
 bool isQuitAnswer(const std::string& typed);
 
 // The file of the name typed: the name exactly as typed, with ".net" after it.
-std::string netSheetFileName(const Program& program);
+std::string netSheetFileName(const std::string& typedName);
 
 // Reads the net-sheet file of netFileName into the worksheet. A file that cannot be read at all
 // is reported once and changes nothing (false); each line that cannot be read whole is reported

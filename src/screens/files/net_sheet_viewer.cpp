@@ -84,7 +84,7 @@ void viewNetSheet(Program& program) {
     showNetSheetListing(program);
     askNetFileName(program);
     if (isQuitAnswer(program.netFileName)) return;
-    if (!program.files.fileExists(netSheetFileName(program))) {
+    if (!program.files.fileExists(netSheetFileName(program.netFileName))) {
         console.locate(23, 20, false);
         console.print("              File Not Found                        ");
         console.pause(5);

@@ -6,7 +6,8 @@
 #include "base/failure.hpp"
 #include "model/net_sheet_format.hpp"
 #include "model/recalculate.hpp"
-#include "screens/program.hpp"
+#include "platform/file_system.hpp"
+#include "screens/session.hpp"
 
 namespace closewrite {
 
@@ -28,29 +29,29 @@ std::string settledText(Worksheet worksheet, const TitleRateTable& rates) {
     return netSheetText(worksheet);
 }
 
-std::string shownPath(const Program& program, const std::string& name) {
+std::string shownPath(const FileSystem& files, const std::string& name) {
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::absolute(program.files.directory(), ec);
+    const std::filesystem::path folder = std::filesystem::absolute(files.directory(), ec);
     return (folder.lexically_normal() / toUtf8(name)).string();
 }
 
 }  // namespace
 
-std::string rescueWorksheet(const Program& program) {
-    if (!program.unchangedWorksheet) return {};
+std::string rescueWorksheet(const Session& session, const FileSystem& files) {
+    if (!session.unchangedWorksheet) return {};
     try {
-        if (settledText(program.worksheet, program.titleRates) ==
-            settledText(program.unchangedWorksheet->worksheet, program.titleRates)) {
+        if (settledText(session.worksheet, session.titleRates) ==
+            settledText(session.unchangedWorksheet->worksheet, session.titleRates)) {
             return {};
         }
-        const std::string text = netSheetText(program.worksheet);
-        const std::string stem = rescueStem(program.unchangedWorksheet->fileName);
+        const std::string text = netSheetText(session.worksheet);
+        const std::string stem = rescueStem(session.unchangedWorksheet->fileName);
         for (int number = 1; number <= kMostRescueFiles; ++number) {
             const std::string name =
                 stem + (number == 1 ? std::string() : "-" + std::to_string(number)) + ".net";
-            if (program.files.createFile(name, text)) {
+            if (files.createFile(name, text)) {
                 return "closewrite: the worksheet had not been saved; it is in " +
-                       shownPath(program, name);
+                       shownPath(files, name);
             }
         }
         return "closewrite: the worksheet had not been saved, and every rescue file name for it "

@@ -4,7 +4,8 @@
 
 namespace closewrite {
 
-struct Program;
+struct Session;
+class FileSystem;
 
 // When the program is ended by a signal (or its terminal goes away) while the worksheet is open
 // and it has changed since it was last cleared, opened or saved: writes it to a new net-sheet
@@ -12,6 +13,6 @@ struct Program;
 // ("rescue.net" when it has none; "-2", "-3", ... after that when the name is taken, so that no
 // file is ever replaced). Gives the line for standard error that names the file, or says why
 // it could not be written; empty when there was nothing to rescue.
-std::string rescueWorksheet(const Program& program);
+std::string rescueWorksheet(const Session& session, const FileSystem& files);
 
 }  // namespace closewrite
