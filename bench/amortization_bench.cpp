@@ -10,16 +10,16 @@
 #include <thread>
 
 #include "console/console.hpp"
-#include "loans/amortization_screen.hpp"
-#include "loans/amortization_state.hpp"
-#include "loans/schedule_view.hpp"
+#include "model/amortization_state.hpp"
+#include "model/payment.hpp"
 #include "platform/file_system.hpp"
-#include "platform/headless.hpp"
 #include "platform/terminal/curses_terminal.hpp"
-#include "platform/terminal/pseudo_terminal.hpp"
 #include "platform/terminal/screen_diff.hpp"
-#include "shell/program.hpp"
-#include "worksheet/payment.hpp"
+#include "screens/loans/amortization_screen.hpp"
+#include "screens/loans/schedule_view.hpp"
+#include "screens/program.hpp"
+#include "testing/headless.hpp"
+#include "testing/pseudo_terminal.hpp"
 
 namespace closewrite {
 namespace {

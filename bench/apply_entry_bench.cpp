@@ -4,8 +4,8 @@
 
 #include "model/apply_entry.hpp"
 #include "model/entry_effects.hpp"
+#include "model/title_rate_table.hpp"
 #include "model/worksheet_fields.hpp"
-#include "setup/title_rate_table.hpp"
 
 namespace closewrite {
 namespace {

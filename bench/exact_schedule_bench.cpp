@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "cli/cli_main.hpp"
-#include "files/net_sheet_format.hpp"
 #include "model/exact_schedule.hpp"
+#include "model/net_sheet_format.hpp"
 #include "platform/file_system.hpp"
 
 namespace closewrite {

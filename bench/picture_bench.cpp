@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "console/number_text.hpp"
-#include "console/picture.hpp"
+#include "base/number_text.hpp"
+#include "base/picture.hpp"
 
 namespace closewrite {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "console/console.hpp"
 #include "platform/file_system.hpp"
-#include "platform/headless.hpp"
+#include "screens/program.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "testing/headless.hpp"
 
 namespace closewrite {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 #include "console/screen.hpp"
 #include "platform/terminal/curses_terminal.hpp"
-#include "platform/terminal/pseudo_terminal.hpp"
 #include "platform/terminal/screen_diff.hpp"
+#include "testing/pseudo_terminal.hpp"
 
 namespace closewrite {
 namespace {

@@ -12,11 +12,11 @@
 
 #include "console/console.hpp"
 #include "platform/file_system.hpp"
-#include "platform/headless.hpp"
 #include "platform/terminal/curses_terminal.hpp"
-#include "platform/terminal/pseudo_terminal.hpp"
-#include "shell/program.hpp"
-#include "worksheet/command_loop.hpp"
+#include "screens/program.hpp"
+#include "screens/worksheet/command_loop.hpp"
+#include "testing/headless.hpp"
+#include "testing/pseudo_terminal.hpp"
 
 namespace closewrite {
 namespace {

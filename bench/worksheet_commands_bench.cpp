@@ -8,7 +8,7 @@
 
 #include "cli/cli_main.hpp"
 #include "cli/worksheet_commands.hpp"
-#include "files/net_sheet_format.hpp"
+#include "model/net_sheet_format.hpp"
 #include "platform/file_system.hpp"
 
 namespace closewrite {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz_check.hpp"
-#include "setup/settings_file.hpp"
-#include "setup/title_rates_file.hpp"
+#include "model/settings_file.hpp"
+#include "model/title_rates_file.hpp"
 
 using namespace closewrite;
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "files/net_sheet_format.hpp"
 #include "fuzz_check.hpp"
-#include "setup/title_rate_table.hpp"
-#include "worksheet/recalculate.hpp"
+#include "model/net_sheet_format.hpp"
+#include "model/recalculate.hpp"
+#include "model/title_rate_table.hpp"
 
 using namespace closewrite;
 

@@ -11,14 +11,14 @@
 #include "cli/cli_error.hpp"
 #include "cli/cli_main.hpp"
 #include "console/console.hpp"
-#include "files/worksheet_rescue.hpp"
 #include "platform/file_system.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "platform/terminal/run_on_terminal.hpp"
 #include "platform/terminal/terminal_signals.hpp"
+#include "screens/files/worksheet_rescue.hpp"
+#include "screens/program.hpp"
 #include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/program.hpp"
 
 int main(int argc, char** argv) {
     using namespace closewrite;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
             try {
                 return runProgram(program);
             } catch (const TerminalInterrupted&) {
-                rescued = rescueWorksheet(program);
+                rescued = rescueWorksheet(program, program.files);
                 throw;
             }
         });

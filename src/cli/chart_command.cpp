@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
-#include "console/cp437.hpp"
 #include "platform/file_system.hpp"
 
 namespace closewrite {

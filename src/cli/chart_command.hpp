@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/loan_schedule.hpp"
+#include "model/worksheet.hpp"
 #include "platform/chart/loan_chart.hpp"
-#include "worksheet/worksheet.hpp"
 
 namespace closewrite {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/terminal_io.hpp"
+#include "console/terminal_io.hpp"
 
 namespace closewrite {
 

@@ -7,13 +7,13 @@
 #include "cli/held_report.hpp"
 #include "cli/offscreen_terminal.hpp"
 #include "loans/printed_schedule.hpp"
+#include "model/codes.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
 #include "reports/printout.hpp"
-#include "shell/program.hpp"
-#include "worksheet/codes.hpp"
+#include "screens/program.hpp"
 
 namespace closewrite {
 

@@ -4,8 +4,8 @@
 
 #include "cli/cli_arguments.hpp"
 #include "cli/saved_worksheet.hpp"
+#include "model/worksheet.hpp"
 #include "platform/file_system.hpp"
-#include "worksheet/worksheet.hpp"
 
 namespace closewrite {
 

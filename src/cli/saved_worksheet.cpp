@@ -4,10 +4,10 @@
 
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
-#include "files/net_sheet_format.hpp"
-#include "setup/settings_file.hpp"
-#include "setup/title_rates_file.hpp"
-#include "worksheet/recalculate.hpp"
+#include "model/net_sheet_format.hpp"
+#include "model/recalculate.hpp"
+#include "model/settings_file.hpp"
+#include "model/title_rates_file.hpp"
 
 namespace closewrite {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "model/settings.hpp"
+#include "model/title_rate_table.hpp"
+#include "model/worksheet.hpp"
 #include "platform/file_system.hpp"
-#include "setup/settings.hpp"
-#include "setup/title_rate_table.hpp"
-#include "worksheet/worksheet.hpp"
 
 namespace closewrite {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <charconv>
 
-#include "console/cp437.hpp"
-#include "console/picture.hpp"
-#include "worksheet/codes.hpp"
+#include "base/cp437.hpp"
+#include "base/picture.hpp"
+#include "model/codes.hpp"
 #include "model/worksheet_fields.hpp"
 
 namespace closewrite {

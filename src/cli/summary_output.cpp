@@ -4,7 +4,7 @@
 
 #include "cli/summary_figures.hpp"
 #include "cli/worksheet_commands.hpp"
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace closewrite {
 

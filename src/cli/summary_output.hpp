@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "worksheet/worksheet.hpp"
+#include "model/worksheet.hpp"
 
 namespace closewrite {
 

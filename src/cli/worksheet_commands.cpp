@@ -8,8 +8,8 @@
 
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
-#include "console/cp437.hpp"
-#include "files/net_sheet_format.hpp"
+#include "base/cp437.hpp"
+#include "model/net_sheet_format.hpp"
 #include "model/apply_entry.hpp"
 #include "model/entry_effects.hpp"
 #include "model/worksheet_fields.hpp"

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "setup/title_rate_table.hpp"
-#include "worksheet/worksheet.hpp"
+#include "model/title_rate_table.hpp"
+#include "model/worksheet.hpp"
 
 namespace closewrite {
 

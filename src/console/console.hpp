@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/screen.hpp"
-#include "platform/terminal_io.hpp"
+#include "console/terminal_io.hpp"
 
 namespace closewrite {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.hpp"
-#include "console/number_text.hpp"
+#include "base/cp437.hpp"
+#include "base/number_text.hpp"
 #include "console/screen.hpp"
 
 namespace closewrite {

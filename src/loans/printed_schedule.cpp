@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/picture.hpp"
 #include "base/single.hpp"
 #include "console/keys.hpp"
-#include "console/picture.hpp"
-#include "loans/amortization_math.hpp"
+#include "model/amortization_math.hpp"
+#include "model/rounding.hpp"
 #include "reports/printer_conventions.hpp"
-#include "shell/recovery.hpp"
-#include "worksheet/rounding.hpp"
+#include "screens/recovery.hpp"
 
 namespace closewrite {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "reports/printout.hpp"
-#include "shell/program.hpp"
+#include "screens/program.hpp"
 
 namespace closewrite {
 

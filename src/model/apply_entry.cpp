@@ -4,14 +4,14 @@
 #include <cctype>
 #include <optional>
 
-#include "console/number_text.hpp"
+#include "base/number_text.hpp"
+#include "model/codes.hpp"
 #include "model/entry_effects.hpp"
+#include "model/fha.hpp"
+#include "model/payment.hpp"
+#include "model/totals.hpp"
 #include "model/worksheet_fields.hpp"
 #include "model/worksheet_items.hpp"
-#include "worksheet/codes.hpp"
-#include "worksheet/fha.hpp"
-#include "worksheet/payment.hpp"
-#include "worksheet/totals.hpp"
 
 namespace closewrite {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/failure.hpp"
-#include "setup/title_rate_table.hpp"
-#include "worksheet/worksheet.hpp"
+#include "model/title_rate_table.hpp"
+#include "model/worksheet.hpp"
 
 namespace closewrite {
 

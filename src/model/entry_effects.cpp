@@ -3,13 +3,13 @@
 #include <initializer_list>
 
 #include "base/single.hpp"
-#include "worksheet/codes.hpp"
-#include "worksheet/fha.hpp"
-#include "worksheet/loan_terms.hpp"
-#include "worksheet/payment.hpp"
-#include "worksheet/percent.hpp"
-#include "worksheet/title_premium.hpp"
-#include "worksheet/totals.hpp"
+#include "model/codes.hpp"
+#include "model/fha.hpp"
+#include "model/loan_terms.hpp"
+#include "model/payment.hpp"
+#include "model/percent.hpp"
+#include "model/title_premium.hpp"
+#include "model/totals.hpp"
 
 namespace closewrite {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "setup/title_rate_table.hpp"
-#include "worksheet/recalculate.hpp"
-#include "worksheet/worksheet.hpp"
+#include "model/recalculate.hpp"
+#include "model/title_rate_table.hpp"
+#include "model/worksheet.hpp"
 
 namespace closewrite {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "worksheet/worksheet.hpp"
+#include "model/worksheet.hpp"
 
 namespace closewrite {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/entry_effects.hpp"
-#include "worksheet/worksheet.hpp"
+#include "model/worksheet.hpp"
 
 namespace closewrite {
 

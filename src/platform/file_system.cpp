@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/cp437.hpp"
 #include "base/failure.hpp"
-#include "console/cp437.hpp"
 
 namespace closewrite {
 namespace fs = std::filesystem;

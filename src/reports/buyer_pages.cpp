@@ -1,6 +1,6 @@
 #include <array>
 
-#include "console/picture.hpp"
+#include "base/picture.hpp"
 #include "reports/cost_lines.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/printer_conventions.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/worksheet.hpp"
 #include "reports/printout.hpp"
-#include "worksheet/worksheet.hpp"
 
 namespace closewrite {
 

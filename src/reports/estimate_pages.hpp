@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/worksheet.hpp"
 #include "reports/printout.hpp"
-#include "worksheet/worksheet.hpp"
 
 namespace closewrite {
 

@@ -1,9 +1,9 @@
 #include <array>
 
+#include "model/fha_allowable_costs.hpp"
 #include "reports/cost_lines.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
-#include "worksheet/fha_allowable_costs.hpp"
 
 namespace closewrite {
 

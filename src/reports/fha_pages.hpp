@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/worksheet.hpp"
 #include "reports/printout.hpp"
-#include "shell/program.hpp"
-#include "worksheet/worksheet.hpp"
+#include "screens/program.hpp"
 
 namespace closewrite {
 

@@ -1,7 +1,7 @@
-#include "console/picture.hpp"
+#include "base/picture.hpp"
+#include "model/fha_allowable_costs.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
-#include "worksheet/fha_allowable_costs.hpp"
 
 namespace closewrite {
 

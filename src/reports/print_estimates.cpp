@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/program.hpp"
+#include "screens/program.hpp"
 
 namespace closewrite {
 

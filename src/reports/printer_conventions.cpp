@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/picture.hpp"
+#include "base/picture.hpp"
 
 namespace closewrite {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "reports/printout.hpp"
-#include "shell/program.hpp"
+#include "screens/program.hpp"
 
 namespace closewrite {
 

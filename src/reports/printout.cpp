@@ -1,6 +1,6 @@
 #include "reports/printout.hpp"
 
-#include "shell/recovery.hpp"
+#include "screens/recovery.hpp"
 
 namespace closewrite {
 

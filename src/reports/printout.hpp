@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_text.hpp"
-#include "shell/program.hpp"
+#include "base/number_text.hpp"
+#include "screens/program.hpp"
 
 namespace closewrite {
 

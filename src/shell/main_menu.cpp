@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 #include "console/menu_choice.hpp"
-#include "setup/setup_menu.hpp"
-#include "setup/title_rates_file.hpp"
-#include "shell/program.hpp"
-#include "shell/recovery.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+#include "screens/setup/setup_files.hpp"
+#include "screens/setup/setup_menu.hpp"
+#include "screens/worksheet/command_loop.hpp"
 #include "shell/startup.hpp"
-#include "worksheet/command_loop.hpp"
 
 namespace closewrite {
 
@@ -78,7 +78,7 @@ int runProgram(Program& program) {
     console.locate(23, 65, false);
     program.normalColors();
     console.cls();
-    loadTitleRates(program);
+    loadTitleRates(program, program.files, program.titleRates);
     mainMenu(program);
     console.cls();
     console.refresh();

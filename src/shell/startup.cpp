@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string>
 
+#include "base/cp437.hpp"
 #include "base/failure.hpp"
-#include "console/cp437.hpp"
-#include "setup/settings_file.hpp"
-#include "shell/program.hpp"
+#include "model/settings_file.hpp"
+#include "screens/program.hpp"
 
 namespace closewrite {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli/cli_main.hpp"
-#include "files/net_sheet_format.hpp"
-#include "setup/settings_file.hpp"
-#include "setup/title_rates_file.hpp"
-#include "worksheet/worksheet.hpp"
+#include "model/net_sheet_format.hpp"
+#include "model/settings_file.hpp"
+#include "model/title_rates_file.hpp"
+#include "model/worksheet.hpp"
 #include "worksheet/worksheet_scenario.hpp"
 
 namespace closewrite::testing {

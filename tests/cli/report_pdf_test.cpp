@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/cp437.hpp"
 #include "cli/cli_error.hpp"
 #include "cli_fixture.hpp"
-#include "console/cp437.hpp"
 #include "support/poppler.hpp"
 
 namespace closewrite {

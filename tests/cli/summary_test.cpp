@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/cp437.hpp"
+#include "base/picture.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/summary_figures.hpp"
 #include "cli_fixture.hpp"
-#include "console/cp437.hpp"
-#include "console/picture.hpp"
-#include "console/snapshot.hpp"
+#include "testing/snapshot.hpp"
 
 namespace closewrite {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "console/colors.hpp"
 #include "console/input_field.hpp"
-#include "console/snapshot.hpp"
-#include "platform/headless.hpp"
+#include "testing/headless.hpp"
+#include "testing/snapshot.hpp"
 
 namespace closewrite {
 namespace {

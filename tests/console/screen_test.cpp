@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.hpp"
-#include "console/snapshot.hpp"
+#include "base/cp437.hpp"
+#include "testing/snapshot.hpp"
 
 namespace closewrite {
 namespace {

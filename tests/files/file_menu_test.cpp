@@ -1,4 +1,4 @@
-#include "files/file_menu.hpp"
+#include "screens/files/file_menu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/net_sheet_fixture.hpp"
-#include "files/net_sheet_format.hpp"
+#include "model/net_sheet_format.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/scenario.hpp"
 

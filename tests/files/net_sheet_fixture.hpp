@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "worksheet/worksheet.hpp"
+#include "model/worksheet.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace closewrite::testing {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/net_sheet_files.hpp"
+#include "screens/files/net_sheet_files.hpp"
 
 namespace closewrite {
 namespace {

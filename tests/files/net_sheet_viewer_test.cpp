@@ -1,12 +1,12 @@
-#include "files/net_sheet_viewer.hpp"
+#include "screens/files/net_sheet_viewer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "files/net_sheet_checks.hpp"
-#include "files/net_sheet_format.hpp"
-#include "setup/setup_menu.hpp"
+#include "model/net_sheet_format.hpp"
+#include "screens/setup/setup_menu.hpp"
 #include "support/scenario.hpp"
 
 namespace closewrite {

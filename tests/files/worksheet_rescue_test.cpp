@@ -1,6 +1,6 @@
 // What is left of a worksheet when the program is ended while it is open: a rescue file only
 // for a worksheet changed since it was cleared, opened or saved, and never over another file.
-#include "files/worksheet_rescue.hpp"
+#include "screens/files/worksheet_rescue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <string>
 
 #include "files/net_sheet_fixture.hpp"
-#include "files/net_sheet_format.hpp"
+#include "model/net_sheet_format.hpp"
+#include "screens/session.hpp"
 #include "shell/main_menu.hpp"
 #include "support/scenario.hpp"
 
@@ -22,7 +23,7 @@ using testing::Scenario;
 std::string endedAfter(Scenario& s, const std::string& keys) {
     s.type(keys);
     EXPECT_THROW(mainMenu(s.program), ScriptExhausted);
-    return rescueWorksheet(s.program);
+    return rescueWorksheet(s.program, s.program.files);
 }
 
 std::string rescueLine(const Scenario& s, const std::string& name) {
@@ -125,10 +126,10 @@ TEST(WorksheetRescue, TheRescueGoesIntoTheProgramsDirectory) {
 TEST(WorksheetRescue, AFolderThatTakesNoFileIsSaidSo) {
     Scenario s;
     FileSystem gone(s.dir.path() / "gone");
-    Program elsewhere(s.console, gone);
-    elsewhere.noteWorksheetUnchanged();
-    elsewhere.worksheet.buyerName = "PAT";
-    const std::string line = rescueWorksheet(elsewhere);
+    Session session;
+    session.noteWorksheetUnchanged();
+    session.worksheet.buyerName = "PAT";
+    const std::string line = rescueWorksheet(session, gone);
     EXPECT_EQ(
         line.rfind("closewrite: the worksheet had not been saved and could not be rescued: ", 0),
         0u)

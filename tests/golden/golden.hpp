@@ -30,14 +30,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp437.hpp"
 #include "console/console.hpp"
-#include "console/cp437.hpp"
 #include "console/screen.hpp"
+#include "console/terminal_io.hpp"
 #include "platform/file_system.hpp"
 #include "platform/printer/printer_destination.hpp"
-#include "platform/terminal_io.hpp"
+#include "screens/program.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/program.hpp"
 #include "support/temp_dir.hpp"
 
 namespace closewrite::golden {

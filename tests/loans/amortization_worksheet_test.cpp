@@ -1,11 +1,11 @@
-#include "loans/amortization_worksheet.hpp"
+#include "screens/loans/amortization_worksheet.hpp"
 
 #include <gtest/gtest.h>
 
-#include "console/number_text.hpp"
-#include "loans/adjustable_rate.hpp"
-#include "loans/amortization_options.hpp"
+#include "base/number_text.hpp"
 #include "loans/loan_scenario.hpp"
+#include "screens/loans/adjustable_rate.hpp"
+#include "screens/loans/amortization_options.hpp"
 
 namespace closewrite {
 namespace {

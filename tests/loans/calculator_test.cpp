@@ -1,4 +1,4 @@
-#include "loans/calculator.hpp"
+#include "screens/loans/calculator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(Calculator, OneOperationShowsItsResultAndKeepsIt) {
         s.console.cls();
         s.program.calcResult = c.before;
         s.type(c.keys);
-        calculator(s.program);
+        calculator(s.program, s.program.calcResult);
         EXPECT_TEXT(s.screen(), 22, 40, c.shown) << c.keys;
         EXPECT_EQ(s.program.calcResult, c.after) << c.keys;
         EXPECT_EQ(s.frameWith(23, "Invalid Entry Try Again") != nullptr, c.failure) << c.keys;
@@ -50,7 +50,7 @@ TEST(Calculator, EntriesAndPromptsOnTheBottomRows) {
     s.program.normalColors();
     s.console.cls();
     s.type("1234567\r-1234567\r");
-    calculator(s.program);
+    calculator(s.program, s.program.calcResult);
     const Screen& screen = s.screen();
     // The second number has one digit position fewer than the first.
     EXPECT_TEXT(screen, 22, 5, "1234567.00");
@@ -83,16 +83,16 @@ TEST(Calculator, AKeyWithoutACharacterIsNoOperator) {
     Scenario s;
     // Alt+X comes as 0 and scan code 45, the code of "-".
     s.type("9\r").press(key::extended(45)).type("*2\r");
-    calculator(s.program);
+    calculator(s.program, s.program.calcResult);
     EXPECT_EQ(s.program.calcResult, 18.0f);
 }
 
 TEST(Calculator, TheResultIsKeptFromOneUseToTheNext) {
     Scenario s;
     s.type("2\r*21\r");
-    calculator(s.program);
+    calculator(s.program, s.program.calcResult);
     s.type("1\r\r1\r");
-    calculator(s.program);
+    calculator(s.program, s.program.calcResult);
     EXPECT_TEXT(s.screen(), 22, 40, "=    42.00");
     EXPECT_EQ(s.program.calcResult, 42.0f);
 }

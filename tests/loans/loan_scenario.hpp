@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
+#include "model/payment.hpp"
 #include "support/scenario.hpp"
-#include "worksheet/payment.hpp"
 
 namespace closewrite::testing {
 

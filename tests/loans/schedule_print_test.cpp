@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "loans/amortization_worksheet.hpp"
 #include "loans/loan_scenario.hpp"
 #include "platform/printer/file_printer.hpp"
 #include "platform/printer/printer_port.hpp"
+#include "screens/loans/amortization_worksheet.hpp"
 
 namespace closewrite {
 namespace {

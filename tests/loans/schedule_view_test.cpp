@@ -1,9 +1,9 @@
-#include "loans/schedule_view.hpp"
+#include "screens/loans/schedule_view.hpp"
 
 #include <gtest/gtest.h>
 
-#include "loans/amortization_worksheet.hpp"
 #include "loans/loan_scenario.hpp"
+#include "screens/loans/amortization_worksheet.hpp"
 
 namespace closewrite {
 namespace {

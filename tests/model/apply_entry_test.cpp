@@ -11,9 +11,9 @@
 
 #include "cli/cli_fixture.hpp"
 #include "model/typed_entries.hpp"
-#include "files/net_sheet_format.hpp"
 #include "model/entry_effects.hpp"
-#include "setup/title_rates_file.hpp"
+#include "model/net_sheet_format.hpp"
+#include "model/title_rates_file.hpp"
 
 namespace closewrite {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.hpp"
 #include "cli/cli_fixture.hpp"
-#include "console/number_text.hpp"
-#include "console/snapshot.hpp"
-#include "files/net_sheet_format.hpp"
+#include "model/net_sheet_format.hpp"
 #include "model/worksheet_fields.hpp"
+#include "testing/snapshot.hpp"
 
 namespace closewrite {
 namespace {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 #include "console/screen.hpp"
-#include "platform/terminal/pseudo_terminal.hpp"
 #include "platform/terminal/screen_diff.hpp"
 #include "platform/terminal/terminal_signals.hpp"
+#include "testing/pseudo_terminal.hpp"
 
 namespace closewrite {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "console/screen.hpp"
-#include "platform/terminal/pseudo_terminal.hpp"
 #include "platform/terminal/terminal_signals.hpp"
+#include "testing/pseudo_terminal.hpp"
 
 namespace closewrite {
 namespace {

@@ -1,8 +1,8 @@
-#include "setup/setup_menu.hpp"
+#include "screens/setup/setup_menu.hpp"
 
 #include <gtest/gtest.h>
 
-#include "setup/settings_file.hpp"
+#include "model/settings_file.hpp"
 #include "support/scenario.hpp"
 
 namespace closewrite {

@@ -1,8 +1,8 @@
-#include "setup/title_rate_editor.hpp"
+#include "screens/setup/title_rate_editor.hpp"
 
 #include <gtest/gtest.h>
 
-#include "setup/title_rates_file.hpp"
+#include "screens/setup/setup_files.hpp"
 #include "shell/main_menu.hpp"
 #include "support/scenario.hpp"
 
@@ -227,7 +227,7 @@ TEST(TitleRates, FirstStartCreatesTheFileWithDefaults) {
     Scenario s;
     s.program.normalColors();
     s.console.cls();
-    loadTitleRates(s.program);
+    loadTitleRates(s.program, s.program.files, s.program.titleRates);
     EXPECT_EQ(s.dir.read("PTITLE.DST"), kDefaultRates);
     const auto* hint = s.frameWith(23, "RUN SYSEM SET UP");
     ASSERT_NE(hint, nullptr);
@@ -245,7 +245,7 @@ TEST(TitleRates, ShortOrDamagedFileKeepsWhatItHolds) {
           Case{"", 3, 25, 1.5f}, Case{"1,2,3,4,5,6,7,8,9,10\r\n", 1, 5, 9}}) {
         Scenario s;
         s.dir.write("ptitle.dst", c.bytes);
-        loadTitleRates(s.program);
+        loadTitleRates(s.program, s.program.files, s.program.titleRates);
         EXPECT_EQ(s.program.titleRates.titleRateBuyer1, c.buyer1) << c.bytes;
         EXPECT_EQ(s.program.titleRates.titleBinderFee, c.binder) << c.bytes;
         EXPECT_EQ(s.program.titleRates.titleRateOwner4, c.owner4) << c.bytes;

@@ -1,4 +1,4 @@
-#include "shell/recovery.hpp"
+#include "screens/recovery.hpp"
 
 #include <gtest/gtest.h>
 

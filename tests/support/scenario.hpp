@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/cp437.hpp"
 #include "console/console.hpp"
-#include "console/cp437.hpp"
-#include "console/snapshot.hpp"
 #include "platform/file_system.hpp"
-#include "platform/headless.hpp"
-#include "shell/program.hpp"
+#include "screens/program.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/headless.hpp"
+#include "testing/snapshot.hpp"
 
 namespace closewrite::testing {
 

@@ -1,5 +1,5 @@
 // The worksheet command loop: dispatch, what it redraws afterwards, and the way back.
-#include "worksheet/command_loop.hpp"
+#include "screens/worksheet/command_loop.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/picture.hpp"
+#include "base/picture.hpp"
 #include "detail_scenario.hpp"
 
 namespace closewrite {

@@ -1,7 +1,7 @@
 // Item 26: recording fees and the deed and note stamps, each charged to one side only.
 #include <gtest/gtest.h>
 
-#include "console/picture.hpp"
+#include "base/picture.hpp"
 #include "detail_scenario.hpp"
 
 namespace closewrite {

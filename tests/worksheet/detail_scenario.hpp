@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "console/keys.hpp"
+#include "screens/worksheet/detail_screens.hpp"
 #include "support/scenario.hpp"
-#include "worksheet/detail_screens.hpp"
 
 namespace closewrite::testing {
 

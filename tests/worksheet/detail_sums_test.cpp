@@ -4,7 +4,7 @@
 #include <string>
 
 #include "detail_scenario.hpp"
-#include "worksheet/totals.hpp"
+#include "model/totals.hpp"
 #include "worksheet_fields.hpp"
 
 namespace closewrite {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/keys.hpp"
+#include "screens/worksheet/fha_screen.hpp"
 #include "support/scenario.hpp"
-#include "worksheet/fha_screen.hpp"
 
 namespace closewrite::testing {
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "console/number_text.hpp"
-#include "console/picture.hpp"
+#include "base/number_text.hpp"
+#include "base/picture.hpp"
 #include "fha_screen_scenario.hpp"
 
 namespace closewrite {

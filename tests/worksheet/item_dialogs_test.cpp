@@ -1,10 +1,10 @@
 // The entry dialogs of the worksheet items, typed at through the command loop.
-#include "worksheet/item_dialogs.hpp"
+#include "screens/worksheet/item_dialogs.hpp"
 
 #include <gtest/gtest.h>
 
 #include "console/entry_prompt.hpp"
-#include "worksheet/value_display.hpp"
+#include "screens/worksheet/value_display.hpp"
 #include "worksheet_scenario.hpp"
 
 namespace closewrite {

@@ -1,5 +1,5 @@
 // Item 27: PMI, MIP or VA funding fee as percentages of the loan.
-#include "worksheet/mip_dialog.hpp"
+#include "screens/worksheet/mip_dialog.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Item 32: the monthly assessments window.
-#include "worksheet/monthly_assessments.hpp"
+#include "screens/worksheet/monthly_assessments.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The New command: a cleared worksheet and every item asked in order.
-#include "worksheet/new_walk_through.hpp"
+#include "screens/worksheet/new_walk_through.hpp"
 
 #include <gtest/gtest.h>
 

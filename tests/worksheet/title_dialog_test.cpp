@@ -1,5 +1,5 @@
 // Item 19: title insurance worked out from the rate table or typed by hand.
-#include "worksheet/title_dialog.hpp"
+#include "screens/worksheet/title_dialog.hpp"
 
 #include <gtest/gtest.h>
 

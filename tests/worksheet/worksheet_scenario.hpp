@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/worksheet.hpp"
+#include "screens/worksheet/command_loop.hpp"
 #include "support/scenario.hpp"
-#include "worksheet/command_loop.hpp"
-#include "worksheet/worksheet.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace closewrite::testing {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/number_text.hpp"
-#include "worksheet/bottom_area.hpp"
-#include "worksheet/value_display.hpp"
-#include "worksheet/worksheet_form.hpp"
+#include "base/number_text.hpp"
+#include "screens/worksheet/bottom_area.hpp"
+#include "screens/worksheet/value_display.hpp"
+#include "screens/worksheet/worksheet_form.hpp"
 #include "worksheet_scenario.hpp"
 
 namespace closewrite {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace closewrite {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 #include "platform/terminal/screen_diff.hpp"
 
 namespace closewrite {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/terminal_io.hpp"
 #include "platform/terminal/palette.hpp"
-#include "platform/terminal_io.hpp"
 
 namespace closewrite {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "console/cp437.hpp"
+#include "base/cp437.hpp"
 
 namespace closewrite {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/keys.hpp"
-#include "platform/terminal_io.hpp"
+#include "console/terminal_io.hpp"
 
 namespace closewrite {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/terminal_io.hpp"
+#include "console/terminal_io.hpp"
 
 namespace closewrite {
 

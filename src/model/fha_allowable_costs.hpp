@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/worksheet.hpp"
+
+namespace closewrite {
+
+// The FHA-allowable closing costs of one side: survey, loan origination, title insurance, credit
+// report, recording fee, deed stamp, note stamp, appraisal, attorney fee and intangible tax,
+// added left to right in that order in extended precision and not yet rounded.
+long double fhaAllowableBuyerSum(const Worksheet& worksheet);
+long double fhaAllowableSellerSum(const Worksheet& worksheet);
+
+// The same sums rounded once, as stored results are: a sum beyond the float range raises the
+// overflow failure.
+float fhaAllowableBuyerCosts(const Worksheet& worksheet);
+float fhaAllowableSellerCosts(const Worksheet& worksheet);
+
+}  // namespace closewrite

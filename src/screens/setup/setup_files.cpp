@@ -1,0 +1,36 @@
+#include "screens/setup/setup_files.hpp"
+
+#include "model/settings_file.hpp"
+#include "model/title_rates_file.hpp"
+#include "screens/recovery.hpp"
+
+namespace closewrite {
+
+void saveSettings(Ui& ui, FileSystem& files, const Settings& settings) {
+    runStep(ui, [&] { files.writeFile("AGENT.INI", settingsFileText(settings)); });
+}
+
+void readTitleRatesFile(Ui& ui, FileSystem& files, TitleRateTable& rates) {
+    runStep(ui, [&] {
+        TitleRateTable read;
+        readTitleRatesText(files.readFile("PTITLE.DST"), read);
+        rates = read;
+    });
+}
+
+void loadTitleRates(Ui& ui, FileSystem& files, TitleRateTable& rates) {
+    if (files.fileExists("ptitle.dst")) {
+        readTitleRatesFile(ui, files, rates);
+        return;
+    }
+    rates = TitleRateTable{};
+    ui.console.printAt(23, 20, "RUN SYSEM SET UP TO CHANGE DEFAULT SETTINGS ");
+    ui.console.pause(3);
+    saveTitleRates(ui, files, rates);
+}
+
+void saveTitleRates(Ui& ui, FileSystem& files, const TitleRateTable& rates) {
+    runStep(ui, [&] { files.writeFile("PTITLE.DST", titleRatesFileText(rates)); });
+}
+
+}  // namespace closewrite

@@ -1,0 +1,100 @@
+#include "screens/setup/setup_menu.hpp"
+
+#include <string>
+
+#include "base/cp437.hpp"
+#include "base/typed_number.hpp"
+#include "console/menu_choice.hpp"
+#include "screens/files/net_sheet_viewer.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+#include "screens/setup/setup_files.hpp"
+#include "screens/setup/support_pages.hpp"
+#include "screens/setup/title_rate_editor.hpp"
+
+namespace closewrite {
+
+namespace {
+
+void drawSetupMenu(Program& program, const std::string& prompt) {
+    Console& console = program.console;
+    program.normalColors();
+    console.cls();
+    console.printAt(5, 20, "      SET UP SYSTEM DATA FILES    ");
+    console.printAt(8, 20, cp437("◄1►    CHANGE TITLE INSURANCE DATA    "));
+    console.printAt(9, 20, cp437("◄2►    VIEW FILES ON DISK                "));
+    console.printAt(10, 20, cp437("◄3►    SET DISPLAY COLOR OPTIONS"));
+    console.printAt(11, 20, cp437("◄4►    SET UP PRINTER           "));
+    console.printAt(12, 20, cp437("◄5►    About CLOSEWRITE Support "));
+    console.printAt(13, 20, cp437("◄Q►    QUIT"));
+    console.printAt(20, 30, prompt);
+    console.locate(20, 52);
+}
+
+// Shows a prompt in the alert colours and reads a line after it until the line holds one number
+// (an empty line is 0); any other line is refused with "Redo from start" and the prompt comes
+// again on the next line.
+float askNumber(Program& program, int row, int col, const std::string& prompt) {
+    Console& console = program.console;
+    program.alertColors();
+    console.locate(row, col);
+    console.showCursor(true);
+    while (true) {
+        console.print(prompt);
+        const std::string line = console.readLine();
+        if (const auto value = parseWholeNumber(line)) {
+            console.showCursor(false);
+            return *value;
+        }
+        // A line typed on the last row leaves the cursor there: scroll it up before the message.
+        if (console.lineEndedOnLastRow()) console.printLine();
+        console.printLine("Redo from start");
+    }
+}
+
+}  // namespace
+
+void colorOption(Program& program) {
+    program.settings.monochrome =
+        askNumber(program, 18, 15, cp437("ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR "));
+    saveSettings(program, program.files, program.settings);
+    program.colors = deriveColorScheme(program.settings.monochrome);
+}
+
+void printerOption(Program& program) {
+    program.settings.printerType = askNumber(
+        program, 18, 10, cp437("ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET "));
+    saveSettings(program, program.files, program.settings);
+}
+
+void setupMenu(Program& program) {
+    std::string prompt = " Your Selection Please ";
+    while (true) {
+        drawSetupMenu(program, prompt);
+        const char choice = readMenuChoice(program.console, "123456Q");
+        if (choice == 'Q') return;
+        if (choice == '6') prompt = " Invalid Choice! Select Again. ";
+        // Whatever fails inside a choice and is not handled there ends that choice only.
+        runStep(program, [&] {
+            switch (choice) {
+                case '1':
+                    titleRateEditor(program);
+                    break;
+                case '2':
+                    viewNetSheet(program);
+                    break;
+                case '3':
+                    colorOption(program);
+                    break;
+                case '4':
+                    printerOption(program);
+                    break;
+                case '5':
+                    supportPages(program);
+                    break;
+            }
+        });
+    }
+}
+
+}  // namespace closewrite

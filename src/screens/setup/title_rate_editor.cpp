@@ -1,0 +1,168 @@
+#include "screens/setup/title_rate_editor.hpp"
+
+#include "base/cp437.hpp"
+#include "base/number_text.hpp"
+#include "base/picture.hpp"
+#include "base/single.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+#include "screens/setup/setup_files.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr int kFirstRow = 9;
+constexpr int kLastRow = 13;  // the binder fee, in the buyer column only
+constexpr int kBuyerCol = 58;
+constexpr int kOwnerCol = 68;
+
+// The rows of the table: the band's line with its two rates, then the binder fee, which has only
+// the buyer column.
+struct RateRow {
+    const char* picture;
+    float TitleRateTable::*buyer;
+    float TitleRateTable::*owner;
+};
+constexpr RateRow kRateRows[] = {
+    {"Less than $100,000        $ ##.##     ##.##", &TitleRateTable::titleRateBuyer1,
+     &TitleRateTable::titleRateOwner1},
+    {"$100,000 - $500,000       $ ##.##     ##.##", &TitleRateTable::titleRateBuyer2,
+     &TitleRateTable::titleRateOwner2},
+    {"$500,000 - $1,000,000     $ ##.##     ##.##", &TitleRateTable::titleRateBuyer3,
+     &TitleRateTable::titleRateOwner3},
+    {"$1,000,000 - $10,000,000  $ ##.##     ##.##", &TitleRateTable::titleRateBuyer4,
+     &TitleRateTable::titleRateOwner4},
+    {"COMMITMENT / BINDER FEE   $###.##", &TitleRateTable::titleBinderFee, nullptr},
+};
+
+float& cellValue(TitleRateTable& r, int row, int col) {
+    const RateRow& rateRow = kRateRows[row - kFirstRow];
+    return r.*(col == kBuyerCol ? rateRow.buyer : rateRow.owner);
+}
+
+const char* cellPicture(int row) {
+    return row == kLastRow ? "###.##" : " ##.##";
+}
+
+void drawEditor(Program& program) {
+    Console& console = program.console;
+    const TitleRateTable& r = program.titleRates;
+    // Rates too large for the example leave it at 0, after the recovery's message.
+    float example = 0;
+    runStep(program, [&] {
+        example = toSingle(static_cast<long double>(r.titleRateBuyer1) * 50 + r.titleBinderFee);
+    });
+    program.normalColors();
+    console.printAt(3, 30, "TITLE INSURANCE ");
+    console.printAt(5, 10, "LOAN BALANCE DIVIDED BY 1000 * COST PER THOUSAND + ADD ON COST");
+    console.printAt(7, 30, "                            RATE PER $1000 ");
+    console.printAt(8, 30, "                            BUYER     OWNER");
+    for (int row = kFirstRow; row <= kLastRow; ++row) {
+        const RateRow& rateRow = kRateRows[row - kFirstRow];
+        console.printAt(row, 31,
+                        rateRow.owner
+                            ? formatPicture(rateRow.picture, {r.*rateRow.buyer, r.*rateRow.owner})
+                            : formatPicture(rateRow.picture, {r.*rateRow.buyer}));
+    }
+    console.printAt(16, 10,
+                    formatPicture(" EXAMPLE : $50,000 / 1000 * $##.##  +  $##.##  =   $###.##    ",
+                                  {r.titleRateBuyer1, r.titleBinderFee, example}));
+    program.fieldColors();
+    console.printAt(18, 16, "The program uses these Title Insurance Rates to  ");
+    console.printAt(19, 16, "calculate the Title Insurance Amount for you.    ");
+    console.printAt(20, 16, "You can change the rates to suit you application.");
+    console.printAt(22, 16, cp437("Press Enter ◄──┘ to Select or Change, Esc to EXIT"));
+    console.printAt(23, 16, cp437("Use the ← → ↑ ↓ cursor keys to move to Entry Item"));
+}
+
+void saveAndLeave(Program& program) {
+    Console& console = program.console;
+    console.showCursor(false);
+    saveTitleRates(program, program.files, program.titleRates);
+    program.alertColors();
+    console.printAt(23, 16, "                   FILE SAVED                    ");
+    console.pause(1);
+    program.normalColors();
+    console.printAt(23, 16, std::string(49, ' '));
+}
+
+// Reads a new value into the cell under the cursor and shows it there; a number too large for a
+// rate goes to the recovery and the cell keeps its value.
+void editCell(Program& program) {
+    InputField& field = program.field;
+    field.fieldWidth = 6;
+    readField(program.console, program.colors, field);
+    float& value = cellValue(program.titleRates, field.fieldRow, field.fieldCol);
+    runStep(program, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
+    program.normalColors();
+    program.console.printAt(field.fieldRow, field.fieldCol,
+                            formatPicture(cellPicture(field.fieldRow), {value}));
+}
+
+}  // namespace
+
+void titleRateEditor(Program& program) {
+    Console& console = program.console;
+    program.normalColors();
+    console.cls();
+    if (program.files.fileExists("ptitle.dst")) {
+        readTitleRatesFile(program, program.files, program.titleRates);
+    } else {
+        program.titleRates = TitleRateTable{};
+    }
+    drawEditor(program);
+
+    InputField& field = program.field;
+    field.fieldRow = kFirstRow;
+    field.fieldCol = kBuyerCol;
+    field.fieldWidth = 6;
+    int lastDownRow = 0;  // the row the latest down arrow left the cursor on; none yet
+    while (true) {
+        console.locate(field.fieldRow, field.fieldCol);
+        console.showCursor(true, true);
+        const std::string k = console.pollKey();
+        if (k.empty()) continue;
+        if (k.size() == 2) {
+            switch (static_cast<unsigned char>(k[1])) {
+                case key::scan::down:
+                    if (field.fieldRow == kLastRow && lastDownRow == kLastRow) {
+                        saveAndLeave(program);
+                        return;
+                    }
+                    if (field.fieldRow < kLastRow) ++field.fieldRow;
+                    lastDownRow = field.fieldRow;
+                    break;
+                case key::scan::up:
+                    if (field.fieldRow > kFirstRow) --field.fieldRow;
+                    break;
+                case key::scan::left:
+                    field.fieldCol = kBuyerCol;
+                    break;
+                case key::scan::right:
+                    field.fieldCol = kOwnerCol;
+                    break;
+                default:
+                    break;
+            }
+            continue;
+        }
+        if (k[0] == key::esc) {
+            saveAndLeave(program);
+            return;
+        }
+        if (k[0] != key::enter) continue;
+        if (field.fieldRow == kLastRow && field.fieldCol == kOwnerCol) {
+            saveAndLeave(program);
+            return;
+        }
+        editCell(program);
+        if (field.fieldRow == kLastRow) {
+            saveAndLeave(program);
+            return;
+        }
+        ++field.fieldRow;
+    }
+}
+
+}  // namespace closewrite

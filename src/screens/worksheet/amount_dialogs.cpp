@@ -1,0 +1,168 @@
+// The dialogs of the items in the table of items (model/worksheet_items.hpp), and of the down
+// payment, loan amount, rate and term.
+#include "base/picture.hpp"
+#include "console/entry_prompt.hpp"
+#include "model/codes.hpp"
+#include "model/entry_effects.hpp"
+#include "model/worksheet_items.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+#include "screens/worksheet/dialog_steps.hpp"
+#include "screens/worksheet/item_dialogs.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr const char* kAmount = "######.##";
+constexpr int kPercentAmountWidth = 9;
+
+void textEntry(Program& program, const WorksheetItem& item) {
+    std::string& text = program.worksheet.*item.text;
+    showPrompt(program, formatPicture(item.prompt, {text}), item.promptCol);
+    enterText(program, item.row, item.cols[0], item.width, text);
+    showSpaces(program, item.row, item.cols[0], item.width);
+    showText(program, item.row, item.cols[0],
+             formatPicture("\\                            \\", {text}));
+    clearPrompt(program);
+}
+
+void showFollowing(Program& program, const ShownAmount& shown) {
+    runStep(program, [&] { shown.effect(program.worksheet, program.titleRates); });
+    showValue(program, shown.row, shown.col, kAmount, program.worksheet.*shown.amount);
+}
+
+void amountEntry(Program& program, const WorksheetItem& item) {
+    float& value = program.worksheet.*item.numbers[0];
+    showPrompt(program, formatPicture(item.prompt, {value}), item.promptCol);
+    enterNumber(program, item.row, item.cols[0], item.width, value);
+    showValue(program, item.row, item.cols[0], item.picture, value);
+    clearPrompt(program);
+    for (const ShownAmount& shown : item.follows) {
+        if (shown.effect != nullptr) showFollowing(program, shown);
+    }
+}
+
+// Both columns, the prompt filled with each column's amount and the extra figure, if any.
+void costColumns(Program& program, const WorksheetItem& item, const char* prompt, int promptCol,
+                 const float* extra) {
+    Worksheet& w = program.worksheet;
+    for (std::size_t column = 0; column < 2; ++column) {
+        float& amount = w.*item.numbers[column];
+        const std::string shown = extra != nullptr ? formatPicture(prompt, {amount, *extra})
+                                                   : formatPicture(prompt, {amount});
+        showPrompt(program, shown, promptCol);
+        enterNumber(program, item.row, item.cols[column], item.width, amount);
+        showValue(program, item.row, item.cols[column], kAmount, amount);
+    }
+    clearPrompt(program);
+}
+
+void namedCostEntry(Program& program, const WorksheetItem& item) {
+    std::string& name = program.worksheet.*item.text;
+    showPrompt(program, formatPicture(item.prompt, {name}), item.promptCol);
+    enterText(program, item.row, kCostNameCol, kCostNameWidth, name);
+    showText(program, item.row, kCostNameCol, formatPicture("\\             \\", {name}));
+    clearPrompt(program);
+    costColumns(program, item, kCostAmountPrompt, 15, nullptr);
+}
+
+void percentEntry(Program& program, const WorksheetItem& item) {
+    Worksheet& w = program.worksheet;
+    for (std::size_t column = 0; column < 2; ++column) {
+        float& percent = w.*item.numbers[column];
+        paintCells(program, item.row, item.follows[column].col, kPercentAmountWidth);
+        showPrompt(program, formatPicture(item.prompt, {percent}), item.promptCol);
+        // The typed percentage echoes from the percentage cell; nothing is painted for it.
+        enterNumber(program, item.row, item.cols[0], 0, percent);
+        showFollowing(program, item.follows[column]);
+    }
+    clearPrompt(program);
+    program.console.showCursor(false);
+    const float seller = w.*item.numbers[0];
+    showValue(program, item.row, item.cols[0], "#.###", seller > 0 ? seller : w.*item.numbers[1]);
+}
+
+}  // namespace
+
+void itemDialog(Program& program, const WorksheetItem& item) {
+    switch (item.form) {
+        case ItemForm::text:
+            textEntry(program, item);
+            break;
+        case ItemForm::amount:
+            amountEntry(program, item);
+            break;
+        case ItemForm::costPair:
+            costColumns(program, item, item.prompt, item.promptCol, nullptr);
+            break;
+        case ItemForm::mipEscrowPair: {
+            // Offered as a guide only.
+            float twoMonths = 0;
+            runStep(program, [&] { twoMonths = twoMonthsMipEstimate(program.worksheet); });
+            costColumns(program, item, item.prompt, item.promptCol, &twoMonths);
+            break;
+        }
+        case ItemForm::namedCostPair:
+            namedCostEntry(program, item);
+            break;
+        case ItemForm::percentPair:
+            percentEntry(program, item);
+            break;
+    }
+}
+
+void itemDialog(Program& program, int item) {
+    if (const WorksheetItem* found = worksheetItem(item)) itemDialog(program, *found);
+}
+
+void downPaymentDialog(Program& program) {
+    Worksheet& w = program.worksheet;
+    if (codeIs(w.loanType, "2")) {
+        // The FHA down payment is the minimum plus what is typed here.
+        showPrompt(program,
+                   formatPicture("Enter Additional Down Payment Amount > FHA Minimum   -  FHA "
+                                 "Minimum = #####.##",
+                                 {w.fhaMinimumDown}),
+                   2);
+        enterNumber(program, 4, 45, 9, w.additionalDown);
+        showValue(program, 4, 44, "$######.##", w.downPayment);
+    } else {
+        showPrompt(program,
+                   formatPicture("Enter Down Payment Amount - Current entry amount is $######.##",
+                                 {w.downPayment}),
+                   10);
+        enterNumber(program, 4, 45, 9, w.downPayment);
+        showValue(program, 4, 44, " ######.##", w.downPayment);
+    }
+    clearPrompt(program);
+}
+
+void loanAmountDialog(Program& program) {
+    Worksheet& w = program.worksheet;
+    showHelpLine(program.console, program.colors);
+    enterNumber(program, 4, 70, 10, w.loanAmount);
+    showValue(program, 4, 69, "########.##", w.loanAmount);
+}
+
+void interestRateDialog(Program& program) {
+    Worksheet& w = program.worksheet;
+    showSpaces(program, 5, 11, 3);
+    showPrompt(program,
+               formatPicture("Enter Loan Interest Rate, Current Interest Rate is #####.###",
+                             {w.interestRate}),
+               8);
+    enterNumber(program, 5, 10, 5, w.interestRate);
+    showValue(program, 5, 10, "##.##", w.interestRate);
+    clearPrompt(program);
+}
+
+void termDialog(Program& program) {
+    Worksheet& w = program.worksheet;
+    showPrompt(program, formatPicture("Enter Term of Loan, Current Term is ###", {w.termYears}), 9);
+    enterNumber(program, 5, 26, 3, w.termYears);
+    showValue(program, 5, 26, "## ", w.termYears);
+    clearPrompt(program);
+}
+
+}  // namespace closewrite

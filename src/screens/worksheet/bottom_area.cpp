@@ -1,0 +1,76 @@
+#include "screens/worksheet/bottom_area.hpp"
+
+#include "base/cp437.hpp"
+#include "base/picture.hpp"
+#include "model/totals.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr const char* kTotal = "########.##";
+
+void labelAndAmount(Console& console, int row, int labelCol, const char* label, int amountCol,
+                    float amount) {
+    console.locate(row, labelCol);
+    console.printLine(cp437(label));
+    console.locate(row, amountCol);
+    console.printLine(formatPicture(kTotal, {amount}));
+}
+
+}  // namespace
+
+void drawBottomArea(Program& program) {
+    Console& console = program.console;
+    Worksheet& w = program.worksheet;
+    program.normalColors();
+    labelAndAmount(console, 17, 45, "TOTAL BUYERS COST     $", 69, w.totalBuyersCost);
+    labelAndAmount(console, 17, 4, "TOTAL SELLERS COST   $", 29, w.totalSellersCost);
+    labelAndAmount(console, 18, 1, "31►LESS CREDITS         $", 29, w.sellerCredits);
+    console.locate(18, 42);
+    console.printLine(cp437("30►LESS: EARNEST MONEY   $"));
+    labelAndAmount(console, 19, 4, "SALES PRICE          $", 29, w.salePrice);
+    labelAndAmount(console, 19, 45, "PLUS: DOWN PAYMENT    $", 69, w.downPayment);
+    runStep(program, [&] { computeNetResults(w); });
+    program.normalColors();
+    labelAndAmount(console, 20, 4, "SELLERS NET PROCEEDS $", 29, w.sellersNetProceeds);
+    labelAndAmount(console, 20, 45, "BUYER'S COST @ CLOSING$", 69, w.buyersCostAtClosing);
+    console.printAt(
+        21, 1,
+        formatPicture(
+            cp437(
+                "32►Fees + Pri####.##  Int####.##  Ins###.##  Tax###.## PMI###.## = Pmt $####.##"),
+            {w.monthlyPrincipal, w.monthlyInterest, w.monthlyInsurance, w.monthlyTaxes,
+             w.mipEscrowBuyer / 2, w.totalMonthlyPayment}));
+}
+
+void drawMenuBar(Program& program) {
+    struct Command {
+        const char* key;
+        const char* caption;
+    };
+    static constexpr Command kCommands[] = {
+        {"/", "Calculator "}, {"#", "Change "}, {"P", "Print "}, {"F", "File  "},
+        {"A", "Amortize  "},  {"FHA", "  "},    {"N", "New  "},  {"Q", " Quit "},
+    };
+    Console& console = program.console;
+    program.normalColors();
+    console.printAt(25, 1, " ");
+    for (const Command& command : kCommands) {
+        program.normalColors();
+        console.print(cp437("◄"));
+        program.hotColors();
+        console.print(command.key);
+        program.normalColors();
+        console.print(cp437("►"));
+        console.print(command.caption);
+    }
+    console.showCursor(false);
+    program.normalColors();
+    console.printAt(
+        23, 1, "                          Enter Choice and Press ENTER                          ");
+}
+
+}  // namespace closewrite

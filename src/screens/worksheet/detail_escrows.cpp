@@ -1,0 +1,157 @@
+#include "screens/worksheet/detail_screens.hpp"
+
+#include <string_view>
+
+#include "base/single.hpp"
+#include "model/entry_effects.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+#include "screens/worksheet/detail_entries.hpp"
+#include "screens/worksheet/detail_frame.hpp"
+
+// Items 18 (tax escrow) and 20 (hazard insurance escrow), twins: a yearly amount, its monthly
+// figure and a number of months escrowed; the escrow is the monthly figure times the months.
+
+namespace closewrite {
+
+namespace {
+
+constexpr int kPromptRow = 16;
+constexpr int kYearlyRow = 8;
+constexpr int kMonthlyRow = 9;
+constexpr int kMonthsRow = 10;
+constexpr int kSubtotalRow = 15;
+// Month counts show without decimals until they are entered.
+constexpr std::string_view kMonthsPicture = "###########";
+
+struct EscrowScreen {
+    const char* title;
+    const char* yearlyLabel;
+    const char* monthlyLabel;
+    float Worksheet::*yearlySeller;
+    float Worksheet::*yearlyBuyer;
+    float Worksheet::*monthlyBuyer;  // the payment's monthly figure; the seller's is not kept
+    float Worksheet::*monthsSeller;
+    float Worksheet::*monthsBuyer;
+    float Worksheet::*escrowSeller;
+    float Worksheet::*escrowBuyer;
+    std::string_view monthsEnteredPicture;
+    Effect monthlyFromYearly;
+    Effect escrowSellerFromMonths;
+    Effect escrowBuyerFromMonths;
+};
+
+constexpr EscrowScreen kTaxes = {
+    "              TAXES             ",
+    "YEARLY TAXES  ",
+    "MONTHLY TAXES ",
+    &Worksheet::yearlyTaxesSeller,
+    &Worksheet::yearlyTaxesBuyer,
+    &Worksheet::monthlyTaxes,
+    &Worksheet::taxMonthsSeller,
+    &Worksheet::taxMonthsBuyer,
+    &Worksheet::taxEscrowSeller,
+    &Worksheet::taxEscrowBuyer,
+    "###########",
+    monthlyTaxesFromYearly,
+    taxEscrowSellerFromMonths,
+    taxEscrowBuyerFromMonths,
+};
+
+constexpr EscrowScreen kInsurance = {
+    "         INSURANCE ESCROW       ",
+    "YEARLY INSURANCE",
+    "MONTHLY INSURANCE",
+    &Worksheet::yearlyInsuranceSeller,
+    &Worksheet::yearlyInsuranceBuyer,
+    &Worksheet::monthlyInsurance,
+    &Worksheet::insuranceMonthsSeller,
+    &Worksheet::insuranceMonthsBuyer,
+    &Worksheet::hazardEscrowSeller,
+    &Worksheet::hazardEscrowBuyer,
+    "########.##",
+    monthlyInsuranceFromYearly,
+    hazardEscrowSellerFromMonths,
+    hazardEscrowBuyerFromMonths,
+};
+
+float monthlyOf(float yearly) {
+    return toSingle(static_cast<long double>(yearly) / 12);
+}
+
+// One screen while it is open: the seller's monthly figure lives only here.
+class EscrowDetail {
+  public:
+    EscrowDetail(Program& program, const EscrowScreen& screen)
+        : program_(program), screen_(screen), w_(program.worksheet) {}
+
+    void run() {
+        draw();
+        editPass();
+        runDetailSelection(program_, kPromptRow, [&] { editPass(); });
+    }
+
+  private:
+    void draw() {
+        drawDetailFrame(program_);
+        showDetailTitle(program_, screen_.title);
+        showDetailText(program_, 7, kDetailPanelCol, "                      SELLER         BUYER ");
+        showDetailText(program_, kYearlyRow, kDetailPanelCol, screen_.yearlyLabel);
+        showDetailText(program_, kMonthlyRow, kDetailPanelCol, screen_.monthlyLabel);
+        showDetailText(program_, kMonthsRow, kDetailPanelCol, "MONTHS ESCROWED");
+        showDetailText(program_, 14, kDetailSellerCol, "-----------");
+        showDetailText(program_, 14, kDetailBuyerCol, "-----------");
+        showDetailText(program_, kSubtotalRow, kDetailPanelCol,
+                       " SUBTOTAL                                        ");
+        runStep(program_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
+        runStep(program_, [&] { screen_.monthlyFromYearly(w_, program_.titleRates); });
+        showDetailPair(program_, kYearlyRow, w_.*screen_.yearlySeller, w_.*screen_.yearlyBuyer);
+        showDetailPair(program_, kMonthlyRow, sellerMonthly_, w_.*screen_.monthlyBuyer);
+        showDetailValue(program_, kMonthsRow, kDetailSellerCol, w_.*screen_.monthsSeller,
+                        kMonthsPicture);
+        showDetailValue(program_, kMonthsRow, kDetailBuyerCol, w_.*screen_.monthsBuyer,
+                        kMonthsPicture);
+        showDetailPair(program_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
+        clearCommandPrompt(program_);
+    }
+
+    void enterMonths(int col, float& months) {
+        readDetailNumber(program_, kPromptRow, kMonthsRow, col, 11, months);
+        showDetailValue(program_, kMonthsRow, col, months, screen_.monthsEnteredPicture);
+    }
+
+    void editPass() {
+        float& monthlyBuyer = w_.*screen_.monthlyBuyer;
+        editDetailAmount(program_, kPromptRow, kYearlyRow, kDetailSellerCol,
+                         w_.*screen_.yearlySeller);
+        runStep(program_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
+        showDetailValue(program_, kMonthlyRow, kDetailSellerCol, sellerMonthly_);
+        editDetailAmount(program_, kPromptRow, kYearlyRow, kDetailBuyerCol,
+                         w_.*screen_.yearlyBuyer);
+        runStep(program_, [&] { screen_.monthlyFromYearly(w_, program_.titleRates); });
+        showDetailValue(program_, kMonthlyRow, kDetailBuyerCol, monthlyBuyer);
+        enterMonths(kDetailSellerCol, w_.*screen_.monthsSeller);
+        enterMonths(kDetailBuyerCol, w_.*screen_.monthsBuyer);
+        runStep(program_, [&] { screen_.escrowSellerFromMonths(w_, program_.titleRates); });
+        runStep(program_, [&] { screen_.escrowBuyerFromMonths(w_, program_.titleRates); });
+        showDetailPair(program_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
+        showDetailChoices(program_, kPromptRow);
+    }
+
+    Program& program_;
+    const EscrowScreen& screen_;
+    Worksheet& w_;
+    float sellerMonthly_ = 0;
+};
+
+}  // namespace
+
+void editTaxesDetail(Program& program) {
+    EscrowDetail(program, kTaxes).run();
+}
+
+void editInsuranceEscrowDetail(Program& program) {
+    EscrowDetail(program, kInsurance).run();
+}
+
+}  // namespace closewrite

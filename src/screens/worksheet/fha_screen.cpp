@@ -1,0 +1,188 @@
+#include "screens/worksheet/fha_screen.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "base/cp437.hpp"
+#include "base/number_text.hpp"
+#include "base/picture.hpp"
+#include "base/single.hpp"
+#include "console/colors.hpp"
+#include "console/keys.hpp"
+#include "model/fha.hpp"
+#include "model/fha_allowable_costs.hpp"
+#include "model/totals.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+#include "screens/worksheet/fha_screen_form.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr int kChoiceRow = 24;
+constexpr int kEditCol = 30;
+constexpr int kExitCol = 46;
+constexpr float kSellerShareLimit = 6;
+
+enum class Choice { exit, edit };
+
+void recalculate(Program& program) {
+    runStep(program, [&] { fhaRecalculate(program.worksheet, program.titleRates); });
+}
+
+// Row 25 in the field colours, never past column 80, so that the screen does not scroll.
+void showBottomLine(Program& program, std::string_view text) {
+    program.fieldColors();
+    program.console.printAt(25, 1, text.substr(0, 80));
+}
+
+const std::string& returnHelp() {
+    static const std::string text =
+        cp437("            Press Enter ◄──┘ to return to the Sales/Purchase Worksheet          ");
+    return text;
+}
+
+const std::string& editHelp() {
+    static const std::string text =
+        cp437("        Press Enter ◄──┘ to EDIT Appraisal and Additional Down Payment          ");
+    return text;
+}
+
+void showChoiceWord(Program& program, int col, std::string_view word, bool chosen) {
+    if (chosen) {
+        program.normalColors();
+    } else {
+        program.console.color(colour::black, program.colors.fieldBg);
+    }
+    program.console.printAt(kChoiceRow, col, cp437(word));
+}
+
+void showChoice(Program& program, Choice choice) {
+    if (choice == Choice::edit) {
+        showChoiceWord(program, kExitCol, "←EXIT→", false);
+        showChoiceWord(program, kEditCol, "←EDIT→", true);
+        showBottomLine(program, editHelp());
+    } else {
+        showChoiceWord(program, kEditCol, "←EDIT→", false);
+        showChoiceWord(program, kExitCol, "←EXIT→", true);
+        showBottomLine(program, returnHelp());
+    }
+}
+
+void showKeyBar(Program& program) {
+    program.fieldColors();
+    program.console.printAt(kChoiceRow, 1, std::string(80, ' '));
+    showBottomLine(program, returnHelp());
+    showChoiceWord(program, kEditCol, "←EDIT→", false);
+    showChoiceWord(program, kExitCol, "←EXIT→", true);
+    showBottomLine(program,
+                   cp437(" Press Enter ◄──┘ to EXIT Worksheet or the TAB or ←→ arrow keys to "
+                         "Select EDIT  "));
+}
+
+// The seller's allowable costs in percent of the maximum mortgage, judged only while the seller
+// pays anything at all; otherwise the share of an earlier visit stands. The amount on row 6 is
+// written here only, in the alert colours when the share is above 6 %.
+void judgeSellerShare(Program& program) {
+    const Worksheet& w = program.worksheet;
+    Console& console = program.console;
+    float sellerCosts = 0;
+    runStep(program, [&] { sellerCosts = fhaAllowableSellerCosts(w); });
+    if (w.totalSellersCost > 0) {
+        runStep(program, [&] {
+            program.sellerCostPercent =
+                toSingle(static_cast<long double>(sellerCosts) / w.fhaMaximumMortgage * 100);
+        });
+    }
+    const std::string amount = formatPicture("######.##", {sellerCosts});
+    if (program.sellerCostPercent > kSellerShareLimit) {
+        program.alertColors();
+        console.printAt(24, 25, "    Seller Closing Cost > 6 %    ");
+        console.tone(1750, 1);
+        console.printAt(6, 29, amount);
+    } else {
+        program.normalColors();
+        console.printAt(6, 29, amount);
+    }
+    program.normalColors();
+}
+
+// One amount of the EDIT choice. An empty line keeps the value exactly; any other is filtered
+// to ".0123456789-" and parsed.
+void enterFhaAmount(Program& program, int row, int col, int width, std::string_view shown,
+                    float& value) {
+    showBottomLine(program,
+                   formatPicture("                    The Current entry  Amount is $ #######.##"
+                                 "                   ",
+                                 {value}));
+    program.normalColors();
+    InputField& field = program.field;
+    field.fieldRow = row;
+    field.fieldCol = col;
+    field.fieldWidth = width;
+    readField(program.console, program.colors, field);
+    if (!field.fieldText.empty()) {
+        runStep(program,
+                [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
+    }
+    showFhaValue(program, row, col, shown, value);
+    program.console.printAt(23, 1, std::string(80, ' '));
+}
+
+void editFhaEntries(Program& program) {
+    Worksheet& w = program.worksheet;
+    enterFhaAmount(program, 4, 28, 10, "#######.##", w.fhaAppraisedValue);
+    enterFhaAmount(program, 9, 30, 8, "#####.##", w.additionalDown);
+    showBottomLine(program, editHelp());
+    program.normalColors();
+    recalculate(program);
+    showFhaValues(program);
+}
+
+void runKeyLoop(Program& program) {
+    Console& console = program.console;
+    Choice choice = Choice::exit;
+    while (true) {
+        console.showCursor(false);
+        const Key k = console.waitWholeKey();
+        if (k == std::string(1, key::tab) || key::isExtended(k, key::scan::left) ||
+            key::isExtended(k, key::scan::right)) {
+            choice = choice == Choice::exit ? Choice::edit : Choice::exit;
+            showChoice(program, choice);
+        } else if (k == std::string(1, key::esc)) {
+            return;
+        } else if (k == std::string(1, key::enter)) {
+            if (choice == Choice::exit) return;
+            editFhaEntries(program);
+        }
+    }
+}
+
+}  // namespace
+
+void fhaWorksheet(Program& program) {
+    Console& console = program.console;
+    program.normalColors();
+    console.cls();
+    drawFhaForm(program);
+    program.normalColors();
+    console.printAt(23, 25, std::string(30, ' '));
+    showFhaValues(program);
+    recalculate(program);
+    showFhaValues(program);
+    judgeSellerShare(program);
+    showFhaLoanFigures(program);
+    runStep(program, [&] { computeTotals(program.worksheet); });
+    showFhaValue(program, 18, 65, "######.##", program.worksheet.fhaTotalPayment);
+    // Every visit works the figures out twice; the seller's share was judged after the first.
+    drawFhaForm(program);
+    recalculate(program);
+    showFhaValues(program);
+    showKeyBar(program);
+    runKeyLoop(program);
+    program.normalColors();
+    console.cls();
+}
+
+}  // namespace closewrite

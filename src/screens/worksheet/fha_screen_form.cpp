@@ -1,0 +1,192 @@
+#include "screens/worksheet/fha_screen_form.hpp"
+
+#include <cctype>
+#include <string>
+
+#include "base/number_text.hpp"
+#include "base/picture.hpp"
+#include "base/single.hpp"
+#include "model/fha_allowable_costs.hpp"
+#include "model/payment.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+
+namespace closewrite {
+
+namespace {
+
+struct FormText {
+    int row;
+    int col;
+    const char* text;
+};
+
+// The labels after the title bar, in the order they are written.
+constexpr FormText kLabels[] = {
+    {3, 2, " Sale Price"},
+    {3, 28, " Interest Rate"},
+    {3, 54, " Years Financed"},
+    {4, 2, " FHA Appraised Value"},
+    {5, 2, " Closing Cost(By Buyer)"},
+    {6, 2, " Closing Cost(By Seller)"},
+    {8, 2, " FHA Minimum Down Payment"},
+    {9, 2, " Additional Down Payment."},
+    {11, 2, " Tax Escrow       ("},
+    {12, 2, " Ins. Escrow      ("},
+    {13, 2, " MIP Escrow       ("},
+    {15, 2, " Sale Price          "},
+    {16, 2, " Total Closing Cost +"},
+    {17, 2, " Seller Paid Cost   -"},
+    {18, 2, " Adjusted Price     ="},
+    {19, 2, " Maximum Mortgage   ="},
+    {20, 3, "Appraisal x "},
+    {10, 41, "Payment P&I...........$"},
+    {11, 41, "    Taxes.............."},
+    {12, 41, "    Hzd Insurance......"},
+    {13, 41, "    Mortgage Insurnce.."},
+    {14, 41, "    Association Fee ..."},
+    {15, 41, "    Maintenance Fee ..."},
+    {16, 41, "    Other Fee ........."},
+    {18, 41, "    Total Payment     $"},
+    {4, 41, "Sale Price............$"},
+    {5, 41, "Down Payment....... - $"},
+    {6, 41, "Base Loan Amount... = $"},
+    {7, 2, " Mip Financed (Y/N)    ___  %     "},
+};
+
+void showText(Program& program, int row, int col, std::string_view text) {
+    program.normalColors();
+    program.console.printAt(row, col, text);
+}
+
+// A figure worked out for the screen; if it cannot be, the recovery reports it and the cell
+// keeps what it showed.
+template <typename Compute>
+void showComputed(Program& program, int row, int col, std::string_view picture, Compute compute) {
+    runStep(program, [&] { showFhaValue(program, row, col, picture, compute()); });
+}
+
+float baseLoan(const Worksheet& w) {
+    return toSingle(static_cast<long double>(w.salePrice) - w.fhaMinimumDown - w.additionalDown);
+}
+
+float twoMonthsMip(const Worksheet& w) {
+    return toSingle(static_cast<long double>(w.monthlyMip) * 2);
+}
+
+float halfMipEscrow(const Worksheet& w) {
+    return toSingle(static_cast<long double>(w.mipEscrowBuyer) / 2);
+}
+
+void showMipEscrow(Program& program) {
+    const Worksheet& w = program.worksheet;
+    showComputed(program, 13, 21, "#####.##", [&] { return twoMonthsMip(w); });
+    showFhaValue(program, 13, 29, ")#####.##", w.mipEscrowBuyer);
+}
+
+void showLtvLabel(Program& program) {
+    showText(program, 20, 15, program.worksheet.fhaLtvLabel + " =");
+}
+
+// The loan column from the down payment to the MIP escrow, as both the values and the figures
+// after the seller's check write it.
+void showLoanColumn(Program& program) {
+    const Worksheet& w = program.worksheet;
+    showFhaValue(program, 5, 64, "#######.##", w.downPayment);
+    showComputed(program, 6, 64, "#######.##", [&] { return baseLoan(w); });
+}
+
+void showMonthlyColumn(Program& program) {
+    const Worksheet& w = program.worksheet;
+    showFhaValue(program, 10, 65, "######.##", w.monthlyPrincipalInterest);
+    showMipEscrow(program);
+    showComputed(program, 13, 65, "######.##", [&] { return halfMipEscrow(w); });
+}
+
+// The MIP financed answer is shown upper-cased.
+std::string upperCased(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+}  // namespace
+
+void showFhaValue(Program& program, int row, int col, std::string_view picture, float value) {
+    showText(program, row, col, formatPicture(picture, {value}));
+}
+
+void drawFhaForm(Program& program) {
+    Console& console = program.console;
+    const Worksheet& w = program.worksheet;
+    console.showCursor(false);
+    showText(program, 2, 1, std::string(79, ' '));
+    program.fieldColors();
+    console.printAt(
+        1, 1, "                                 FHA ACQUISITION                             ");
+    console.printAt(1, 63, "DATE:  " + dateText());
+    for (const FormText& label : kLabels) showText(program, label.row, label.col, label.text);
+    showText(program, 7, 26, upperCased(w.feeFinanced));
+    showFhaValue(program, 7, 32, "##.###", w.fhaMipPercent);
+    showText(program, 7, 41, "Mortgage Insurance:....");
+    showText(program, 8, 41, "Amount Financed:......$");
+}
+
+void showFhaValues(Program& program) {
+    Worksheet& w = program.worksheet;
+    showFhaValue(program, 3, 16, "$#######.##", w.salePrice);
+    showFhaValue(program, 3, 46, "% ##.##", w.interestRate);
+    showFhaValue(program, 3, 74, "##", w.termYears);
+    showFhaValue(program, 4, 28, "#######.##", w.fhaAppraisedValue);
+    showComputed(program, 5, 29, "######.##", [&] { return fhaAllowableBuyerCosts(w); });
+    showFhaValue(program, 8, 29, "######.##", w.fhaMinimumDown);
+    showFhaValue(program, 9, 30, "#####.##", w.additionalDown);
+    showText(program, 17, 64, "----------");
+    showFhaValue(program, 4, 64, "#######.##", w.salePrice);
+    showLoanColumn(program);
+    showFhaValue(program, 7, 32, "##.###", w.fhaMipPercent);
+    showFhaValue(program, 7, 65, "######.##", w.financedFee);
+    showFhaValue(program, 8, 64, "#######.##", w.loanAmount);
+    showMonthlyColumn(program);
+    showFhaValue(program, 14, 65, "######.##", w.associationFee);
+    showFhaValue(program, 15, 65, "######.##", w.maintenanceFee);
+    showFhaValue(program, 16, 65, "######.##", w.otherMonthlyFee);
+    showFhaValue(program, 15, 27, "$#######.##", w.salePrice);
+    showComputed(program, 16, 27, "$#######.##", [&] {
+        return toSingle(static_cast<long double>(fhaAllowableBuyerCosts(w)) +
+                        fhaAllowableSellerCosts(w));
+    });
+    showComputed(program, 17, 27, "$#######.##", [&] { return fhaAllowableSellerCosts(w); });
+    showFhaValue(program, 18, 27, "$#######.##", w.fhaAdjustedPrice);
+    showFhaValue(program, 19, 27, "$#######.##", w.fhaMaximumMortgage);
+    showLtvLabel(program);
+    showFhaValue(program, 20, 27, "$#######.##", w.fhaAppraisalLimit);
+    showComputed(program, 18, 65, "######.##", [&] {
+        w.fhaTotalPayment = monthlyPaymentSum(w);
+        return w.fhaTotalPayment;
+    });
+    showFhaValue(program, 11, 21, "#####.##)", w.yearlyTaxesBuyer);
+    showFhaValue(program, 11, 29, ")#####.##", w.taxEscrowBuyer);
+    showFhaValue(program, 12, 21, "#####.##)", w.yearlyInsuranceBuyer);
+    showFhaValue(program, 12, 29, ")#####.##", w.hazardEscrowBuyer);
+    showMipEscrow(program);
+    showFhaValue(program, 12, 65, " #####.##", w.monthlyInsurance);
+    showFhaValue(program, 11, 65, " #####.##", w.monthlyTaxes);
+}
+
+void showFhaLoanFigures(Program& program) {
+    const Worksheet& w = program.worksheet;
+    program.console.showCursor(false);
+    showComputed(program, 5, 29, "######.##", [&] { return fhaAllowableBuyerCosts(w); });
+    showLtvLabel(program);
+    showFhaValue(program, 20, 27, " #######.##", w.fhaAppraisalLimit);
+    showText(program, 7, 26, upperCased(w.feeFinanced));
+    showFhaValue(program, 8, 29, "######.##", w.fhaMinimumDown);
+    showText(program, 17, 64, "----------");
+    showLoanColumn(program);
+    showFhaValue(program, 7, 65, "######.##", w.financedFee);
+    showFhaValue(program, 8, 64, "#######.##", w.loanAmount);
+    showMonthlyColumn(program);
+}
+
+}  // namespace closewrite

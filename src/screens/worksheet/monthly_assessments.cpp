@@ -1,0 +1,93 @@
+#include "screens/worksheet/monthly_assessments.hpp"
+
+#include <string>
+
+#include "base/picture.hpp"
+#include "base/single.hpp"
+#include "model/entry_effects.hpp"
+#include "screens/program.hpp"
+#include "screens/recovery.hpp"
+#include "screens/worksheet/detail_frame.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr int kPromptRow = 16;
+constexpr int kLabelCol = 16;
+constexpr int kValueCol = 36;
+constexpr const char* kValue = "########.##";
+
+struct Fee {
+    int row;
+    float Worksheet::*amount;
+};
+constexpr Fee kFees[] = {
+    {11, &Worksheet::associationFee},
+    {12, &Worksheet::maintenanceFee},
+    {13, &Worksheet::otherMonthlyFee},
+};
+
+void showValue(Program& program, int row, float value) {
+    program.normalColors();
+    program.console.printAt(row, kValueCol, formatPicture(kValue, {value}));
+}
+
+void drawWindow(Program& program) {
+    Console& console = program.console;
+    const Worksheet& w = program.worksheet;
+    drawDetailFrame(program);
+    frameTextColors(program);
+    console.printAt(5, 24, "       MONTHLY ASSESSMENTS      ");
+    program.normalColors();
+    float halfMipEscrow = 0;
+    runStep(program,
+            [&] { halfMipEscrow = toSingle(static_cast<long double>(w.mipEscrowBuyer) / 2); });
+    const struct {
+        int row;
+        const char* label;
+        float value;
+    } lines[] = {
+        {7, " Pri & Int.     ", w.monthlyPrincipalInterest},
+        {8, " Taxes          ", w.monthlyTaxes},
+        {9, " Insurance      ", w.monthlyInsurance},
+        {10, " PMI/MIP        ", halfMipEscrow},
+        {11, " ASSOCIATION FEE", w.associationFee},
+        {12, " MAINTENANCE FEE", w.maintenanceFee},
+        {13, " OTHER          ", w.otherMonthlyFee},
+    };
+    for (const auto& line : lines) {
+        program.normalColors();
+        console.printAt(line.row, kLabelCol, line.label);
+        showValue(program, line.row, line.value);
+    }
+    program.normalColors();
+    console.printAt(14, kValueCol, "-----------");
+    std::string total = " TOTAL PAYMENT";
+    total.resize(49, ' ');
+    console.printAt(15, kLabelCol, total);
+    showValue(program, 15, w.totalMonthlyPayment);
+    frameTextColors(program);
+    console.printAt(
+        23, 1, "               These items are added to the monthly payment only                ");
+}
+
+void editPass(Program& program) {
+    Worksheet& w = program.worksheet;
+    for (const Fee& fee : kFees) {
+        editDetailAmount(program, kPromptRow, fee.row, kValueCol, w.*fee.amount);
+    }
+    runStep(program, [&] { monthlyPaymentWithFees(w, program.titleRates); });
+    showValue(program, 15, w.totalMonthlyPayment);
+    showDetailChoices(program, kPromptRow);
+}
+
+}  // namespace
+
+void monthlyAssessmentsScreen(Program& program) {
+    drawWindow(program);
+    editPass(program);
+    runDetailSelection(program, kPromptRow, [&] { editPass(program); });
+}
+
+}  // namespace closewrite
