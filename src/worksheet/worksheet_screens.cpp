@@ -3,9 +3,9 @@
 #include "files/file_menu.hpp"
 #include "loans/amortization_worksheet.hpp"
 #include "loans/calculator.hpp"
-#include "reports/print_estimates.hpp"
 #include "worksheet/detail_screens.hpp"
 #include "worksheet/fha_screen.hpp"
+#include "worksheet/print_estimates.hpp"
 
 namespace closewrite {
 

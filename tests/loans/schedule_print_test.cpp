@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/number_text.hpp"
 #include "loans/amortization_worksheet.hpp"
 #include "loans/loan_scenario.hpp"
 #include "platform/printer/file_printer.hpp"
