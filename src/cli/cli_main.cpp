@@ -77,7 +77,7 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
     const Worksheet& first = worksheets.front().worksheet;
     switch (line.command) {
         case CliCommand::report:
-            printReport(line.report, first, line.files.front(), setup, environment.agentFiles,
+            printReport(line.report, first, line.files.front(), setup,
                         printerDestination(line.printer, environment.printerVariable));
             return "";
         case CliCommand::summary:

@@ -4,16 +4,14 @@
 
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
-#include "cli/held_report.hpp"
-#include "cli/offscreen_terminal.hpp"
-#include "loans/printed_schedule.hpp"
-#include "model/codes.hpp"
+#include "cli/report_delivery.hpp"
+#include "base/number_text.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
-#include "reports/printout.hpp"
-#include "screens/program.hpp"
+#include "reports/schedule_pages.hpp"
+#include "model/codes.hpp"
 
 namespace closewrite {
 
@@ -48,34 +46,25 @@ bool isTheWorksheetFile(const std::string& destination, const std::string& fileN
            target.st_ino == worksheet.st_ino;
 }
 
-void printOn(ReportKind kind, Program& program) {
+std::string reportBytes(ReportKind kind, const Worksheet& worksheet,
+                        const ReportSettings& settings) {
     switch (kind) {
-        case ReportKind::seller: {
-            Printout out(program);
-            if (out.claim()) printSellerPage(out);
-            out.release();
-            break;
-        }
-        case ReportKind::buyer: {
-            const BuyerSubtotals subtotals = buyerSubtotals(program.worksheet);
-            Printout out(program);
-            if (out.claim()) printBuyerPages(out, subtotals);
-            out.release();
-            break;
-        }
+        case ReportKind::seller:
+            return renderSellerPage(worksheet, settings).bytes();
+        case ReportKind::buyer:
+            return renderBuyerPages(worksheet, settings, buyerSubtotals(worksheet)).bytes();
         case ReportKind::fha:
-            printFhaPages(program);
-            break;
+            return renderFhaPages(worksheet, settings).bytes();
         case ReportKind::schedule:
-            printAmortizationSchedule(program);
-            break;
+            return renderSchedule(worksheet, settings).bytes();
     }
+    return {};
 }
 
 }  // namespace
 
 void printReport(ReportKind kind, const Worksheet& worksheet, const std::string& fileName,
-                 const AgentSetup& setup, FileSystem& files, const std::string& destination) {
+                 const AgentSetup& setup, const std::string& destination) {
     checkReportFits(kind, worksheet, fileName);
     if (isTheWorksheetFile(destination, fileName)) {
         throw CliError(kCliBadUsage,
@@ -86,24 +75,17 @@ void printReport(ReportKind kind, const Worksheet& worksheet, const std::string&
     if (!statusIsReady(port->status())) {
         throw CliError(kCliNotWritten, destination + ": the printer destination cannot be written");
     }
-    OffscreenTerminal terminal;
-    Console console(terminal, terminal, terminal);
-    Program program(console, files);
-    program.settings = setup.settings;
-    program.titleRates = setup.titleRates;
-    program.worksheet = worksheet;
-    HeldReport held(*port);
-    program.printer = &held;
+    const ReportSettings settings{.printerType = setup.settings.printerType,
+                                  .agentName = setup.settings.agentName,
+                                  .date = dateText()};
+    std::string bytes;
     try {
-        printOn(kind, program);
-    } catch (const Failure& failure) {
-        badFile(fileName, std::string("the report cannot be worked out (") + failure.what() + ")");
-    }
-    if (terminal.tones() > 0 || held.bytes().empty()) {
+        bytes = reportBytes(kind, worksheet, settings);
+    } catch (const Failure&) {
         badFile(fileName, "the report cannot be worked out; nothing was printed");
     }
     try {
-        deliverReport(*port, destination, held.bytes());
+        deliverReport(*port, destination, bytes);
     } catch (const Failure& failure) {
         throw CliError(kCliNotWritten, destination + ": " + failure.what());
     }

@@ -5,7 +5,6 @@
 #include "cli/cli_arguments.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "model/worksheet.hpp"
-#include "platform/file_system.hpp"
 
 namespace closewrite {
 
@@ -16,6 +15,6 @@ namespace closewrite {
 // fileName) when the worksheet lacks what the report needs or the report cannot be worked out,
 // kCliNotWritten (naming the destination) when the destination cannot take it.
 void printReport(ReportKind kind, const Worksheet& worksheet, const std::string& fileName,
-                 const AgentSetup& setup, FileSystem& files, const std::string& destination);
+                 const AgentSetup& setup, const std::string& destination);
 
 }  // namespace closewrite

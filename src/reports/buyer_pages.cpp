@@ -54,11 +54,11 @@ const std::array<CostLine, 8> kPrepaidCosts{{
     {"OTHER  - ", &W::otherEscrow2Buyer, &W::otherEscrow2Name},
 }};
 
-void buyerHeading(Printout& out) {
+void buyerHeading(ReportWriter& out) {
     buyerHeadingLines(out, "BUYER: ", "Date", "PROPERTY ADDRESS:", 34);
 }
 
-void paymentLines(Printout& out) {
+void paymentLines(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     const std::array<std::pair<std::string_view, float>, 6> lines{{
         {"Taxes....................................", w.monthlyTaxes},
@@ -72,7 +72,7 @@ void paymentLines(Printout& out) {
         captionLine(out, caption, 64, "########.## ", amount);
 }
 
-void printBuyerPageOne(Printout& out, const BuyerSubtotals& subtotals) {
+void printBuyerPageOne(ReportWriter& out, const BuyerSubtotals& subtotals) {
     const Worksheet& w = out.worksheet();
     sendPrinterSetup(out);
     out.lines(4, "  ");
@@ -143,7 +143,7 @@ void printBuyerPageOne(Printout& out, const BuyerSubtotals& subtotals) {
     formFeed(out);
 }
 
-void printBuyerPageTwo(Printout& out) {
+void printBuyerPageTwo(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     out.lines(4, " ");
     out.print("                                 BUYER'S ESTIMATED COSTS  ");
@@ -194,9 +194,15 @@ std::string loanTypeText(const std::string& loanType) {
     return "";
 }
 
-void printBuyerPages(Printout& out, const BuyerSubtotals& subtotals) {
+void printBuyerPages(ReportWriter& out, const BuyerSubtotals& subtotals) {
     printBuyerPageOne(out, subtotals);
     printBuyerPageTwo(out);
+}
+
+ReportText renderBuyerPages(const Worksheet& worksheet, const ReportSettings& settings,
+                            const BuyerSubtotals& subtotals) {
+    return renderReport(worksheet, settings,
+                        [&](ReportWriter& out) { printBuyerPages(out, subtotals); });
 }
 
 }  // namespace closewrite

@@ -4,14 +4,14 @@
 
 namespace closewrite {
 
-void printOtherCaption(Printout& out, const std::string& name) {
+void printOtherCaption(ReportWriter& out, const std::string& name) {
     out.tabTo(15);
     out.print("OTHER  - ");
     out.tabTo(25);
     out.print(name);
 }
 
-void printCostLines(Printout& out, std::span<const CostLine> lines, int amountColumn,
+void printCostLines(ReportWriter& out, std::span<const CostLine> lines, int amountColumn,
                     std::string_view picture) {
     const Worksheet& w = out.worksheet();
     for (const CostLine& cost : lines) {

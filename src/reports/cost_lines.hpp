@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "reports/report_text.hpp"
 #include "model/worksheet.hpp"
-#include "reports/printout.hpp"
 
 namespace closewrite {
 
@@ -28,10 +28,10 @@ struct CostLine {
     std::string_view unit;
 };
 
-void printCostLines(Printout& out, std::span<const CostLine> lines, int amountColumn,
+void printCostLines(ReportWriter& out, std::span<const CostLine> lines, int amountColumn,
                     std::string_view picture);
 
 // "OTHER  - " at column 15 and the name at column 25, the line left open for its amount.
-void printOtherCaption(Printout& out, const std::string& name);
+void printOtherCaption(ReportWriter& out, const std::string& name);
 
 }  // namespace closewrite

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "reports/report_text.hpp"
 #include "model/worksheet.hpp"
-#include "reports/printout.hpp"
 
 namespace closewrite {
 
 // The seller's estimated proceeds: one page, ending with a form feed.
-void printSellerPage(Printout& out);
+ReportText renderSellerPage(const Worksheet& worksheet, const ReportSettings& settings);
+void printSellerPage(ReportWriter& out);
 
 // The two subtotals of the buyer's page 1, worked out before the choice is asked.
 struct BuyerSubtotals {
@@ -21,6 +22,8 @@ BuyerSubtotals buyerSubtotals(const Worksheet& worksheet);
 std::string loanTypeText(const std::string& loanType);
 
 // The buyer's estimated costs: page 1 (loan and payment) and page 2 (the costs).
-void printBuyerPages(Printout& out, const BuyerSubtotals& subtotals);
+ReportText renderBuyerPages(const Worksheet& worksheet, const ReportSettings& settings,
+                            const BuyerSubtotals& subtotals);
+void printBuyerPages(ReportWriter& out, const BuyerSubtotals& subtotals);
 
 }  // namespace closewrite

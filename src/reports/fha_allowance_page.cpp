@@ -30,8 +30,8 @@ constexpr std::array<AllowableCost, 10> kAllowableCosts{{
     {"TITLE INSURANCE.................", &W::titleInsuranceSeller, &W::titleInsuranceBuyer},
 }};
 
-void twoColumnLine(Printout& out, std::string_view caption, std::string_view picture, float seller,
-                   float buyer) {
+void twoColumnLine(ReportWriter& out, std::string_view caption, std::string_view picture,
+                   float seller, float buyer) {
     out.tabTo(15);
     out.print(caption);
     amountAt(out, 48, picture, seller);
@@ -39,7 +39,7 @@ void twoColumnLine(Printout& out, std::string_view caption, std::string_view pic
     out.endLine();
 }
 
-void heading(Printout& out) {
+void heading(ReportWriter& out) {
     out.lines(3, "  ");
     out.tabTo(15);
     out.print("           FHA ACQUISITION: ALLOWABLE CLOSING COST");
@@ -51,7 +51,7 @@ void heading(Printout& out) {
     out.line("  ");
 }
 
-void figures(Printout& out) {
+void figures(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     const std::array<std::pair<std::string_view, float>, 6> lines{{
         {"SALE PRICE...................... (A)", w.salePrice},
@@ -67,7 +67,7 @@ void figures(Printout& out) {
     out.line("  ");
 }
 
-void allowableCosts(Printout& out, float seller, float buyer) {
+void allowableCosts(ReportWriter& out, float seller, float buyer) {
     const Worksheet& w = out.worksheet();
     out.tabTo(15);
     out.print("ALLOWABLE COST..................");
@@ -82,7 +82,7 @@ void allowableCosts(Printout& out, float seller, float buyer) {
     twoColumnLine(out, "SUB-TOTAL FHA ALLOWABLE.........", "$######.##", seller, buyer);
 }
 
-void buyerCosts(Printout& out, float buyer) {
+void buyerCosts(ReportWriter& out, float buyer) {
     const Worksheet& w = out.worksheet();
     captionLine(out, "OTHER CLOSING COST PAID BY BUYER ", 65, "$######.##",
                 printedFigure(static_cast<long double>(w.totalBuyersCost) - w.pmiMipVaBuyer -
@@ -105,7 +105,7 @@ void buyerCosts(Printout& out, float buyer) {
     out.line();
 }
 
-void cashAndTotals(Printout& out, float seller, float buyer) {
+void cashAndTotals(ReportWriter& out, float seller, float buyer) {
     const Worksheet& w = out.worksheet();
     captionLine(out, "FHA MINIMUM DOWN PAYMENT........ (G)", 65, "$######.##", w.fhaMinimumDown);
     captionLine(out, "ADDITIONAL DOWN PAYMENT BY BUYER (H)", 65, "$######.##", w.additionalDown);
@@ -128,8 +128,7 @@ void cashAndTotals(Printout& out, float seller, float buyer) {
 
 }  // namespace
 
-void printFhaAllowancePage(Printout& out) {
-    if (!out.claimed()) return;
+void printFhaAllowancePage(ReportWriter& out) {
     const float seller = printedFigure(fhaAllowableSellerSum(out.worksheet()));
     const float buyer = printedFigure(fhaAllowableBuyerSum(out.worksheet()));
     sendPrinterSetup(out);
@@ -143,7 +142,6 @@ void printFhaAllowancePage(Printout& out) {
     sendCondensedPitch(out);
     printClosingBlock(out);
     endLastPage(out);
-    out.release();
 }
 
 }  // namespace closewrite

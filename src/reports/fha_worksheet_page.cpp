@@ -7,7 +7,7 @@ namespace closewrite {
 
 namespace {
 
-void maximumMortgageAt95(Printout& out) {
+void maximumMortgageAt95(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     captionLine(out, "FHA ADJUSTED PRICE - IF ABOVE $50,000  (D)", 65, "$######.##",
                 w.fhaAdjustedPrice);
@@ -24,7 +24,7 @@ void maximumMortgageAt95(Printout& out) {
     lineAt(out, 65, "----------");
 }
 
-void maximumMortgageAt97(Printout& out) {
+void maximumMortgageAt97(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     captionLine(out, "FHA ADJUSTED PRICE - IF ABOVE $50,000  (D)", 65, "$######.##",
                 w.fhaAdjustedPrice);
@@ -36,7 +36,7 @@ void maximumMortgageAt97(Printout& out) {
     lineAt(out, 65, "----------");
 }
 
-void appraisal(Printout& out) {
+void appraisal(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     captionLine(out, "MAXIMUM MORTGAGE                       (E)", 65, "$######.##",
                 w.fhaMaximumMortgage);
@@ -52,7 +52,7 @@ void appraisal(Printout& out) {
     out.line("  ");
 }
 
-void acquisition(Printout& out) {
+void acquisition(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     const float seller = printedFigure(fhaAllowableSellerSum(w));
     const float buyer = printedFigure(fhaAllowableBuyerSum(w));
@@ -73,7 +73,7 @@ void acquisition(Printout& out) {
     appraisal(out);
 }
 
-void financing(Printout& out) {
+void financing(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     const float baseLoan = printedFigure(static_cast<long double>(w.salePrice) - w.downPayment);
     captionLine(out, "TOTAL SALE PRICE                       (A)        ", 65, "$######.##",
@@ -93,7 +93,7 @@ void financing(Printout& out) {
     captionLine(out, "AMOUNT FINANCED (INCLUDING MIP)        (K)", 65, "$######.##", w.loanAmount);
 }
 
-void investment(Printout& out) {
+void investment(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     captionLine(out, "CALCULATED FHA (min) DOWN PAYMENT      (G)", 65, "$######.##",
                 w.fhaMinimumDown);
@@ -113,7 +113,7 @@ void investment(Printout& out) {
                 printedFigure(static_cast<long double>(w.downPayment) + w.totalBuyersCost));
 }
 
-void monthlyPayment(Printout& out) {
+void monthlyPayment(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     lineAt(
         out, 15,
@@ -133,7 +133,7 @@ void monthlyPayment(Printout& out) {
     captionLine(out, "TOTAL ESTIMATED PAYMENT", 65, "$  ####.##", w.fhaTotalPayment);
 }
 
-void sectionRule(Printout& out) {
+void sectionRule(ReportWriter& out) {
     out.line();
     ruleLine(out);
     out.line();
@@ -141,13 +141,7 @@ void sectionRule(Printout& out) {
 
 }  // namespace
 
-void printFhaWorksheetPage(Printout& out) {
-    Program& program = out.program();
-    if (printerReady(program, 1) == 0) {
-        reportPrinterNotReady(program);
-        return;
-    }
-    if (!out.claim()) return;
+void printFhaWorksheetPage(ReportWriter& out) {
     sendPrinterSetup(out);
     out.lines(3, "  ");
     out.tabTo(15);
@@ -174,10 +168,11 @@ void printFhaWorksheetPage(Printout& out) {
     formFeed(out);
 }
 
-void printFhaPages(Program& program) {
-    Printout out(program);
-    printFhaWorksheetPage(out);
-    printFhaAllowancePage(out);
+ReportText renderFhaPages(const Worksheet& worksheet, const ReportSettings& settings) {
+    return renderReport(worksheet, settings, [](ReportWriter& out) {
+        printFhaWorksheetPage(out);
+        printFhaAllowancePage(out);
+    });
 }
 
 }  // namespace closewrite

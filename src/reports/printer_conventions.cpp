@@ -2,16 +2,12 @@
 
 #include <array>
 
+#include "base/number_text.hpp"
 #include "base/picture.hpp"
 
 namespace closewrite {
 
 namespace {
-
-constexpr std::string_view kNotReady = "      Printer not ready   ";
-constexpr int kNotReadyTone = 2000;
-constexpr int kNotReadyTicks = 3;
-constexpr int kNotReadyPause = 3;
 
 constexpr char kEscape = '\x1b';
 constexpr std::string_view kNormalPitch = "\x12";  // DC2, cancels condensed
@@ -38,11 +34,6 @@ bool isType(float printerType, float type) {
     return printerType == type;
 }
 
-void clearPromptLine(Console& console) {
-    console.locate(23, 1, false);
-    console.printLine(std::string(80, ' '));
-}
-
 }  // namespace
 
 bool statusIsReady(std::uint8_t status) {
@@ -50,22 +41,7 @@ bool statusIsReady(std::uint8_t status) {
     return word / 0x7000 != 0;
 }
 
-int printerReady(Program& program, int port) {
-    if (port != 1 || program.printer == nullptr) return 0;
-    return statusIsReady(program.printer->status()) ? 1 : 0;
-}
-
-void reportPrinterNotReady(Program& program) {
-    Console& console = program.console;
-    clearPromptLine(console);
-    console.locate(23, 25, false);
-    console.tone(kNotReadyTone, kNotReadyTicks);
-    console.printLine(kNotReady);
-    console.pause(kNotReadyPause);
-    clearPromptLine(console);
-}
-
-void sendPrinterSetup(Printout& out) {
+void sendPrinterSetup(ReportWriter& out) {
     const float type = out.printerType();
     if (isType(type, 0) || isType(type, 1)) {
         out.control(kNormalPitch);
@@ -79,7 +55,7 @@ void sendPrinterSetup(Printout& out) {
     }
 }
 
-void sendCondensedPitch(Printout& out) {
+void sendCondensedPitch(ReportWriter& out) {
     const float type = out.printerType();
     if (isType(type, 0) || isType(type, 1)) {
         out.control(std::string{kEscape, '\x0f'});
@@ -89,20 +65,19 @@ void sendCondensedPitch(Printout& out) {
     }
 }
 
-void printClosingBlock(Printout& out) {
+void printClosingBlock(ReportWriter& out) {
     for (const std::string_view text : kDisclaimer) lineAt(out, kClosingColumn, text);
     out.endLine();
     lineAt(out, kClosingColumn, std::string(50, '_') + "   " + std::string(49, '_'));
-    lineAt(out, kClosingColumn,
-           formatPicture(kSignaturePicture, {out.program().settings.agentName}));
+    lineAt(out, kClosingColumn, formatPicture(kSignaturePicture, {out.settings().agentName}));
 }
 
-void formFeed(Printout& out) {
+void formFeed(ReportWriter& out) {
     out.control(kFormFeed);
     out.endLine();
 }
 
-void endLastPage(Printout& out) {
+void endLastPage(ReportWriter& out) {
     out.line(" ");
     out.control(kNormalPitch);
     out.endLine();
@@ -117,12 +92,12 @@ std::string plainNumber(float value) {
     return text;
 }
 
-void amountAt(Printout& out, int column, std::string_view picture, float value) {
+void amountAt(ReportWriter& out, int column, std::string_view picture, float value) {
     out.tabTo(column);
     out.print(formatPicture(picture, {value}));
 }
 
-void captionLine(Printout& out, std::string_view caption, int column, std::string_view picture,
+void captionLine(ReportWriter& out, std::string_view caption, int column, std::string_view picture,
                  float value) {
     out.tabTo(15);
     out.print(caption);
@@ -130,17 +105,18 @@ void captionLine(Printout& out, std::string_view caption, int column, std::strin
     out.endLine();
 }
 
-void ruleLine(Printout& out) {
+void ruleLine(ReportWriter& out) {
     lineAt(out, 15, std::string(60, '_'));
 }
 
-void lineAt(Printout& out, int column, std::string_view text) {
+void lineAt(ReportWriter& out, int column, std::string_view text) {
     out.tabTo(column);
     out.line(text);
 }
 
-void buyerHeadingLines(Printout& out, std::string_view buyerCaption, std::string_view dateCaption,
-                       std::string_view addressCaption, int addressColumn) {
+void buyerHeadingLines(ReportWriter& out, std::string_view buyerCaption,
+                       std::string_view dateCaption, std::string_view addressCaption,
+                       int addressColumn) {
     const Worksheet& w = out.worksheet();
     out.tabTo(15);
     out.print(buyerCaption);
@@ -148,7 +124,7 @@ void buyerHeadingLines(Printout& out, std::string_view buyerCaption, std::string
     out.print(w.buyerName);
     out.tabTo(60);
     out.print(dateCaption);
-    lineAt(out, 65, out.date);
+    lineAt(out, 65, out.date());
     out.tabTo(15);
     out.print(addressCaption);
     lineAt(out, addressColumn, w.propertyAddress);

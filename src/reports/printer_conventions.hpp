@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/printout.hpp"
-#include "screens/program.hpp"
+#include "reports/report_text.hpp"
 
 namespace closewrite {
 
@@ -13,27 +12,23 @@ namespace closewrite {
 // divided by 0x7000 with truncation, is not zero. That holds for 0x70 to 0x90 (0x90 idle, 0x80
 // not selected yet ready); 0xD0 and everything else is not ready.
 bool statusIsReady(std::uint8_t status);
-// 1 when the printer on the port (1 = LPT1, the only one) is ready, else 0.
-int printerReady(Program& program, int port);
-// "Printer not ready" on row 23 with its tone and pause; row 23 is left blank.
-void reportPrinterNotReady(Program& program);
 
 // The page set-up of the printer type: types 0 and 1 cancel condensed and set 1/8 inch line
 // spacing, each on a line of its own; type 2 resets, sets portrait and 6 lines per inch on the
 // current line; other types get nothing.
-void sendPrinterSetup(Printout& out);
+void sendPrinterSetup(ReportWriter& out);
 // The small pitch of the disclaimer block for the printer type, nothing for other types.
-void sendCondensedPitch(Printout& out);
+void sendCondensedPitch(ReportWriter& out);
 // The disclaimer paragraph and the signature lines with the agent's name, from column 25.
-void printClosingBlock(Printout& out);
+void printClosingBlock(ReportWriter& out);
 
 inline constexpr std::string_view kPageOneOfTwo =
     "                                                               Page 1 of 2";
 // Byte 12 and CR LF.
-void formFeed(Printout& out);
+void formFeed(ReportWriter& out);
 // The ending of the last page of a two-page report: a blank line, byte 18 back to normal pitch,
 // "Page 2 of 2" and the form feed.
-void endLastPage(Printout& out);
+void endLastPage(ReportWriter& out);
 
 // A number as the reports print it without a picture: its number text, with a blank before it
 // when it is not negative and always one after it.
@@ -46,19 +41,20 @@ inline float printedFigure(long double value) {
 }
 
 // The item at a column: tabTo(column), then the number through the picture.
-void amountAt(Printout& out, int column, std::string_view picture, float value);
+void amountAt(ReportWriter& out, int column, std::string_view picture, float value);
 // A caption at column 15 and an amount at a column, ending the line.
-void captionLine(Printout& out, std::string_view caption, int column, std::string_view picture,
+void captionLine(ReportWriter& out, std::string_view caption, int column, std::string_view picture,
                  float value);
 // Column 15: 60 underscores, ending the line.
-void ruleLine(Printout& out);
+void ruleLine(ReportWriter& out);
 // Text at a column, ending the line.
-void lineAt(Printout& out, int column, std::string_view text);
+void lineAt(ReportWriter& out, int column, std::string_view text);
 
 // The buyer lines of a page heading, with the page's own captions: the buyer's caption at column
 // 15, the name at 24, the date's caption at 60 and the date at 65; then the address caption at 15
 // and the property address at its column.
-void buyerHeadingLines(Printout& out, std::string_view buyerCaption, std::string_view dateCaption,
-                       std::string_view addressCaption, int addressColumn);
+void buyerHeadingLines(ReportWriter& out, std::string_view buyerCaption,
+                       std::string_view dateCaption, std::string_view addressCaption,
+                       int addressColumn);
 
 }  // namespace closewrite

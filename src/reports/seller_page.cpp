@@ -50,7 +50,7 @@ const std::array<CostLine, 37> kSellerCosts{{
     {"BROKERAGE....", &W::brokerageSeller, &W::brokeragePercentSeller, 29, "%"},
 }};
 
-void creditLine(Printout& out, std::string_view caption, float amount) {
+void creditLine(ReportWriter& out, std::string_view caption, float amount) {
     out.tabTo(17);
     out.print(caption);
     amountAt(out, 35, "$#######.##", amount);
@@ -59,7 +59,7 @@ void creditLine(Printout& out, std::string_view caption, float amount) {
 
 }  // namespace
 
-void printSellerPage(Printout& out) {
+void printSellerPage(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     sendPrinterSetup(out);
     out.lines(3, "  ");
@@ -76,7 +76,7 @@ void printSellerPage(Printout& out) {
     out.print(w.sellerName);
     out.tabTo(60);
     out.print("Date");
-    lineAt(out, 65, out.date);
+    lineAt(out, 65, out.date());
 
     out.tabTo(15);
     out.print("ADDRESS:");
@@ -113,6 +113,10 @@ void printSellerPage(Printout& out) {
     sendCondensedPitch(out);
     printClosingBlock(out);
     formFeed(out);
+}
+
+ReportText renderSellerPage(const Worksheet& worksheet, const ReportSettings& settings) {
+    return renderReport(worksheet, settings, printSellerPage);
 }
 
 }  // namespace closewrite

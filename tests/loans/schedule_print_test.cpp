@@ -1,4 +1,4 @@
-#include "loans/printed_schedule.hpp"
+#include "screens/loans/printed_schedule.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.hpp"
+#include "screens/loans/amortization_worksheet.hpp"
 #include "loans/loan_scenario.hpp"
 #include "platform/printer/file_printer.hpp"
 #include "platform/printer/printer_port.hpp"
-#include "screens/loans/amortization_worksheet.hpp"
 
 namespace closewrite {
 namespace {

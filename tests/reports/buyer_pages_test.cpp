@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "reports/estimate_pages.hpp"
-#include "reports/fake_printer.hpp"
+#include "reports/report_fixture.hpp"
 
 namespace closewrite {
 namespace {
 
 using testing::closingBlock;
 using testing::crlfLines;
-using testing::PrintScenario;
+using testing::ReportScenario;
 
 const std::string kAt15(14, ' ');
 
@@ -38,9 +38,9 @@ void fillBuyerWorksheet(Worksheet& w) {
     w.totalMonthlyPayment = 886.99f;
 }
 
-std::string printBuyer(PrintScenario& s) {
+std::string printBuyer(ReportScenario& s) {
     const BuyerSubtotals subtotals = buyerSubtotals(s.worksheet());
-    return s.print([&](Printout& out) { printBuyerPages(out, subtotals); });
+    return s.keep(renderBuyerPages(s.w, s.settings, subtotals));
 }
 
 void expectContains(const std::string& page, const std::string& part) {
@@ -48,9 +48,9 @@ void expectContains(const std::string& page, const std::string& part) {
 }
 
 TEST(ReportBuyerPages, PageOneOpensWithSetUpTitleAndParties) {
-    PrintScenario s;
+    ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
-    s.program.settings.printerType = 0;
+    s.settings.printerType = 0;
     const std::string pages = printBuyer(s);
     const std::string start =
         "\x12\r\n\x1b"
@@ -65,7 +65,7 @@ TEST(ReportBuyerPages, PageOneOpensWithSetUpTitleAndParties) {
 }
 
 TEST(ReportBuyerPages, CashPremiumShowsOnTheFinancedLineAndLowersTheBaseLoan) {
-    PrintScenario s;
+    ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
     const std::string pages = printBuyer(s);
     const std::string eight(8, ' ');
@@ -93,7 +93,7 @@ TEST(ReportBuyerPages, CashPremiumShowsOnTheFinancedLineAndLowersTheBaseLoan) {
 }
 
 TEST(ReportBuyerPages, SubtotalsSplitTheTotalIntoCostsAndEscrows) {
-    PrintScenario s;
+    ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
     const BuyerSubtotals subtotals = buyerSubtotals(s.worksheet());
     EXPECT_EQ(subtotals.nonRecurringCosts, 4300.0f);
@@ -113,9 +113,9 @@ TEST(ReportBuyerPages, SubtotalsSplitTheTotalIntoCostsAndEscrows) {
 }
 
 TEST(ReportBuyerPages, PageOneEndsWithItsNumberAndPageTwoHasNoSetUp) {
-    PrintScenario s;
+    ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
-    s.program.settings.printerType = 0;
+    s.settings.printerType = 0;
     const std::string pages = printBuyer(s);
     std::string boundary = "$   7750.00\r\n";
     for (int i = 0; i < 16; ++i) boundary += " \r\n";
@@ -135,11 +135,11 @@ TEST(ReportBuyerPages, PageOneEndsWithItsNumberAndPageTwoHasNoSetUp) {
 }
 
 TEST(ReportBuyerPages, PageTwoListsEscrowsAndEndsAsTheLastPage) {
-    PrintScenario s;
+    ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
     s.worksheet().otherEscrow1Name = "PMI RESERVE";
-    s.program.settings.printerType = 2;
-    s.program.settings.agentName = "AL";
+    s.settings.printerType = 2;
+    s.settings.agentName = "AL";
     const std::string pages = printBuyer(s);
     const std::string z = "      0.00";
     const std::string ending =
@@ -175,7 +175,7 @@ TEST(ReportBuyerPages, LoanTypeTextIsTakenAsStored) {
     };
     for (const auto& [type, text] : cases) {
         EXPECT_EQ(loanTypeText(type), text) << type;
-        PrintScenario s;
+        ReportScenario s;
         s.worksheet().loanType = type;
         expectContains(printBuyer(s), "\r\n" + kAt15 + "LOAN TYPE: " + text + "\r\n");
     }

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "reports/fake_printer.hpp"
 #include "reports/fha_pages.hpp"
+#include "reports/report_fixture.hpp"
 
 namespace closewrite {
 namespace {
 
 using testing::closingBlock;
 using testing::crlfLines;
-using testing::PrintScenario;
+using testing::ReportScenario;
 
 const std::string kAt15(14, ' ');
 const std::string kDashes65 = std::string(64, ' ') + "----------";
@@ -33,9 +33,8 @@ void fillFhaWorksheet(Worksheet& w) {
     w.downPayment = 1500;
 }
 
-std::string printPages(PrintScenario& s) {
-    printFhaPages(s.program);
-    return s.printer.bytes;
+std::string printPages(ReportScenario& s) {
+    return s.keep(renderFhaPages(s.w, s.settings));
 }
 
 void expectContains(const std::string& pages, const std::string& part) {
@@ -83,7 +82,7 @@ TEST(ReportFhaPages, AdjustedPriceAbove50000PrintsThe95PercentSteps) {
     };
     for (const MortgageVariant& c : cases) {
         SCOPED_TRACE(c.adjustedPrice);
-        PrintScenario s;
+        ReportScenario s;
         fillFhaWorksheet(s.worksheet());
         s.worksheet().fhaAdjustedPrice = c.adjustedPrice;
         s.worksheet().fhaMaximumMortgage = c.maximumMortgage;
@@ -104,7 +103,7 @@ TEST(ReportFhaPages, AdjustedPriceAbove50000PrintsThe95PercentSteps) {
 TEST(ReportFhaPages, PremiumFactorPrintsAsAFraction) {
     const std::pair<float, std::string> cases[] = {{3.8f, ".038"}, {1.75f, ".018"}, {0, ".000"}};
     for (const auto& [percent, printed] : cases) {
-        PrintScenario s;
+        ReportScenario s;
         s.worksheet().fhaMipPercent = percent;
         expectContains(printPages(s), "\r\n" + kAt15 + "MORTAGE INSURANCE PREMIUM FACTOR  " +
                                           std::string(15, ' ') + "x      " + printed + "\r\n");
@@ -112,7 +111,7 @@ TEST(ReportFhaPages, PremiumFactorPrintsAsAFraction) {
 }
 
 TEST(ReportFhaPages, InvestmentAndPaymentFigures) {
-    PrintScenario s;
+    ReportScenario s;
     fillFhaWorksheet(s.worksheet());
     s.worksheet().termYears = 30;
     s.worksheet().interestRate = 6.25f;
@@ -134,7 +133,7 @@ TEST(ReportFhaPages, InvestmentAndPaymentFigures) {
 }
 
 TEST(ReportFhaPages, AllowancePageListsBothColumnsAndTheBuyersOtherCosts) {
-    PrintScenario s;
+    ReportScenario s;
     fillFhaWorksheet(s.worksheet());
     const std::string pages = printPages(s);
     expectContains(pages, crlfLines({
@@ -154,9 +153,9 @@ TEST(ReportFhaPages, AllowancePageListsBothColumnsAndTheBuyersOtherCosts) {
 }
 
 TEST(ReportFhaPages, PageEndingsAndSecondSetUp) {
-    PrintScenario s;
-    s.program.settings.printerType = 0;
-    s.program.settings.agentName = "AL";
+    ReportScenario s;
+    s.settings.printerType = 0;
+    s.settings.agentName = "AL";
     const std::string pages = printPages(s);
     std::string pageBreak = "$     0.00\r\n" + std::string(15, ' ') + "\r\n";
     for (int i = 0; i < 12; ++i) pageBreak += " \r\n";
@@ -170,19 +169,6 @@ TEST(ReportFhaPages, PageEndingsAndSecondSetUp) {
                                std::string(63, ' ') + "Page 2 of 2\r\n\x0c\r\n";
     ASSERT_GE(pages.size(), ending.size());
     EXPECT_EQ(pages.substr(pages.size() - ending.size()), ending);
-    EXPECT_EQ(s.printer.claims, 1);
-    EXPECT_EQ(s.printer.releases, 1);
-}
-
-TEST(ReportFhaPages, NotReadyGivesOneReportAndPrintsNeitherPage) {
-    PrintScenario s;
-    s.printer.statusByte = 0xD0;
-    printFhaPages(s.program);
-    EXPECT_EQ(s.printer.claims, 0);
-    EXPECT_TRUE(s.printer.bytes.empty());
-    ASSERT_EQ(s.terminal.tones().size(), 1u);
-    EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
-    EXPECT_NE(s.frameWith(23, "Printer not ready"), nullptr);
 }
 
 }  // namespace

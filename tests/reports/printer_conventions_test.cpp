@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/fake_printer.hpp"
+#include "reports/report_fixture.hpp"
 
 namespace closewrite {
 namespace {
 
 using testing::closingBlock;
-using testing::PrintScenario;
+using testing::ReportScenario;
 
 TEST(PrinterReady, StatusRuleHoldsFor0x70To0x90Only) {
     for (int status = 0; status < 256; ++status) {
@@ -16,35 +16,6 @@ TEST(PrinterReady, StatusRuleHoldsFor0x70To0x90Only) {
                   status >= 0x70 && status <= 0x90)
             << std::hex << status;
     }
-}
-
-TEST(PrinterReady, AppliesTheRuleToThePortsStatus) {
-    const std::pair<std::uint8_t, int> cases[] = {{0x90, 1}, {0x80, 1}, {0xD0, 0}, {0x10, 0}};
-    for (const auto& [status, ready] : cases) {
-        PrintScenario s;
-        s.printer.statusByte = status;
-        EXPECT_EQ(printerReady(s.program, 1), ready) << std::hex << int(status);
-        EXPECT_EQ(printerReady(s.program, 2), 0);
-    }
-    PrintScenario none;
-    none.program.printer = nullptr;
-    EXPECT_EQ(printerReady(none.program, 1), 0);
-}
-
-TEST(PrinterReady, NotReadyReportShowsItsTextWithToneAndPause) {
-    PrintScenario s;
-    s.console.printAt(23, 1, "old prompt text");
-    reportPrinterNotReady(s.program);
-    const auto* shown = s.frameWith(23, "Printer not ready");
-    ASSERT_NE(shown, nullptr);
-    EXPECT_TEXT(shown->screen, 23, 1, std::string(24, ' ') + "      Printer not ready   ");
-    EXPECT_FALSE(shown->screen.cursorVisible());
-    ASSERT_EQ(s.terminal.tones().size(), 1u);
-    EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
-    EXPECT_EQ(s.terminal.tones()[0].ticks, 3);
-    EXPECT_EQ(s.terminal.now() - s.terminal.tones()[0].at, Millis(165 + 3000));
-    EXPECT_EQ(s.row(23), "");
-    EXPECT_TRUE(s.printer.bytes.empty());
 }
 
 struct TabCase {
@@ -64,8 +35,8 @@ TEST(PrinterTab, PadsToTheColumnAndControlBytesTakeNone) {
         {"ab", "\x1b&l6D", 5, "ab\x1b&l6D  "},
     };
     for (const TabCase& c : cases) {
-        PrintScenario s;
-        const std::string bytes = s.print([&](Printout& out) {
+        ReportScenario s;
+        const std::string bytes = s.print([&](ReportWriter& out) {
             out.print(c.printed);
             out.control(c.control);
             out.tabTo(c.column);
@@ -106,10 +77,9 @@ TEST(PrinterSetup, BytesOfEachPrinterType) {
         {1.5f, "", ""},
     };
     for (const TypeBytes& c : cases) {
-        PrintScenario s;
-        s.program.settings.printerType = c.printerType;
+        ReportScenario s;
+        s.settings.printerType = c.printerType;
         EXPECT_EQ(s.print(sendPrinterSetup), c.setup) << c.printerType;
-        s.printer.bytes.clear();
         EXPECT_EQ(s.print(sendCondensedPitch), c.pitch) << c.printerType;
     }
 }
@@ -122,87 +92,48 @@ TEST(PrinterClosingBlock, AgentNameIsCutOrFilledTo33) {
         {"    ** ? ** ", "    ** ? ** " + std::string(21, ' ')},
     };
     for (const auto& [name, printed] : cases) {
-        PrintScenario s;
-        s.program.settings.agentName = name;
+        ReportScenario s;
+        s.settings.agentName = name;
         EXPECT_EQ(s.print(printClosingBlock), closingBlock(printed));
     }
 }
 
 TEST(PrinterClosingBlock, LaserJetPitchSharesTheFirstLineAndTakesNoColumn) {
-    PrintScenario s;
-    s.program.settings.printerType = 2;
-    s.program.settings.agentName = "";
-    const std::string bytes = s.print([](Printout& out) {
+    ReportScenario s;
+    s.settings.printerType = 2;
+    s.settings.agentName = "";
+    const std::string bytes = s.print([](ReportWriter& out) {
         sendCondensedPitch(out);
         printClosingBlock(out);
     });
     EXPECT_EQ(bytes, "\x1b(s16.66H" + closingBlock(std::string(33, ' ')));
-    EXPECT_EQ(s.printer.writes.size(), 9u);
+    EXPECT_EQ(s.lines.size(), 9u);
 }
 
 TEST(PrinterPageEndings, LastPageAndFormFeed) {
-    PrintScenario s;
+    ReportScenario s;
     EXPECT_EQ(s.print(endLastPage),
               " \r\n\x12\r\n" + std::string(63, ' ') + "Page 2 of 2\r\n\x0c\r\n");
-    s.printer.bytes.clear();
     EXPECT_EQ(s.print(formFeed), "\x0c\r\n");
     EXPECT_EQ(kPageOneOfTwo, std::string(63, ' ') + "Page 1 of 2");
 }
 
-TEST(PrinterLines, EachLineGoesOutWhenItEndsAndAFailingLineAbandonsTheReport) {
-    PrintScenario s;
-    s.printer.failingWrites = {1};
-    const std::string bytes = s.print([](Printout& out) {
-        out.line("one");
-        out.line("two");
-        out.line("three");
-    });
-    EXPECT_EQ(bytes, "one\r\n");
-    EXPECT_EQ(s.printer.attempts, 2);
-    ASSERT_EQ(s.terminal.tones().size(), 1u);
-    EXPECT_EQ(s.terminal.tones()[0].frequency, 2500);
-    EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
-    EXPECT_EQ(s.printer.releases, 1);
-
-    // The next report fails at its first line: one message, and none for the release that
-    // fails after it; the report after that is sent whole.
-    s.printer.failingWrites = {2};
-    s.printer.failRelease = true;
-    s.print([](Printout& out) {
-        out.line("four");
-        out.line("4");
-    });
-    EXPECT_EQ(s.terminal.tones().size(), 2u);
-    s.printer.failRelease = false;
-    EXPECT_EQ(s.print([](Printout& out) {
-        out.line("five");
-        out.line("six");
-    }),
-              "one\r\nfive\r\nsix\r\n");
-}
-
-TEST(PrinterLines, ReleaseSendsAnUnendedLineAndAFailedClaimIsReported) {
-    PrintScenario s;
-    EXPECT_EQ(s.print([](Printout& out) { out.print("tail"); }), "tail");
-
-    PrintScenario refused;
-    refused.printer.failClaim = true;
-    Printout out(refused.program);
-    EXPECT_FALSE(out.claim());
-    EXPECT_EQ(refused.terminal.tones().size(), 1u);
-    out.release();
-    EXPECT_EQ(refused.printer.releases, 0);
-}
-
-TEST(PrinterLines, AClaimLeftOpenIsReleasedQuietly) {
-    PrintScenario s;
-    s.printer.failRelease = true;
-    {
-        Printout out(s.program);
-        out.claim();
-    }
-    EXPECT_EQ(s.printer.releases, 1);
-    EXPECT_TRUE(s.terminal.tones().empty());
+TEST(ReportTextLines, TakenLineByLineWithTheOpenLineOnlyWhenAsked) {
+    ReportText text;
+    const Worksheet worksheet;
+    const ReportSettings settings;
+    ReportWriter out(text, worksheet, settings);
+    out.line("one");
+    out.print("tw");
+    out.control("\x1b");
+    EXPECT_EQ(text.take(), (std::vector<std::string>{"one\r\n"}));
+    out.print("o");
+    out.endLine();
+    out.line("three");
+    out.print("tail");
+    EXPECT_EQ(text.take(true), (std::vector<std::string>{"tw\x1bo\r\n", "three\r\n", "tail"}));
+    EXPECT_EQ(text.take(true), std::vector<std::string>{});
+    EXPECT_EQ(text.bytes(), "one\r\ntw\x1bo\r\nthree\r\ntail");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "reports/estimate_pages.hpp"
-#include "reports/fake_printer.hpp"
+#include "reports/report_fixture.hpp"
 
 namespace closewrite {
 namespace {
 
 using testing::closingBlock;
-using testing::PrintScenario;
+using testing::ReportScenario;
 
 void fillSellerWorksheet(Worksheet& w) {
     w.sellerName = "SAM SELLER";
@@ -137,14 +137,14 @@ TEST(ReportSellerPage, ByteExactForEachPrinterType) {
     };
     for (const PrinterBytes& c : cases) {
         SCOPED_TRACE(c.printerType);
-        PrintScenario s;
+        ReportScenario s;
         fillSellerWorksheet(s.worksheet());
-        s.program.settings.printerType = c.printerType;
-        s.program.settings.agentName = "JANE Q. AGENT";
+        s.settings.printerType = c.printerType;
+        s.settings.agentName = "JANE Q. AGENT";
         const std::string expected = c.setup + kSellerPageBody + c.pitch +
                                      closingBlock("JANE Q. AGENT" + std::string(20, ' ')) +
                                      "\x0c\r\n";
-        EXPECT_EQ(s.print(printSellerPage), expected);
+        EXPECT_EQ(s.keep(renderSellerPage(s.w, s.settings)), expected);
     }
 }
 
@@ -157,9 +157,9 @@ std::string lineStarting(const std::string& page, const std::string& start) {
 }
 
 TEST(ReportSellerPage, ZeroWorksheetPrintsEveryLineWithZeros) {
-    PrintScenario s;
-    s.program.settings.printerType = 7;
-    const std::string page = s.print(printSellerPage);
+    ReportScenario s;
+    s.settings.printerType = 7;
+    const std::string page = s.keep(renderSellerPage(s.w, s.settings));
     EXPECT_EQ(lineStarting(page, "SELLER: "),
               "              SELLER:" + std::string(38, ' ') + "Date 03-14-2024");
     EXPECT_EQ(lineStarting(page, "CONTRACT"), std::string(14, ' ') +
@@ -180,11 +180,11 @@ TEST(ReportSellerPage, ZeroWorksheetPrintsEveryLineWithZeros) {
 }
 
 TEST(ReportSellerPage, TenMillionOverflowsItsPictureAndShiftsTheLine) {
-    PrintScenario s;
+    ReportScenario s;
     s.worksheet().salePrice = 10000000;
     s.worksheet().sellersNetProceeds = -10000000;
     s.worksheet().surveySeller = 12345678;
-    const std::string page = s.print(printSellerPage);
+    const std::string page = s.keep(renderSellerPage(s.w, s.settings));
     EXPECT_EQ(lineStarting(page, "CONTRACT"), std::string(14, ' ') +
                                                   "CONTRACT SALES PRICE.........." +
                                                   std::string(19, ' ') + "$%10000000.00");
@@ -197,10 +197,10 @@ TEST(ReportSellerPage, TenMillionOverflowsItsPictureAndShiftsTheLine) {
 }
 
 TEST(ReportSellerPage, ALongNameWrapsToTheNextLineAtItsTab) {
-    PrintScenario s;
-    s.program.settings.printerType = 7;
+    ReportScenario s;
+    s.settings.printerType = 7;
     s.worksheet().sellerName = std::string(40, 'N');
-    const std::string page = s.print(printSellerPage);
+    const std::string page = s.keep(renderSellerPage(s.w, s.settings));
     const std::string expected = std::string(14, ' ') + "SELLER: " + "  " + std::string(40, 'N') +
                                  "\r\n" + std::string(59, ' ') + "Date 03-14-2024\r\n";
     EXPECT_NE(page.find(expected), std::string::npos);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "loans/printed_schedule.hpp"
+#include "screens/loans/printed_schedule.hpp"
 #include "screens/loans/adjustable_rate.hpp"
 #include "screens/loans/amortization_options.hpp"
 #include "screens/loans/amortization_screen.hpp"

@@ -1,12 +1,11 @@
 #include "screens/worksheet/worksheet_screens.hpp"
 
-#include "reports/print_estimates.hpp"
 #include "screens/files/file_menu.hpp"
 #include "screens/loans/amortization_worksheet.hpp"
 #include "screens/loans/calculator.hpp"
-#include "screens/program.hpp"
 #include "screens/worksheet/detail_screens.hpp"
 #include "screens/worksheet/fha_screen.hpp"
+#include "screens/worksheet/print_estimates.hpp"
 
 namespace closewrite {
 

@@ -1,9 +1,10 @@
-#include "reports/print_estimates.hpp"
+#include "screens/worksheet/print_estimates.hpp"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "base/number_text.hpp"
 #include "platform/printer/command_printer.hpp"
 #include "platform/printer/file_printer.hpp"
 #include "reports/estimate_pages.hpp"
@@ -47,6 +48,20 @@ TEST(ReportPrintEstimates, TheWholeChoiceLineDecides) {
             EXPECT_EQ(bytes, "");
         }
     }
+}
+
+// What the printer is sent is the rendered page, one write for each line as it ends.
+TEST(ReportPrintEstimates, TheChosenReportIsSentAsRenderedOneLineAWrite) {
+    PrintScenario s;
+    s.worksheet().sellerName = "SAM SELLER";
+    s.program.settings.agentName = "JANE AGENT";
+    s.type("S\r");
+    const ReportSettings settings{.printerType = s.program.settings.printerType,
+                                  .agentName = "JANE AGENT",
+                                  .date = dateText()};
+    printEstimates(s.program);
+    ReportText page = renderSellerPage(s.worksheet(), settings);
+    EXPECT_EQ(s.printer.writes, page.take(true));
 }
 
 TEST(ReportPrintEstimates, AsksOnRow23WithATone) {
@@ -136,6 +151,17 @@ TEST(ReportPrintEstimates, TheSellersPageGoesToAFileDestination) {
     EXPECT_NE(printed.find("SELLER: " + std::string(2, ' ') + "SAM SELLER"), std::string::npos);
     EXPECT_EQ(printed.substr(printed.size() - 7), "  \r\n\x0c\r\n");
     EXPECT_EQ(s.terminal.tones().size(), 1u);
+}
+
+TEST(ReportPrintEstimates, FhaPagesNotReadyGiveOneReportAndPrintNeitherPage) {
+    PrintScenario s;
+    s.printer.statusByte = 0xD0;
+    printFhaPages(s.program);
+    EXPECT_EQ(s.printer.claims, 0);
+    EXPECT_TRUE(s.printer.bytes.empty());
+    ASSERT_EQ(s.terminal.tones().size(), 1u);
+    EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
+    EXPECT_NE(s.frameWith(23, "Printer not ready"), nullptr);
 }
 
 }  // namespace

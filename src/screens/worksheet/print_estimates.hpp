@@ -13,5 +13,8 @@ void printEstimates(Program& program);
 inline void printMenu(Program& program) {
     printEstimates(program);
 }
+// The two FHA pages on a claim of their own, after testing the printer again (the not-ready
+// report when it is not ready).
+void printFhaPages(Program& program);
 
 }  // namespace closewrite

@@ -1,4 +1,4 @@
-#include "cli/held_report.hpp"
+#include "cli/report_delivery.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,11 +54,6 @@ class AppendUndo {
 };
 
 }  // namespace
-
-void HeldReport::write(std::string_view bytes) {
-    if (!claimed_) throw Failure(FailureKind::other, "printer: not claimed");
-    bytes_.append(bytes);
-}
 
 void deliverReport(PrinterPort& port, const std::string& destination, std::string_view bytes) {
     const AppendUndo undo(destination);

@@ -1,12 +1,11 @@
-#include "reports/print_estimates.hpp"
+#include "screens/worksheet/print_estimates.hpp"
 
 #include <string>
 
 #include "base/cp437.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
-#include "reports/printer_conventions.hpp"
-#include "reports/printout.hpp"
+#include "screens/print_job.hpp"
 
 namespace closewrite {
 
@@ -25,24 +24,42 @@ std::string askChoice(Console& console) {
 
 }  // namespace
 
+void printFhaPages(Program& program) {
+    if (printerReady(program, 1) == 0) {
+        reportPrinterNotReady(program);
+        return;
+    }
+    const ReportSettings settings = reportSettings(program);
+    PrintJob job(program);
+    if (!job.claim()) return;
+    ReportText pages = renderFhaPages(program.worksheet, settings);
+    job.send(pages);
+    job.release();
+}
+
 void printEstimates(Program& program) {
     if (printerReady(program, 1) == 0) {
         reportPrinterNotReady(program);
         return;
     }
     const BuyerSubtotals subtotals = buyerSubtotals(program.worksheet);
-    Printout out(program);
-    if (!out.claim()) return;
+    const ReportSettings settings = reportSettings(program);
+    PrintJob job(program);
+    if (!job.claim()) return;
     const std::string choice = askChoice(program.console);
     if (choice == "W" || choice == "w") {
-        out.release();
+        job.release();
         printFhaPages(program);
-    } else if (choice == "S" || choice == "s") {
-        printSellerPage(out);
-    } else if (choice == "B" || choice == "b") {
-        printBuyerPages(out, subtotals);
+        return;
     }
-    out.release();
+    ReportText pages;
+    if (choice == "S" || choice == "s") {
+        pages = renderSellerPage(program.worksheet, settings);
+    } else if (choice == "B" || choice == "b") {
+        pages = renderBuyerPages(program.worksheet, settings, subtotals);
+    }
+    job.send(pages);
+    job.release();
 }
 
 }  // namespace closewrite

@@ -1,14 +1,12 @@
-#include "loans/printed_schedule.hpp"
+#include "reports/schedule_pages.hpp"
 
 #include <string>
 
-#include "base/picture.hpp"
 #include "base/single.hpp"
-#include "console/keys.hpp"
+#include "base/picture.hpp"
 #include "model/amortization_math.hpp"
-#include "model/rounding.hpp"
 #include "reports/printer_conventions.hpp"
-#include "screens/recovery.hpp"
+#include "model/rounding.hpp"
 
 namespace closewrite {
 
@@ -17,16 +15,16 @@ namespace {
 constexpr std::string_view kPaymentLine =
     "       ####       #######.###   #######.###   #######.###   #######.### ";
 
-void printHeader(Printout& out) {
+void printHeader(ReportWriter& out) {
     const Worksheet& w = out.worksheet();
     out.line();
     out.line("                               AMORTIZATION SCHEDULE ");
     out.lines(3, "");
-    out.line(std::string(34, ' ') + out.date);
+    out.line(std::string(34, ' ') + out.date());
     out.line();
     out.line(
         formatPicture("      PREPARED BY: \\                              \\                     ",
-                      {out.program().settings.agentName}));
+                      {out.settings().agentName}));
     out.line(
         formatPicture("      FOR: \\                             \\                              ",
                       {w.buyerName}));
@@ -47,7 +45,9 @@ void printHeader(Printout& out) {
     out.line();
 }
 
-void printPayments(Printout& out, const std::function<bool()>& stop) {
+}  // namespace
+
+void printSchedulePayments(ReportWriter& out, const std::function<bool()>& goOn) {
     const Worksheet& w = out.worksheet();
     const float payment = w.monthlyPrincipalInterest;
     const float rate = w.interestRate;
@@ -80,31 +80,21 @@ void printPayments(Printout& out, const std::function<bool()>& stop) {
         }
         balance = toSingle(static_cast<long double>(start) - principal);
         paymentsLeft -= 1;
-        if (stop() || out.abandoned() || !(paymentsLeft > 0)) return;
+        if (!goOn() || !(paymentsLeft > 0)) return;
     }
 }
 
-}  // namespace
-
-void printScheduleLines(Printout& out, const std::function<bool()>& stop) {
-    printHeader(out);
-    // A figure that cannot be worked out ends the payments; the page is still finished.
-    runStep(out.program(), [&] { printPayments(out, stop); });
-}
-
-void printAmortizationSchedule(Program& program) {
-    if (printerReady(program, 1) == 0) {
-        reportPrinterNotReady(program);
-        return;
-    }
-    const Worksheet& w = program.worksheet;
-    if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) return;
-    Printout out(program);
-    if (!out.claim()) return;
+void printScheduleStart(ReportWriter& out) {
     sendPrinterSetup(out);
-    printScheduleLines(out, [&] { return program.console.pollKey() == std::string(1, key::esc); });
-    formFeed(out);
-    out.release();
+    printHeader(out);
+}
+
+ReportText renderSchedule(const Worksheet& worksheet, const ReportSettings& settings) {
+    return renderReport(worksheet, settings, [](ReportWriter& out) {
+        printScheduleStart(out);
+        printSchedulePayments(out, [] { return true; });
+        formFeed(out);
+    });
 }
 
 }  // namespace closewrite

@@ -1,0 +1,89 @@
+#include "screens/print_job.hpp"
+
+#include "base/number_text.hpp"
+#include "reports/printer_conventions.hpp"
+#include "screens/recovery.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr std::string_view kNotReady = "      Printer not ready   ";
+constexpr int kNotReadyTone = 2000;
+constexpr int kNotReadyTicks = 3;
+constexpr int kNotReadyPause = 3;
+
+void clearPromptLine(Console& console) {
+    console.locate(23, 1, false);
+    console.printLine(std::string(80, ' '));
+}
+
+PrinterPort& portOf(Program& program) {
+    if (program.printer == nullptr) throw Failure(FailureKind::other, "no printer");
+    return *program.printer;
+}
+
+}  // namespace
+
+int printerReady(Program& program, int port) {
+    if (port != 1 || program.printer == nullptr) return 0;
+    return statusIsReady(program.printer->status()) ? 1 : 0;
+}
+
+void reportPrinterNotReady(Program& program) {
+    Console& console = program.console;
+    clearPromptLine(console);
+    console.locate(23, 25, false);
+    console.tone(kNotReadyTone, kNotReadyTicks);
+    console.printLine(kNotReady);
+    console.pause(kNotReadyPause);
+    clearPromptLine(console);
+}
+
+ReportSettings reportSettings(const Program& program) {
+    return {.printerType = program.settings.printerType,
+            .agentName = program.settings.agentName,
+            .date = dateText()};
+}
+
+PrintJob::~PrintJob() {
+    if (claimed_) releaseQuietly();
+}
+
+void PrintJob::releaseQuietly() {
+    claimed_ = false;
+    if (program_.printer == nullptr) return;
+    try {
+        program_.printer->release();
+    } catch (const Failure&) {
+    }
+}
+
+bool PrintJob::claim() {
+    if (claimed_) return true;
+    abandoned_ = false;
+    claimed_ = runStep(program_, [&] { portOf(program_).claim(); });
+    return claimed_;
+}
+
+void PrintJob::send(ReportText& text) {
+    for (const std::string& line : text.take(true)) write(line);
+}
+
+void PrintJob::write(const std::string& bytes) {
+    if (abandoned_) return;
+    abandoned_ = !runStep(program_, [&] { portOf(program_).write(bytes); });
+}
+
+void PrintJob::release() {
+    if (!claimed_) return;
+    // An abandoned report has had its message.
+    if (abandoned_) {
+        releaseQuietly();
+        return;
+    }
+    claimed_ = false;
+    runStep(program_, [&] { portOf(program_).release(); });
+}
+
+}  // namespace closewrite
