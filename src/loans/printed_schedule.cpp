@@ -93,7 +93,7 @@ void printScheduleLines(Printout& out, const std::function<bool()>& stop) {
 }
 
 void printAmortizationSchedule(Program& program) {
-    if (printerReady(program, 1) == 0) {
+    if (!printerReady(program, 1)) {
         reportPrinterNotReady(program);
         return;
     }

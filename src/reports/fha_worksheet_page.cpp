@@ -143,7 +143,7 @@ void sectionRule(Printout& out) {
 
 void printFhaWorksheetPage(Printout& out) {
     Program& program = out.program();
-    if (printerReady(program, 1) == 0) {
+    if (!printerReady(program, 1)) {
         reportPrinterNotReady(program);
         return;
     }

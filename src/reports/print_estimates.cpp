@@ -26,7 +26,7 @@ std::string askChoice(Console& console) {
 }  // namespace
 
 void printEstimates(Program& program) {
-    if (printerReady(program, 1) == 0) {
+    if (!printerReady(program, 1)) {
         reportPrinterNotReady(program);
         return;
     }

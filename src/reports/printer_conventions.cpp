@@ -50,9 +50,9 @@ bool statusIsReady(std::uint8_t status) {
     return word / 0x7000 != 0;
 }
 
-int printerReady(Program& program, int port) {
-    if (port != 1 || program.printer == nullptr) return 0;
-    return statusIsReady(program.printer->status()) ? 1 : 0;
+bool printerReady(Program& program, int port) {
+    if (port != 1 || program.printer == nullptr) return false;
+    return statusIsReady(program.printer->status());
 }
 
 void reportPrinterNotReady(Program& program) {

@@ -13,8 +13,8 @@ namespace closewrite {
 // divided by 0x7000 with truncation, is not zero. That holds for 0x70 to 0x90 (0x90 idle, 0x80
 // not selected yet ready); 0xD0 and everything else is not ready.
 bool statusIsReady(std::uint8_t status);
-// 1 when the printer on the port (1 = LPT1, the only one) is ready, else 0.
-int printerReady(Program& program, int port);
+// Whether the printer on the port (1 = LPT1, the only one) is ready.
+bool printerReady(Program& program, int port);
 // "Printer not ready" on row 23 with its tone and pause; row 23 is left blank.
 void reportPrinterNotReady(Program& program);
 

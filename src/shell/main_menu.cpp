@@ -44,15 +44,15 @@ void drawMainMenu(Program& program) {
 }  // namespace
 
 void mainMenu(Program& program) {
-    program.quitRequested = 0;
+    program.quitRequested = false;
     program.menuPrompt = " Your Selection Please ";
-    while (program.quitRequested != -1) {
+    while (!program.quitRequested) {
         drawMainMenu(program);
         switch (readMenuChoice(program.console, "12345Q")) {
             // Whatever fails inside the worksheet or the set-up and is not handled there leads
             // back here.
             case '1':
-                program.newBannerPending = 0;
+                program.newBannerPending = false;
                 newWorksheet(program.worksheet);
                 program.noteWorksheetUnchanged();
                 runStep(program, [&] { worksheetCommandLoop(program); });
@@ -63,7 +63,7 @@ void mainMenu(Program& program) {
                 runStep(program, [&] { setupMenu(program); });
                 break;
             case 'Q':
-                program.quitRequested = -1;
+                program.quitRequested = true;
                 break;
             default:
                 program.menuPrompt = " Invalid Choice! Select Again. ";

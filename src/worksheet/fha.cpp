@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/single.hpp"
+#include "model/title_mode.hpp"
 #include "worksheet/codes.hpp"
 #include "worksheet/fha_allowable_costs.hpp"
 #include "worksheet/loan_amounts.hpp"
@@ -16,14 +17,14 @@ namespace closewrite {
 
 namespace {
 
-// Only a calculated premium (mode 1) follows the amount; when both are calculated only the
+// Only a calculated premium follows the amount; when both are calculated only the
 // buyer's is. Beyond the rate table the amount stays as it was.
 void automaticTitleInsurance(Worksheet& w, float amount, const TitleRateTable& rates) {
-    if (w.titleModeBuyer == 1) {
+    if (titleMode(w.titleModeBuyer) == TitleMode::calculated) {
         if (const auto premium = titlePremium(amount, TitleColumn::buyer, rates)) {
             w.titleInsuranceBuyer = *premium;
         }
-    } else if (w.titleModeSeller == 1) {
+    } else if (titleMode(w.titleModeSeller) == TitleMode::calculated) {
         if (const auto premium = titlePremium(amount, TitleColumn::owner, rates)) {
             w.titleInsuranceSeller = *premium;
         }
