@@ -21,8 +21,8 @@ void drawMainMenu(Program& program) {
     Console& console = program.console;
     program.normalColors();
     console.cls();
-    console.color(colour::brightWhite, colour::blue);
-    console.screen().setBorderColour(colour::black);
+    console.color(program.colors[ColorRole::menuBand]);
+    console.screen().setBorderColour(program.colors.border);
     console.showCursor(false);
     for (int row = 2; row <= 5; ++row) console.printAt(row, 1, kShade);
     program.normalColors();
@@ -31,7 +31,7 @@ void drawMainMenu(Program& program) {
     console.printAt(9, 20, cp437("◄1►     SALES / PURCHASE  WORKSHEET "));
     console.printAt(11, 20, cp437("◄2►     SYSTEM SET UP FILE/DEFAULTS"));
     console.printAt(13, 20, cp437("◄Q►     QUIT/EXIT and RETURN TO DOS"));
-    console.color(colour::brightWhite, colour::blue);
+    console.color(program.colors[ColorRole::menuBand]);
     for (int row = 19; row <= 21; ++row) console.printAt(row, 1, kShade);
     program.normalColors();
     console.printAt(23, 1,

@@ -24,7 +24,7 @@ struct Program {
     Console& console;
     FileSystem& files;
     Settings settings;
-    ColorScheme colors = deriveColorScheme(0);
+    ColorScheme colors = deriveColorScheme(DisplayMode::colour);
     TitleRateTable titleRates;
     Worksheet worksheet;
     InputField field;
@@ -56,10 +56,10 @@ struct Program {
         unchangedWorksheet = UnchangedWorksheet{worksheet, std::move(fileName)};
     }
 
-    void normalColors() { console.color(colors.normalFg, colors.normalBg); }
-    void alertColors() { console.color(colors.alertFg, colors.alertBg); }
-    void hotColors() { console.color(colors.hotFg, colors.hotBg); }
-    void fieldColors() { console.color(colors.fieldFg, colors.fieldBg); }
+    void normalColors() { console.color(colors[ColorRole::normal]); }
+    void alertColors() { console.color(colors[ColorRole::alert]); }
+    void hotColors() { console.color(colors[ColorRole::hot]); }
+    void fieldColors() { console.color(colors[ColorRole::field]); }
 };
 
 }  // namespace closewrite
