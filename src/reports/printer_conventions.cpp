@@ -34,8 +34,8 @@ constexpr std::string_view kSignaturePicture =
     "                __ BUYER __ SELLER                            "
     "\\                               \\";
 
-bool isType(float printerType, float type) {
-    return printerType == type;
+bool isDotMatrix(PrinterModel model) {
+    return model == PrinterModel::epsonLq2500 || model == PrinterModel::ibmProprinter;
 }
 
 void clearPromptLine(Console& console) {
@@ -66,13 +66,13 @@ void reportPrinterNotReady(Program& program) {
 }
 
 void sendPrinterSetup(Printout& out) {
-    const float type = out.printerType();
-    if (isType(type, 0) || isType(type, 1)) {
+    const PrinterModel model = printerModel(out.printerType());
+    if (isDotMatrix(model)) {
         out.control(kNormalPitch);
         out.endLine();
         out.control(std::string{kEscape, '0'});
         out.endLine();
-    } else if (isType(type, 2)) {
+    } else if (model == PrinterModel::laserJet) {
         out.control(std::string{kEscape, 'E'});
         out.control("\x1b&l0O");
         out.control("\x1b&l6D");
@@ -80,11 +80,11 @@ void sendPrinterSetup(Printout& out) {
 }
 
 void sendCondensedPitch(Printout& out) {
-    const float type = out.printerType();
-    if (isType(type, 0) || isType(type, 1)) {
+    const PrinterModel model = printerModel(out.printerType());
+    if (isDotMatrix(model)) {
         out.control(std::string{kEscape, '\x0f'});
         out.endLine();
-    } else if (isType(type, 2)) {
+    } else if (model == PrinterModel::laserJet) {
         out.control("\x1b(s16.66H");
     }
 }
