@@ -2,12 +2,29 @@
 
 namespace closewrite {
 
-ColorScheme deriveColorScheme(float monochrome) {
+ColorScheme deriveColorScheme(DisplayMode mode) {
     using namespace colour;
-    if (monochrome > 0) {
-        return {white, black, black, white, brightWhite, black, black, white};
+    // In the order of ColorRole.
+    if (mode == DisplayMode::monochrome) {
+        return {{{{white, black},
+                  {black, white},
+                  {brightWhite, black},
+                  {black, white},
+                  {brightWhite, black},
+                  {black, white},
+                  {black, black},
+                  {brightWhite, blue}}},
+                black};
     }
-    return {yellow, blue, white, red, brightWhite, blue, blue, white};
+    return {{{{yellow, blue},
+              {white, red},
+              {brightWhite, blue},
+              {blue, white},
+              {brightWhite, blue},
+              {black, white},
+              {black, black},
+              {brightWhite, blue}}},
+            black};
 }
 
 }  // namespace closewrite

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colors.hpp"
 #include "console/screen.hpp"
 #include "console/terminal_io.hpp"
 
@@ -21,7 +22,7 @@ class Console {
     void locate(int row, int col) { screen_.locate(row, col); }
     void locate(int row, int col, bool cursorVisible);
     void showCursor(bool visible, bool block = false);
-    void color(int fg, int bg) { screen_.setColor(fg, bg); }
+    void color(ColorPair pair) { screen_.setColor(pair.fg, pair.bg); }
     void cls() { screen_.clear(); }
     // Writes text staying on the line.
     void print(std::string_view text) { screen_.write(text, false); }

@@ -27,13 +27,13 @@ const std::string& skipEntryHelp() {
 }
 
 void showHelpLine(Console& console, const ColorScheme& colors, std::string_view help) {
-    console.color(colors.fieldFg, colors.fieldBg);
+    console.color(colors[ColorRole::field]);
     console.printAt(25, 1, help);
 }
 
 void showEntryPrompt(Console& console, const ColorScheme& colors, std::string_view prompt,
                      int promptCol, std::string_view help) {
-    console.color(colors.fieldFg, colors.fieldBg);
+    console.color(colors[ColorRole::field]);
     console.printAt(23, 1, screenLine(prompt, promptCol));
     showHelpLine(console, colors, help);
 }
@@ -43,7 +43,7 @@ namespace {
 // readField at a row, column and width, from the normal colours; whether a line was typed.
 bool readEntryLine(Console& console, const ColorScheme& colors, InputField& field, int row, int col,
                    int width) {
-    console.color(colors.normalFg, colors.normalBg);
+    console.color(colors[ColorRole::normal]);
     field.fieldRow = row;
     field.fieldCol = col;
     field.fieldWidth = width;
@@ -69,7 +69,7 @@ bool readTextEntry(Console& console, const ColorScheme& colors, InputField& fiel
 }
 
 void clearPromptLine(Console& console, const ColorScheme& colors) {
-    console.color(colors.normalFg, colors.normalBg);
+    console.color(colors[ColorRole::normal]);
     console.printAt(23, 1, std::string(Screen::kCols, ' '));
 }
 

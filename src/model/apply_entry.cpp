@@ -9,6 +9,7 @@
 #include "model/entry_effects.hpp"
 #include "model/fha.hpp"
 #include "model/payment.hpp"
+#include "model/title_mode.hpp"
 #include "model/totals.hpp"
 #include "model/worksheet_fields.hpp"
 #include "model/worksheet_items.hpp"
@@ -318,8 +319,8 @@ void titleItem(Typist& t) {
     const std::string answer = titleAnswer(t.value());
     if (!answer.empty()) {
         const bool calculate = answer == "auto";
-        const bool sellerCalculates = seller ? calculate : w.titleModeSeller == 1;
-        const bool buyerCalculates = seller ? w.titleModeBuyer == 1 : calculate;
+        const bool sellerCalculates = seller ? calculate : titleMode(w.titleModeSeller) == TitleMode::calculated;
+        const bool buyerCalculates = seller ? titleMode(w.titleModeBuyer) == TitleMode::calculated : calculate;
         t.guarded([&] { titleColumnAnswered(w, t.rates(), TitleSide::seller, sellerCalculates); });
         t.guarded([&] { titleColumnAnswered(w, t.rates(), TitleSide::buyer, buyerCalculates); });
     } else {

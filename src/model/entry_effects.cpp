@@ -8,6 +8,7 @@
 #include "model/loan_terms.hpp"
 #include "model/payment.hpp"
 #include "model/percent.hpp"
+#include "model/title_mode.hpp"
 #include "model/title_premium.hpp"
 #include "model/totals.hpp"
 
@@ -116,11 +117,11 @@ void titleColumnAnswered(Worksheet& w, const Rates& rates, TitleSide side, bool 
     float& mode = seller ? w.titleModeSeller : w.titleModeBuyer;
     if (!calculate) {
         premium = 0;
-        mode = 0;
+        mode = storedTitleMode(TitleMode::none);
         return;
     }
     // The mode is set even when the premium cannot be worked out.
-    mode = 1;
+    mode = storedTitleMode(TitleMode::calculated);
     if (const auto value =
             titlePremium(w.loanAmount, seller ? TitleColumn::owner : TitleColumn::buyer, rates)) {
         premium = *value;
@@ -128,8 +129,8 @@ void titleColumnAnswered(Worksheet& w, const Rates& rates, TitleSide side, bool 
 }
 
 void titleTypedChosen(Worksheet& w) {
-    w.titleModeSeller = 2;
-    w.titleModeBuyer = 2;
+    w.titleModeSeller = storedTitleMode(TitleMode::typed);
+    w.titleModeBuyer = storedTitleMode(TitleMode::typed);
 }
 
 void fhaChosen(Worksheet& w) {

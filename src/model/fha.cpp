@@ -9,6 +9,7 @@
 #include "model/payment.hpp"
 #include "model/percent.hpp"
 #include "model/rounding.hpp"
+#include "model/title_mode.hpp"
 #include "model/title_premium.hpp"
 #include "model/totals.hpp"
 
@@ -16,14 +17,14 @@ namespace closewrite {
 
 namespace {
 
-// Only a calculated premium (mode 1) follows the amount; when both are calculated only the
+// Only a calculated premium follows the amount; when both are calculated only the
 // buyer's is. Beyond the rate table the amount stays as it was.
 void automaticTitleInsurance(Worksheet& w, float amount, const TitleRateTable& rates) {
-    if (w.titleModeBuyer == 1) {
+    if (titleMode(w.titleModeBuyer) == TitleMode::calculated) {
         if (const auto premium = titlePremium(amount, TitleColumn::buyer, rates)) {
             w.titleInsuranceBuyer = *premium;
         }
-    } else if (w.titleModeSeller == 1) {
+    } else if (titleMode(w.titleModeSeller) == TitleMode::calculated) {
         if (const auto premium = titlePremium(amount, TitleColumn::owner, rates)) {
             w.titleInsuranceSeller = *premium;
         }

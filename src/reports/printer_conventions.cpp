@@ -4,6 +4,7 @@
 
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
+#include "model/settings.hpp"
 
 namespace closewrite {
 
@@ -30,8 +31,8 @@ constexpr std::string_view kSignaturePicture =
     "                __ BUYER __ SELLER                            "
     "\\                               \\";
 
-bool isType(float printerType, float type) {
-    return printerType == type;
+bool isDotMatrix(PrinterModel model) {
+    return model == PrinterModel::epsonLq2500 || model == PrinterModel::ibmProprinter;
 }
 
 }  // namespace
@@ -42,13 +43,13 @@ bool statusIsReady(std::uint8_t status) {
 }
 
 void sendPrinterSetup(ReportWriter& out) {
-    const float type = out.printerType();
-    if (isType(type, 0) || isType(type, 1)) {
+    const PrinterModel model = printerModel(out.printerType());
+    if (isDotMatrix(model)) {
         out.control(kNormalPitch);
         out.endLine();
         out.control(std::string{kEscape, '0'});
         out.endLine();
-    } else if (isType(type, 2)) {
+    } else if (model == PrinterModel::laserJet) {
         out.control(std::string{kEscape, 'E'});
         out.control("\x1b&l0O");
         out.control("\x1b&l6D");
@@ -56,11 +57,11 @@ void sendPrinterSetup(ReportWriter& out) {
 }
 
 void sendCondensedPitch(ReportWriter& out) {
-    const float type = out.printerType();
-    if (isType(type, 0) || isType(type, 1)) {
+    const PrinterModel model = printerModel(out.printerType());
+    if (isDotMatrix(model)) {
         out.control(std::string{kEscape, '\x0f'});
         out.endLine();
-    } else if (isType(type, 2)) {
+    } else if (model == PrinterModel::laserJet) {
         out.control("\x1b(s16.66H");
     }
 }

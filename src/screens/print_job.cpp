@@ -25,9 +25,9 @@ PrinterPort& portOf(Program& program) {
 
 }  // namespace
 
-int printerReady(Program& program, int port) {
-    if (port != 1 || program.printer == nullptr) return 0;
-    return statusIsReady(program.printer->status()) ? 1 : 0;
+bool printerReady(Program& program, int port) {
+    if (port != 1 || program.printer == nullptr) return false;
+    return statusIsReady(program.printer->status());
 }
 
 void reportPrinterNotReady(Program& program) {

@@ -7,8 +7,8 @@
 
 namespace closewrite {
 
-// 1 when the printer on the port (1 = LPT1, the only one) is ready, else 0.
-int printerReady(Program& program, int port);
+// Whether the printer on the port (1 = LPT1, the only one) is ready.
+bool printerReady(Program& program, int port);
 // "Printer not ready" on row 23 with its tone and pause; row 23 is left blank.
 void reportPrinterNotReady(Program& program);
 

@@ -18,8 +18,9 @@ struct Session {
     Worksheet worksheet;
     // The main menu's prompt; once a choice was refused it stays refused for the run.
     std::string menuPrompt = " Your Selection Please ";
-    float quitRequested = 0;
-    float newBannerPending = 0;
+    bool quitRequested = false;
+    // The worksheet's New banner is still to be shown once.
+    bool newBannerPending = false;
     // The seller's FHA-allowable closing costs in percent of the FHA maximum mortgage, as last
     // judged by the FHA acquisition screen; kept for the whole run.
     float sellerCostPercent = 0;

@@ -10,12 +10,12 @@ struct Ui {
     explicit Ui(Console& console) : console(console) {}
 
     Console& console;
-    ColorScheme colors = deriveColorScheme(0);
+    ColorScheme colors = deriveColorScheme(DisplayMode::colour);
 
-    void normalColors() { console.color(colors.normalFg, colors.normalBg); }
-    void alertColors() { console.color(colors.alertFg, colors.alertBg); }
-    void hotColors() { console.color(colors.hotFg, colors.hotBg); }
-    void fieldColors() { console.color(colors.fieldFg, colors.fieldBg); }
+    void normalColors() { console.color(colors[ColorRole::normal]); }
+    void alertColors() { console.color(colors[ColorRole::alert]); }
+    void hotColors() { console.color(colors[ColorRole::hot]); }
+    void fieldColors() { console.color(colors[ColorRole::field]); }
 };
 
 }  // namespace closewrite

@@ -21,8 +21,8 @@ void drawMainMenu(Program& program) {
     Console& console = program.console;
     program.normalColors();
     console.cls();
-    console.color(colour::brightWhite, colour::blue);
-    console.screen().setBorderColour(colour::black);
+    console.color(program.colors[ColorRole::menuBand]);
+    console.screen().setBorderColour(program.colors.border);
     console.showCursor(false);
     for (int row = 2; row <= 5; ++row) console.printAt(row, 1, kShade);
     program.normalColors();
@@ -31,7 +31,7 @@ void drawMainMenu(Program& program) {
     console.printAt(9, 20, cp437("◄1►     SALES / PURCHASE  WORKSHEET "));
     console.printAt(11, 20, cp437("◄2►     SYSTEM SET UP FILE/DEFAULTS"));
     console.printAt(13, 20, cp437("◄Q►     QUIT/EXIT and RETURN TO DOS"));
-    console.color(colour::brightWhite, colour::blue);
+    console.color(program.colors[ColorRole::menuBand]);
     for (int row = 19; row <= 21; ++row) console.printAt(row, 1, kShade);
     program.normalColors();
     console.printAt(23, 1,
@@ -44,15 +44,15 @@ void drawMainMenu(Program& program) {
 }  // namespace
 
 void mainMenu(Program& program) {
-    program.quitRequested = 0;
+    program.quitRequested = false;
     program.menuPrompt = " Your Selection Please ";
-    while (program.quitRequested != -1) {
+    while (!program.quitRequested) {
         drawMainMenu(program);
         switch (readMenuChoice(program.console, "12345Q")) {
             // Whatever fails inside the worksheet or the set-up and is not handled there leads
             // back here.
             case '1':
-                program.newBannerPending = 0;
+                program.newBannerPending = false;
                 newWorksheet(program.worksheet);
                 program.noteWorksheetUnchanged();
                 runStep(program, [&] { worksheetCommandLoop(program); });
@@ -63,7 +63,7 @@ void mainMenu(Program& program) {
                 runStep(program, [&] { setupMenu(program); });
                 break;
             case 'Q':
-                program.quitRequested = -1;
+                program.quitRequested = true;
                 break;
             default:
                 program.menuPrompt = " Invalid Choice! Select Again. ";

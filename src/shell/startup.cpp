@@ -73,7 +73,7 @@ void drawStartupBox(Program& program) {
 void loadSettingsAndGreet(Program& program) {
     Console& console = program.console;
     const bool found = readSettingsFile(program);
-    program.colors = deriveColorScheme(program.settings.monochrome);
+    program.colors = deriveColorScheme(displayMode(program.settings.monochrome));
     if (!found) {
         program.normalColors();
         console.showCursor(false);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include "console/colors.hpp"
 #include "console/input_field.hpp"
 #include "testing/headless.hpp"
@@ -56,7 +59,7 @@ TEST(Console, ToneIsLoggedAndWaitedOut) {
 
 TEST(Console, ReadLineEchoesEditsAndEnds) {
     HeadlessConsole h;
-    h.console.color(14, 1);
+    h.console.color({14, 1});
     h.console.locate(10, 5);
     h.terminal.type("12x")
         .press(std::string(1, key::backspace))
@@ -92,7 +95,7 @@ TEST(Console, ReadLineTakesLongLinesWithoutScrolling) {
 
 TEST(Console, ReadFieldBlanksInFieldColoursAndEchoesInNormal) {
     HeadlessConsole h;
-    const ColorScheme colors = deriveColorScheme(0);
+    const ColorScheme colors = deriveColorScheme(DisplayMode::colour);
     InputField field{23, 30, 10, {}};
     h.terminal.type("7\r");
     readField(h.console, colors, field);
@@ -110,22 +113,41 @@ TEST(Console, ReadFieldOfWidthZeroBlanksNothing) {
     h.console.printAt(5, 1, "keep this");
     InputField field{5, 1, 0, {}};
     h.terminal.type("\r");
-    readField(h.console, deriveColorScheme(0), field);
+    readField(h.console, deriveColorScheme(DisplayMode::colour), field);
     EXPECT_EQ(field.fieldText, "");
     EXPECT_EQ(rowUtf8(h.console.screen(), 5), "keep this");
 }
 
 TEST(ColorScheme, MonochromeAboveZero) {
+    const std::pair<float, DisplayMode> cases[] = {{1, DisplayMode::monochrome},
+                                                   {2, DisplayMode::monochrome},
+                                                   {0.5f, DisplayMode::monochrome},
+                                                   {0, DisplayMode::colour},
+                                                   {-1, DisplayMode::colour}};
+    for (const auto& [setting, mode] : cases) EXPECT_EQ(displayMode(setting), mode) << setting;
+}
+
+TEST(ColorScheme, EachRoleHasItsPairOnBothDisplays) {
     struct Case {
-        float monochrome;
-        ColorScheme expected;
+        ColorRole role;
+        ColorPair colour, mono;
     };
-    const ColorScheme colour{14, 1, 7, 4, 15, 1, 1, 7};
-    const ColorScheme mono{7, 0, 0, 7, 15, 0, 0, 7};
-    for (const Case& c :
-         {Case{1, mono}, Case{2, mono}, Case{0.5f, mono}, Case{0, colour}, Case{-1, colour}}) {
-        EXPECT_TRUE(deriveColorScheme(c.monochrome) == c.expected) << c.monochrome;
+    const Case cases[] = {
+        {ColorRole::normal, {14, 1}, {7, 0}},     {ColorRole::alert, {7, 4}, {0, 7}},
+        {ColorRole::hot, {15, 1}, {15, 0}},       {ColorRole::field, {1, 7}, {0, 7}},
+        {ColorRole::keyBarHot, {15, 1}, {15, 0}}, {ColorRole::frameText, {0, 7}, {0, 7}},
+        {ColorRole::shadow, {0, 0}, {0, 0}},      {ColorRole::menuBand, {15, 1}, {15, 1}},
+    };
+    static_assert(std::size(cases) == kColorRoleCount);
+    const ColorScheme colour = deriveColorScheme(DisplayMode::colour);
+    const ColorScheme mono = deriveColorScheme(DisplayMode::monochrome);
+    for (const Case& c : cases) {
+        const int role = static_cast<int>(c.role);
+        EXPECT_EQ(colour[c.role], c.colour) << role;
+        EXPECT_EQ(mono[c.role], c.mono) << role;
     }
+    EXPECT_EQ(colour.border, 0);
+    EXPECT_EQ(mono.border, 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(EntryPrompt, NumberEntryFiltersParsesAndKeepsOnEmpty) {
         h.terminal.type(c.typed).type("\r");
         InputField field;
         float value = 42;
-        const ColorScheme colors = deriveColorScheme(0);
+        const ColorScheme colors = deriveColorScheme(DisplayMode::colour);
         EXPECT_EQ(readNumberEntry(h.console, colors, field, 4, 17, 11, value), c.entered)
             << c.typed;
         EXPECT_EQ(value, c.stored) << c.typed;
@@ -50,7 +50,7 @@ TEST(EntryPrompt, NumberBeyondASingleRaisesAndStoresNothing) {
     h.terminal.type("9" + std::string(39, '9') + "\r");
     InputField field;
     float value = 42;
-    EXPECT_THROW(readNumberEntry(h.console, deriveColorScheme(0), field, 4, 17, 11, value),
+    EXPECT_THROW(readNumberEntry(h.console, deriveColorScheme(DisplayMode::colour), field, 4, 17, 11, value),
                  Failure);
     EXPECT_EQ(value, 42);
 }
@@ -61,15 +61,15 @@ TEST(EntryPrompt, TextEntryIsTakenAsTypedAndEmptyKeepsIt) {
         h.terminal.type(typed).type("\r");
         InputField field;
         std::string text = "old";
-        readTextEntry(h.console, deriveColorScheme(0), field, 2, 10, 30, text);
+        readTextEntry(h.console, deriveColorScheme(DisplayMode::colour), field, 2, 10, 30, text);
         EXPECT_EQ(text, stored) << '"' << typed << '"';
     }
 }
 
 TEST(EntryPrompt, PromptAndHelpLinesInTheFieldColours) {
     HeadlessConsole h;
-    const ColorScheme colors = deriveColorScheme(0);
-    h.console.color(colors.normalFg, colors.normalBg);
+    const ColorScheme colors = deriveColorScheme(DisplayMode::colour);
+    h.console.color(colors[ColorRole::normal]);
     h.console.cls();
     showEntryPrompt(h.console, colors, "Enter it", 10);
     const Screen& s = h.console.screen();

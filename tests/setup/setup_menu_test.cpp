@@ -34,7 +34,7 @@ TEST(SetupMenu, DisplayOptionWritesTheFileAndSwitchesColours) {
     setupMenu(s.program);
     EXPECT_EQ(s.dir.read("AGENT.INI"), "1,1,\"    ** ? ** \"\r\n");
     EXPECT_EQ(s.program.settings.monochrome, 1);
-    EXPECT_TRUE(s.program.colors == deriveColorScheme(1));
+    EXPECT_TRUE(s.program.colors == deriveColorScheme(DisplayMode::monochrome));
     const auto* prompt = s.frameWith(18, "for MONOCHROME");
     ASSERT_NE(prompt, nullptr);
     EXPECT_TEXT(prompt->screen, 18, 15, "ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR ");
@@ -125,7 +125,7 @@ TEST(SetupMenu, EmptyLineIsZeroAndAnyNumberIsStored) {
         s.type("3").type(c.typed).type("q");
         setupMenu(s.program);
         EXPECT_EQ(s.program.settings.monochrome, c.monochrome) << c.typed;
-        EXPECT_EQ(s.program.colors == deriveColorScheme(1), c.mono) << c.typed;
+        EXPECT_EQ(s.program.colors == deriveColorScheme(DisplayMode::monochrome), c.mono) << c.typed;
     }
 }
 

@@ -24,16 +24,17 @@ std::string sendReport(PrintScenario& s, Report&& report) {
 }
 
 TEST(PrinterReady, AppliesTheRuleToThePortsStatus) {
-    const std::pair<std::uint8_t, int> cases[] = {{0x90, 1}, {0x80, 1}, {0xD0, 0}, {0x10, 0}};
+    const std::pair<std::uint8_t, bool> cases[] = {
+        {0x90, true}, {0x80, true}, {0xD0, false}, {0x10, false}};
     for (const auto& [status, ready] : cases) {
         PrintScenario s;
         s.printer.statusByte = status;
         EXPECT_EQ(printerReady(s.program, 1), ready) << std::hex << int(status);
-        EXPECT_EQ(printerReady(s.program, 2), 0);
+        EXPECT_FALSE(printerReady(s.program, 2));
     }
     PrintScenario none;
     none.program.printer = nullptr;
-    EXPECT_EQ(printerReady(none.program, 1), 0);
+    EXPECT_FALSE(printerReady(none.program, 1));
 }
 
 TEST(PrinterReady, NotReadyReportShowsItsTextWithToneAndPause) {

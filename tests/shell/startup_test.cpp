@@ -30,7 +30,7 @@ TEST(Startup, WithoutSettingsFileTakesDefaultsAndShowsTheHint) {
     EXPECT_EQ(s.program.settings.monochrome, 0);
     EXPECT_EQ(s.program.settings.printerType, 1);
     EXPECT_EQ(s.program.settings.agentName, "    ** ? ** ");
-    EXPECT_TRUE(s.program.colors == deriveColorScheme(0));
+    EXPECT_TRUE(s.program.colors == deriveColorScheme(DisplayMode::colour));
     EXPECT_TEXT(s.screen(), 10, 46, "    ** ? **                   ");
     EXPECT_TEXT(s.screen(), 24, 20, "Press ◄ ENTER ►");
     EXPECT_EQ(s.dir.listing(), "");
@@ -77,7 +77,7 @@ TEST(Startup, ReadsTheSettingsFileAndUpperCasesTheName) {
     EXPECT_EQ(s.program.settings.monochrome, 1);
     EXPECT_EQ(s.program.settings.printerType, 2);
     EXPECT_EQ(s.program.settings.agentName, "Jane Q. Agent, Realty");
-    EXPECT_TRUE(s.program.colors == deriveColorScheme(1));
+    EXPECT_TRUE(s.program.colors == deriveColorScheme(DisplayMode::monochrome));
     EXPECT_TEXT(s.screen(), 10, 46, "JANE Q. AGENT, REALTY         ");
     EXPECT_TEXT(s.screen(), 24, 22, "Press ◄ ENTER ►");
     EXPECT_EQ(s.terminal.keysLeft(), 0u);

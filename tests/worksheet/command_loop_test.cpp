@@ -87,7 +87,7 @@ struct Recorder {
         for (const auto& [name, member] : members) {
             screens.*member = [this, name = std::string(name)](Program& program) {
                 ++calls[name];
-                program.console.color(7, 0);
+                program.console.color({7, 0});
                 program.console.cls();
                 program.console.printAt(22, 1, std::string(60, '*'));
             };

@@ -72,7 +72,7 @@ TEST(WorksheetScreen, NewBannerShowsOnceWithItsToneAndPause) {
     ASSERT_EQ(s.terminal.tones().size(), 1u);
     EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
     EXPECT_EQ(s.terminal.tones()[0].ticks, 1);
-    EXPECT_EQ(s.program.newBannerPending, 0);
+    EXPECT_FALSE(s.program.newBannerPending);
     // Typed ahead, the first key ends the pause; after the second command no banner again.
     const std::size_t next = static_cast<std::size_t>(banner - s.terminal.frames().data()) + 1;
     EXPECT_EQ(s.frameWith(23, "NEW = FILL", next), nullptr);

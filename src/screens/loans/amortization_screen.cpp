@@ -47,7 +47,7 @@ void showKeyBar(Program& program, int col, std::initializer_list<std::string_vie
     bool hot = false;
     for (const std::string_view part : parts) {
         if (hot) {
-            console.color(program.colors.hotFg, program.colors.normalBg);
+            console.color(program.colors[ColorRole::keyBarHot]);
             console.print(part);
         } else {
             program.normalColors();

@@ -11,7 +11,7 @@
 namespace closewrite {
 
 void printAmortizationSchedule(Program& program) {
-    if (printerReady(program, 1) == 0) {
+    if (!printerReady(program, 1)) {
         reportPrinterNotReady(program);
         return;
     }

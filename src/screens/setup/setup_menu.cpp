@@ -58,7 +58,7 @@ void colorOption(Program& program) {
     program.settings.monochrome =
         askNumber(program, 18, 15, cp437("ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR "));
     saveSettings(program, program.files, program.settings);
-    program.colors = deriveColorScheme(program.settings.monochrome);
+    program.colors = deriveColorScheme(displayMode(program.settings.monochrome));
 }
 
 void printerOption(Program& program) {

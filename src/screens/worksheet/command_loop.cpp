@@ -129,18 +129,18 @@ void enterWorksheet(Program& program) {
     console.cls();
     drawWorksheetForm(program);
     showWorksheetValues(program);
-    program.newBannerPending = 5;
+    program.newBannerPending = true;
 }
 
 void showNewBannerOnce(Program& program) {
-    if (program.newBannerPending != 5) return;
+    if (!program.newBannerPending) return;
     Console& console = program.console;
     program.fieldColors();
     console.printAt(
         23, 1,
         cp437("            ◄N►NEW = FILL OUT ALL THE ENTRY BLANKS IN A NEW WORKSHEET           "));
     console.tone(2000, 1);
-    program.newBannerPending = 0;
+    program.newBannerPending = false;
     console.pause(5);
     program.normalColors();
     console.printAt(

@@ -34,7 +34,7 @@ void showChoices(Program& program, int choiceRow, int chosenCol) {
 }  // namespace
 
 void frameTextColors(Program& program) {
-    program.console.color(colour::black, program.colors.fieldBg);
+    program.console.color(program.colors[ColorRole::frameText]);
 }
 
 void drawFrame(Program& program, int shadowRow) {
@@ -42,14 +42,14 @@ void drawFrame(Program& program, int shadowRow) {
     program.normalColors();
     for (int row = 4; row <= shadowRow; ++row) {
         if (row == shadowRow) {
-            console.color(colour::black, colour::black);
+            console.color(program.colors[ColorRole::shadow]);
             console.printAt(row, 14, std::string(56, ' '));
             continue;
         }
         frameTextColors(program);
         console.printAt(row, 13, std::string(55, ' '));
         if (row != 4) {
-            console.color(colour::black, colour::black);
+            console.color(program.colors[ColorRole::shadow]);
             console.printAt(row, 68, "  ");
         }
     }

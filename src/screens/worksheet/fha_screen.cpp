@@ -53,7 +53,7 @@ void showChoiceWord(Program& program, int col, std::string_view word, bool chose
     if (chosen) {
         program.normalColors();
     } else {
-        program.console.color(colour::black, program.colors.fieldBg);
+        program.console.color(program.colors[ColorRole::frameText]);
     }
     program.console.printAt(kChoiceRow, col, cp437(word));
 }

@@ -25,7 +25,7 @@ std::string askChoice(Console& console) {
 }  // namespace
 
 void printFhaPages(Program& program) {
-    if (printerReady(program, 1) == 0) {
+    if (!printerReady(program, 1)) {
         reportPrinterNotReady(program);
         return;
     }
@@ -38,7 +38,7 @@ void printFhaPages(Program& program) {
 }
 
 void printEstimates(Program& program) {
-    if (printerReady(program, 1) == 0) {
+    if (!printerReady(program, 1)) {
         reportPrinterNotReady(program);
         return;
     }
