@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/cli_main.hpp"
 #include "console/console.hpp"
@@ -26,27 +26,14 @@ int main(int argc, char** argv) {
     // of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && isCliCommand(arguments.front())) {
-        FileSystem files(".");
-        return runCliCommand(arguments, {files, std::getenv(kPrinterEnvironmentVariable)},
-                             std::cout, std::cerr);
+    FileSystem files(".");
+    const char* printerVariable = std::getenv(kPrinterEnvironmentVariable);
+    CommandLine line;
+    if (const std::optional<int> status =
+            runCommandLine(arguments, {files, printerVariable}, std::cout, std::cerr, line)) {
+        return *status;
     }
-    const CommandLine line = parseCommandLine(arguments);
-    if (!line.error.empty()) {
-        std::fprintf(stderr, "closewrite: %s\n%s", line.error.c_str(),
-                     usageText("closewrite").c_str());
-        return 2;
-    }
-    if (line.help || line.version) {
-        const std::string text = line.help ? usageText("closewrite") : versionText();
-        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-            std::fputs("closewrite: the standard output cannot be written\n", stderr);
-            return kCliNotWritten;
-        }
-        return kCliDone;
-    }
-    const std::string destination =
-        printerDestination(line.printer, std::getenv(kPrinterEnvironmentVariable));
+    const std::string destination = printerDestination(line.printer, printerVariable);
     if (destination == kStandardOutputDestination) {
         std::fputs(
             "closewrite: the printer destination '-' (standard output) is the program's "
@@ -58,7 +45,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return kTerminalFailureStatus;
     }
-    FileSystem files(".");
     const auto printer = makePrinterPort(destination);
     std::string rescued;
     const int status =

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "shell/command_line.hpp"
 
 namespace closewrite {
 
@@ -17,7 +18,6 @@ struct CliArguments {
     ReportKind report = ReportKind::seller;
     std::vector<std::string> files;  // the worksheet files, as given
     bool json = false;
-    bool help = false;
     std::string printer;  // --printer DEST; empty when not given
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
@@ -26,14 +26,26 @@ struct CliArguments {
     bool force = false;                      // --force of new and import
 };
 
-// The names of the commands for saved worksheets, as they are typed.
-std::vector<std::string_view> cliCommandNames();
+// What a command line asks for: a help text, the version, a command for saved worksheets, or
+// the program on the terminal with its options.
+struct ParsedArguments {
+    std::string help;  // the program's or a command's help text; empty when not asked for
+    bool version = false;
+    std::optional<CliArguments> command;
+    CommandLine program;  // without a command
+};
 
-// Whether the first argument names one of the commands for saved worksheets.
-bool isCliCommand(std::string_view firstArgument);
+// The arguments after the program's name. Raises CliError with kCliBadUsage when they cannot be
+// understood. "--" ends the options; every argument after it is an operand of the command.
+ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 
-// The arguments after the program's name, the command first. Raises CliError with kCliBadUsage
-// when they cannot be understood. "--" ends the options; every argument after it is a file.
+// The same for a line that names a command (the first argument); one that does not is bad usage.
 CliArguments parseCliArguments(const std::vector<std::string>& arguments);
+
+// What a line that names no command is told.
+std::string missingCommandMessage();
+
+// The commands for saved worksheets, as they are typed, in the order the help lists them.
+std::vector<std::string> cliCommandNames();
 
 }  // namespace closewrite

@@ -103,14 +103,20 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
 
 }  // namespace
 
-int runCliCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment,
-                  std::ostream& out, std::ostream& err) {
+std::optional<int> runCommandLine(const std::vector<std::string>& arguments,
+                                  const CliEnvironment& environment, std::ostream& out,
+                                  std::ostream& err, CommandLine& program) {
     try {
-        const CliArguments line = parseCliArguments(arguments);
-        if (line.help) {
-            out << usageText("closewrite");
+        const ParsedArguments parsed = parseArguments(arguments);
+        if (!parsed.help.empty()) {
+            out << parsed.help;
+        } else if (parsed.version) {
+            out << versionText();
+        } else if (parsed.command) {
+            out << runCommand(*parsed.command, environment);
         } else {
-            out << runCommand(line, environment);
+            program = parsed.program;
+            return std::nullopt;
         }
         out.flush();
         if (!out) throw CliError(kCliNotWritten, "the standard output cannot be written");
@@ -122,6 +128,17 @@ int runCliCommand(const std::vector<std::string>& arguments, const CliEnvironmen
         err << "closewrite: " << error.what() << "\n";
         return kCliBadFile;
     }
+}
+
+int runCliCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment,
+                  std::ostream& out, std::ostream& err) {
+    CommandLine program;
+    if (const std::optional<int> status =
+            runCommandLine(arguments, environment, out, err, program)) {
+        return *status;
+    }
+    err << "closewrite: " << missingCommandMessage() << "\n";
+    return kCliBadUsage;
 }
 
 }  // namespace closewrite

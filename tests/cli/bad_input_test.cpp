@@ -314,16 +314,33 @@ TEST(CliBadInput, AnOutputThatCannotBeWrittenIsReported) {
     EXPECT_EQ(err.str(), "closewrite: the standard output cannot be written\n");
 }
 
+// A command's help is its own, whatever else the line holds before "--".
 TEST(CliBadInput, HelpIsNoError) {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"report", "--help"},
-                                                      {"summary", "-h", "--csv"},
-                                                      {"compare", "x.net", "--help"}}) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"report", "--help"},
+         "Usage: closewrite report seller|buyer|fha|schedule FILE.net [--printer DEST]\n"},
+        {{"summary", "-h", "--csv"}, "Usage: closewrite summary FILE.net [...] [--json | --csv]\n"},
+        {{"compare", "x.net", "--help"},
+         "Usage: closewrite compare A.net B.net [...] [--json | --csv]\n"},
+        {{"chart", "--extra", "x", "-h"},
+         "Usage: closewrite chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]\n"},
+        {{"set", "-h", "-o"}, "Usage: closewrite set FILE.net FIELD=VALUE ... [-o OUT.net]\n"},
+        {{"sweep", "--bogus", "--help"},
+         "Usage: closewrite sweep FILE.net FIELD=FROM:TO:STEP [--json | --csv]\n"},
+        {{"--help", "--bogus"}, "Usage: closewrite [--quiet] [--printer DEST]\n"},
+    };
+    for (const auto& [arguments, usage] : cases) {
         CliScenario s;
         const testing::CliRun run = s.cli(arguments);
-        EXPECT_EQ(run.status, kCliDone) << arguments[0];
-        EXPECT_NE(run.out.find("summary FILE.net [...] [--json | --csv]"), std::string::npos);
+        EXPECT_EQ(run.status, kCliDone) << usage;
+        EXPECT_TRUE(run.out.starts_with(usage)) << run.out;
         EXPECT_EQ(run.err, "");
     }
+    // After "--" it is a file.
+    CliScenario s;
+    const testing::CliRun run = s.cli({"summary", "--", "--help"});
+    EXPECT_EQ(run.status, kCliBadFile);
+    EXPECT_EQ(run.err, "closewrite: --help: No such file or directory\n");
 }
 
 }  // namespace

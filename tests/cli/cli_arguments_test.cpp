@@ -1,5 +1,7 @@
 #include "cli/cli_arguments.hpp"
 
+#include "cli/cli_error.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,11 +11,22 @@ namespace closewrite {
 namespace {
 
 TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
-    for (const char* word : {"report", "summary", "compare", "schedule", "chart"}) {
-        EXPECT_TRUE(isCliCommand(word));
+    EXPECT_EQ(cliCommandNames(), (std::vector<std::string>{"report", "summary", "compare", "schedule",
+                                                           "chart", "new", "set", "export",
+                                                           "import", "sweep"}));
+    // Anything else is the program on the terminal, or refused.
+    EXPECT_FALSE(parseArguments({"--quiet"}).command);
+    for (const char* word : {"Report", "report ", "", "sum"}) {
+        EXPECT_THROW(parseArguments({word, "a.net"}), CliError) << word;
     }
-    for (const char* word : {"Report", "--quiet", "report ", "", "sum"}) {
-        EXPECT_FALSE(isCliCommand(word)) << word;
+    try {
+        parseCliArguments({"--quiet"});
+        ADD_FAILURE();
+    } catch (const CliError& error) {
+        EXPECT_EQ(error.status(), kCliBadUsage);
+        EXPECT_STREQ(error.what(),
+                     "expected report, summary, compare, schedule, chart, new, set, export, "
+                     "import or sweep (see closewrite --help)");
     }
 }
 
@@ -59,6 +72,27 @@ TEST(CliArguments, OptionsAndFilesInAnyOrder) {
          {"a.net", "b.net", "c.net"},
          true,
          ""},
+        // The names of commands and options are files after the command, or after "--".
+        {{"compare", "report", "summary", "--", "--json", "-h"},
+         CliCommand::compare,
+         ReportKind::seller,
+         {"report", "summary", "--json", "-h"},
+         false,
+         ""},
+        {{"report", "--", "buyer", "a.net"}, CliCommand::report, ReportKind::buyer, {"a.net"}, false, ""},
+        // A destination that looks like an option, the last one given winning.
+        {{"report", "seller", "a.net", "--printer", "-", "--printer", "--json"},
+         CliCommand::report,
+         ReportKind::seller,
+         {"a.net"},
+         false,
+         "--json"},
+        {{"report", "seller", "a.net", "--printer", "-"},
+         CliCommand::report,
+         ReportKind::seller,
+         {"a.net"},
+         false,
+         "-"},
     };
     for (const Case& c : cases) {
         const CliArguments line = parseCliArguments(c.arguments);
@@ -67,7 +101,6 @@ TEST(CliArguments, OptionsAndFilesInAnyOrder) {
         EXPECT_EQ(line.files, c.files) << c.arguments[1];
         EXPECT_EQ(line.json, c.json) << c.arguments[1];
         EXPECT_EQ(line.printer, c.printer) << c.arguments[1];
-        EXPECT_FALSE(line.help);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/printer/command_printer.hpp"
 #include "platform/printer/file_printer.hpp"
-#include "shell/command_line.hpp"
 
 namespace closewrite {
 namespace {
@@ -32,24 +31,6 @@ TEST(PrinterDestination, ABarMakesACommandAnythingElseAFile) {
     EXPECT_NE(dynamic_cast<FilePrinter*>(makePrinterPort("dir/a|b").get()), nullptr);
     EXPECT_EQ(makePrinterPort("|")->status(), kPrinterFaultStatus);
     EXPECT_EQ(makePrinterPort("|  ")->status(), kPrinterFaultStatus);
-}
-
-TEST(PrinterDestination, CommandLineOption) {
-    const std::pair<std::vector<std::string>, std::string> given[] = {
-        {{"--printer", "out.prn"}, "out.prn"},
-        {{"--printer=|lp -o raw", "--quiet"}, "|lp -o raw"},
-        {{"--quiet"}, ""},
-    };
-    for (const auto& [arguments, printer] : given) {
-        const CommandLine line = parseCommandLine(arguments);
-        EXPECT_EQ(line.printer, printer);
-        EXPECT_EQ(line.error, "");
-    }
-    for (const char* wrong : {"--printer", "--printer="}) {
-        EXPECT_EQ(parseCommandLine({wrong}).error,
-                  "--printer needs a destination (a file, or |COMMAND)");
-    }
-    EXPECT_NE(usageText("closewrite").find("--printer DEST"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,365 @@
+#include "cli/argument_parser.hpp"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "cli/cli_error.hpp"
+#include "cli/help_formatter.hpp"
+#include "platform/chart/loan_chart.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr const char* kProgram =
+    "CLOSEWRITE, the real-estate closing-cost estimator: the Sales/Purchase Worksheet, seller's "
+    "net proceeds, buyer's cash to close, monthly payment, FHA figures and title insurance, "
+    "full-screen in an 80x25 terminal.\n"
+    "\n"
+    "It keeps its files (agent.ini, PTITLE.DST, *.net) in the current directory.";
+
+constexpr const char* kNotes =
+    "The schedule command works in whole cents: the payment rounded to the cent, each month's "
+    "interest rounded to the cent, the balance ending at exactly 0.00 in the term's last month at "
+    "the latest. The amortization screen and report schedule keep the original single-precision "
+    "arithmetic, which drifts from it by cents a month and a few dollars over 30 years.\n"
+    "\n"
+    "Exit status: 0 done; 1 a file is missing, unreadable or damaged, or lacks what the report "
+    "needs (a schedule or chart without a loan); 2 the command line is wrong; 3 the destination, "
+    "the chart file or the output cannot be written.";
+
+constexpr const char* kSavedWorksheets =
+    "Commands for saved worksheets (no terminal needed; the settings and title rates of the "
+    "current directory apply)";
+constexpr const char* kChangedWorksheets =
+    "Commands that make or change a worksheet (FIELD is a field name as summary --json prints "
+    "them; each FIELD=VALUE does what typing VALUE into the dialog that enters FIELD does, in the "
+    "order given; numbers are read strictly)";
+
+constexpr const char* kHelp = "show this text and exit";
+constexpr const char* kPrinterNeeds = "--printer needs a destination (a file, a .pdf file or |COMMAND)";
+constexpr const char* kExtra = "AMOUNT";
+
+struct ReportName {
+    std::string_view name;
+    ReportKind kind;
+};
+constexpr std::array<ReportName, 4> kReports{{
+    {"seller", ReportKind::seller},
+    {"buyer", ReportKind::buyer},
+    {"fha", ReportKind::fha},
+    {"schedule", ReportKind::schedule},
+}};
+
+[[noreturn]] void badUsage(const std::string& message) {
+    throw CliError(kCliBadUsage, message + " (see closewrite --help)");
+}
+
+ReportKind reportKind(const std::string& name) {
+    for (const ReportName& report : kReports) {
+        if (report.name == name) return report.kind;
+    }
+    badUsage("unknown report '" + name + "': seller, buyer, fha or schedule");
+}
+
+std::string extraNeeds(const std::string& amount) {
+    return "--extra needs an amount in dollars, such as 150 or 150.25, not '" + amount + "'";
+}
+
+// Dollars and at most two decimals, such as "150", "150.5" or "150.50", in cents.
+std::int64_t extraCents(const std::string& amount) {
+    const std::size_t point = amount.find('.');
+    const std::string whole = amount.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : amount.substr(point + 1);
+    const auto digits = [](const std::string& text) {
+        return text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (whole.size() + fraction.size() == 0 || whole.size() > 11 || fraction.size() > 2 ||
+        !digits(whole) || !digits(fraction)) {
+        badUsage(extraNeeds(amount));
+    }
+    std::int64_t cents = 0;
+    std::string inCents = whole;
+    inCents += fraction;
+    inCents.append(2 - fraction.size(), '0');
+    for (char c : inCents) cents = cents * 10 + (c - '0');
+    return cents;
+}
+
+// The FIELD=... operands after the file of new, set and sweep.
+void takeEntries(CliArguments& line, const std::string& command) {
+    if (line.files.empty()) return;
+    line.entries.assign(line.files.begin() + 1, line.files.end());
+    line.files.resize(1);
+    if (line.command == CliCommand::create) {
+        line.output = line.files.front();
+        line.files.clear();
+    } else if (line.command == CliCommand::set && line.entries.empty()) {
+        badUsage("set needs at least one FIELD=VALUE");
+    } else if (line.command == CliCommand::sweep && line.entries.size() != 1) {
+        badUsage(command + " needs one FIELD=FROM:TO:STEP");
+    }
+}
+
+void checkFileCount(const CliArguments& line, const std::string& command) {
+    const std::size_t count = line.files.size();
+    if (line.command == CliCommand::create) {
+        if (line.output.empty()) badUsage("new needs the worksheet file to make");
+    } else if (line.command == CliCommand::importFields) {
+        if (count != 2) badUsage("import needs a JSON file and the worksheet file to make");
+    } else if (line.command == CliCommand::summary) {
+        if (count == 0) badUsage("summary needs a worksheet file");
+    } else if (line.command == CliCommand::compare) {
+        if (count < 2) badUsage("compare needs at least two worksheet files");
+    } else if (count == 0) {
+        badUsage(command + " needs a worksheet file");
+    } else if (count > 1) {
+        badUsage(command + " takes one worksheet file, not " + std::to_string(count));
+    }
+}
+
+// The option an argument such as "--printer", "--printer=" or "-o" names.
+std::string optionName(const std::string& argument) {
+    return argument.substr(0, argument.find('='));
+}
+
+}  // namespace
+
+ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
+    app_.formatter(std::make_shared<HelpFormatter>());
+    // Unknown options and commands are named by parse(), in the program's own words.
+    app_.allow_extras();
+    // One command at most: a command's operand such as the report "schedule" stays an operand.
+    app_.require_subcommand(0, 1);
+    app_.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app_.set_help_flag();  // declared below, after the options it is listed after
+    app_.add_flag("-q,--quiet", parsed_.program.quiet, "no terminal bell with the program's tones");
+    addValue(app_, "--printer", parsed_.program.printer, "DEST",
+             "where printed reports go: a file each report is appended to, a file ending in .pdf "
+             "that each report replaces as a PDF, or |COMMAND to run through /bin/sh with each "
+             "report on its input; default $CLOSEWRITE_PRINTER, else the file LPT1.PRN",
+             kPrinterNeeds);
+    app_.set_help_flag("-h,--help", kHelp)->group(kInformation);
+    app_.add_flag("-V,--version", parsed_.version, "show the version and exit")->group(kInformation);
+
+    CLI::App& report = addCommand(
+        CliCommand::report, "report", "seller|buyer|fha|schedule FILE.net",
+        "recalculate the worksheet and print a report without asking: seller (one page), buyer "
+        "(two pages), fha (the two FHA pages) or schedule (the amortization schedule at the "
+        "regular payment)",
+        "closewrite report seller smith.net --printer smith-seller.pdf");
+    report.group(kSavedWorksheets);
+    addValue(report, "--printer", line_.printer, "DEST",
+             "where the report goes: a file it is appended to, a file ending in .pdf, |COMMAND to "
+             "run through /bin/sh with the report on its input, or - for the standard output; "
+             "default $CLOSEWRITE_PRINTER, else the file LPT1.PRN",
+             kPrinterNeeds);
+
+    CLI::App& summary = addCommand(
+        CliCommand::summary, "summary", "FILE.net [...]",
+        "the figures to quote: parties, property, loan, the seller's and the buyer's results, the "
+        "monthly payment, the FHA figures",
+        "closewrite summary *.net --csv > office.csv");
+    addFormats(summary, "one JSON object keyed by the record's field names",
+               "a header row of those names and a row a file (RFC 4180)");
+
+    CLI::App& compare =
+        addCommand(CliCommand::compare, "compare", "A.net B.net [...]",
+                   "the same figures side by side, with the differences from A",
+                   "closewrite compare offer1.net offer2.net offer3.net");
+    addFormats(compare, "the figures and the differences as one JSON object",
+               "a header row of the field names and a row a file");
+
+    CLI::App& schedule = addCommand(
+        CliCommand::schedule, "schedule", "FILE.net",
+        "the loan's schedule to the cent, month by month, with its totals",
+        "closewrite schedule smith.net --extra 200 --csv > smith-schedule.csv");
+    addValue(schedule, "--extra", extra_, kExtra,
+             "pay AMOUNT more principal each month and show the interest and the time saved",
+             extraNeeds(""));
+    addFormats(schedule, "the loan, its payments and its totals as one JSON object",
+               "RFC 4180 records: a payment a record, then the totals", Listed::csvFirst);
+
+    CLI::App& chart = addCommand(
+        CliCommand::chart, "chart", "FILE.net",
+        "one letter-landscape page: the balance and interest paid by year, and each party's "
+        "closing costs",
+        "closewrite chart smith.net -o smith.pdf --extra 200");
+    addValue(chart, "-o", line_.output, "OUT.svg|OUT.png|OUT.pdf",
+             "the file to draw, whose ending gives the format",
+             "-o needs a file ending in .svg, .png or .pdf")
+        ->required();
+    addValue(chart, "--extra", extra_, kExtra,
+             "draw the loan with AMOUNT more principal each month too", extraNeeds(""));
+
+    CLI::App& create = addCommand(
+        CliCommand::create, "new", "OUT.net [FIELD=VALUE ...]",
+        "a new worksheet with the entries, saved; an existing OUT.net only with --force",
+        "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250 interestRate=6.5");
+    create.group(kChangedWorksheets);
+    create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
+
+    CLI::App& set = addCommand(
+        CliCommand::set, "set", "FILE.net FIELD=VALUE ...",
+        "the saved worksheet with the entries, saved back or to OUT.net; the title premiums take "
+        "auto, none or an amount",
+        "closewrite set offer.net salePrice=300000 brokeragePercentSeller=5 -o counter.net");
+    addValue(set, "-o", line_.output, "OUT.net", "save the worksheet as OUT.net instead",
+             "-o needs a worksheet file to write");
+
+    addCommand(CliCommand::exportFields, "export", "FILE.net",
+               "every field of the file as one JSON object",
+               "closewrite export offer.net > offer.json");
+
+    CLI::App& import = addCommand(
+        CliCommand::importFields, "import", "FILE.json OUT.net",
+        "a worksheet from such an object, the values as they stand",
+        "closewrite import offer.json copy.net");
+    import.add_flag("--force", line_.force, "replace an OUT.net that is there already");
+
+    CLI::App& sweep = addCommand(
+        CliCommand::sweep, "sweep", "FILE.net FIELD=FROM:TO:STEP",
+        "the figures of an offer for each value of one field, nothing written (at most 10000 "
+        "rows)",
+        "closewrite sweep offer.net salePrice=290000:310000:5000 --csv");
+    addFormats(sweep, "an array of objects keyed by the record's field names",
+               "a header row of those names and a row a value");
+
+    for (const Command& command : commands_) {
+        command.app->set_help_flag("-h,--help", kHelp)->group(kInformation);
+    }
+    app_.footer(kNotes);  // after the commands, which would take it on
+}
+
+CLI::App& ArgumentParser::addCommand(CliCommand command, const std::string& name,
+                                     const std::string& operands, const std::string& description,
+                                     const std::string& example) {
+    CLI::App& app = *app_.add_subcommand(name, description);
+    app.add_option("operands", operands_)->type_name(operands);
+    app.footer(example);
+    // In the group of the command before it, unless given its own.
+    if (!commands_.empty()) app.group(commands_.back().app->get_group());
+    commands_.push_back({&app, command});
+    return app;
+}
+
+void ArgumentParser::addFormats(CLI::App& app, const std::string& json, const std::string& csv,
+                                Listed order) {
+    const auto add = [&](bool asCsv) {
+        return asCsv ? app.add_flag("--csv", line_.csv, csv) : app.add_flag("--json", line_.json, json);
+    };
+    const bool csvFirst = order == Listed::csvFirst;
+    CLI::Option* first = add(csvFirst);
+    first->excludes(add(!csvFirst));
+}
+
+CLI::Option* ArgumentParser::addValue(CLI::App& app, const std::string& name, std::string& value,
+                                      const std::string& shownAs, const std::string& description,
+                                      const std::string& needs) {
+    CLI::Option* option = app.add_option(name, value, description)->type_name(shownAs);
+    needs_[option] = needs;
+    return option;
+}
+
+bool ArgumentParser::helpAsked() const {
+    const std::vector<CLI::App*> chosen = app_.get_subcommands();
+    const CLI::App& app = chosen.empty() ? app_ : *chosen.front();
+    return app.get_help_ptr()->count() > 0;
+}
+
+// An option that takes a value ended the line without it.
+void ArgumentParser::refuseMissingValue(const std::vector<std::string>& arguments) const {
+    const std::vector<CLI::App*> chosen = app_.get_subcommands();
+    const CLI::App& app = chosen.empty() ? app_ : *chosen.front();
+    const std::string name = optionName(arguments.back());
+    if (const auto needs = needs_.find(app.get_option_no_throw(name)); needs != needs_.end()) {
+        badUsage(needs->second);
+    }
+    badUsage(name + " needs a value");
+}
+
+void ArgumentParser::refuseEmptyValues(const CLI::App& app) const {
+    for (const CLI::Option* option : app.get_options()) {
+        const auto needs = needs_.find(option);
+        if (needs != needs_.end() && option->count() > 0 && option->results().back().empty()) {
+            badUsage(needs->second);
+        }
+    }
+}
+
+ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
+    // A command that holds no operand yet would hand "--" back to the program; what follows it is
+    // the command's operands, so it is taken off here.
+    const auto mark = std::find(arguments.begin(), arguments.end(), "--");
+    std::vector<std::string> afterMark(mark == arguments.end() ? mark : mark + 1, arguments.end());
+    arguments.erase(mark, arguments.end());
+    try {
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+        app_.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+    } catch (const CLI::ArgumentMismatch&) {
+        if (!helpAsked()) refuseMissingValue(arguments);
+    } catch (const CLI::RequiredError&) {
+        // What is missing is named by the checks below.
+    } catch (const CLI::ExcludesError&) {
+    } catch (const CLI::ParseError& error) {
+        if (!helpAsked()) badUsage(error.what());
+    }
+    if (helpAsked()) {
+        parsed_.help = app_.help();
+        return parsed_;
+    }
+    for (const std::string& extra : app_.remaining()) {
+        badUsage((extra.starts_with('-') ? "unknown option '" : "unknown command '") + extra + "'");
+    }
+    const std::vector<CLI::App*> chosen = app_.get_subcommands();
+    if (chosen.empty()) {
+        if (!afterMark.empty()) badUsage("unknown command '" + afterMark.front() + "'");
+        refuseEmptyValues(app_);
+        return parsed_;
+    }
+    const CLI::App& command = *chosen.front();
+    if (arguments.front() != command.get_name()) {
+        badUsage("the command " + command.get_name() + " comes first, before '" +
+                 arguments.front() + "'");
+    }
+    for (const std::string& extra : command.remaining()) {
+        badUsage("unknown option '" + extra + "' for " + command.get_name());
+    }
+    refuseEmptyValues(command);
+    std::vector<std::string> operands = operands_;
+    operands.insert(operands.end(), afterMark.begin(), afterMark.end());
+    parsed_.command = commandLine(command, std::move(operands));
+    return parsed_;
+}
+
+CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::string> operands) {
+    CliArguments line = line_;
+    const std::string& name = app.get_name();
+    for (const Command& command : commands_) {
+        if (command.app == &app) line.command = command.command;
+    }
+    if (const CLI::Option* extra = app.get_option_no_throw("--extra"); extra && extra->count() > 0) {
+        line.extraCents = extraCents(extra_);
+    }
+    if (line.command == CliCommand::report) {
+        if (operands.empty()) badUsage("report needs a report: seller, buyer, fha or schedule");
+        line.report = reportKind(operands.front());
+        operands.erase(operands.begin());
+    }
+    line.files = std::move(operands);
+    if (line.command == CliCommand::create || line.command == CliCommand::set ||
+        line.command == CliCommand::sweep) {
+        takeEntries(line, name);
+    }
+    checkFileCount(line, name);
+    if (line.csv && line.json) badUsage(name + " takes --csv or --json, not both");
+    if (line.command == CliCommand::chart && !chartFormatOf(line.output)) {
+        badUsage("chart needs -o OUT, a file ending in .svg, .png or .pdf");
+    }
+    return line;
+}
+
+}  // namespace closewrite
