@@ -197,7 +197,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     CLI::App& create = addCommand(
         CliCommand::create, "new", "OUT.net [FIELD=VALUE ...]",
         "a new worksheet with the entries, saved; an existing OUT.net only with --force",
-        "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250 interestRate=6.5");
+        "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250");
     create.group(kChangedWorksheets);
     create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
 
@@ -205,7 +205,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
         CliCommand::set, "set", "FILE.net FIELD=VALUE ...",
         "the saved worksheet with the entries, saved back or to OUT.net; the title premiums take "
         "auto, none or an amount",
-        "closewrite set offer.net salePrice=300000 brokeragePercentSeller=5 -o counter.net");
+        "closewrite set offer.net salePrice=300000 -o counter.net");
     addValue(set, "-o", line_.output, "OUT.net", "save the worksheet as OUT.net instead",
              "-o needs a worksheet file to write");
 
@@ -263,10 +263,11 @@ CLI::Option* ArgumentParser::addValue(CLI::App& app, const std::string& name, st
     return option;
 }
 
+// Asked for by the program's --help or by the command's.
 bool ArgumentParser::helpAsked() const {
     const std::vector<CLI::App*> chosen = app_.get_subcommands();
-    const CLI::App& app = chosen.empty() ? app_ : *chosen.front();
-    return app.get_help_ptr()->count() > 0;
+    return app_.get_help_ptr()->count() > 0 ||
+           (!chosen.empty() && chosen.front()->get_help_ptr()->count() > 0);
 }
 
 // An option that takes a value ended the line without it.
@@ -327,6 +328,12 @@ ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
     }
     for (const std::string& extra : command.remaining()) {
         badUsage("unknown option '" + extra + "' for " + command.get_name());
+    }
+    // CLI11 takes "-5" for an operand when no option is named so; before "--" it is an option.
+    for (const std::string& operand : operands_) {
+        if (operand.size() > 1 && operand.front() == '-') {
+            badUsage("unknown option '" + operand + "' for " + command.get_name());
+        }
     }
     refuseEmptyValues(command);
     std::vector<std::string> operands = operands_;

@@ -244,6 +244,11 @@ const std::vector<BadInput>& badInputs() {
          {"summary", "@va.net", "--extra", "5"},
          kCliBadUsage,
          "unknown option '--extra' for summary (see closewrite --help)"},
+        {"option that looks like a number",
+         nothing,
+         {"summary", "@va.net", "-5"},
+         kCliBadUsage,
+         "unknown option '-5' for summary (see closewrite --help)"},
         {"JSON report",
          nothing,
          {"report", "seller", "@va.net", "--json"},
@@ -328,6 +333,7 @@ TEST(CliBadInput, HelpIsNoError) {
         {{"sweep", "--bogus", "--help"},
          "Usage: closewrite sweep FILE.net FIELD=FROM:TO:STEP [--json | --csv]\n"},
         {{"--help", "--bogus"}, "Usage: closewrite [--quiet] [--printer DEST]\n"},
+        {{"--help", "export"}, "Usage: closewrite export FILE.net\n"},
     };
     for (const auto& [arguments, usage] : cases) {
         CliScenario s;
