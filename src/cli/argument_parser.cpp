@@ -281,6 +281,17 @@ void ArgumentParser::refuseMissingValue(const std::vector<std::string>& argument
     badUsage(name + " needs a value");
 }
 
+void ArgumentParser::refuseEmptyValue(const std::string& name) const {
+    std::vector<const CLI::App*> apps{&app_};
+    for (const CLI::App* command : app_.get_subcommands({})) apps.push_back(command);
+    for (const CLI::App* app : apps) {
+        if (const auto needs = needs_.find(app->get_option_no_throw(name)); needs != needs_.end()) {
+            badUsage(needs->second);
+        }
+    }
+    badUsage(name + " needs a value");
+}
+
 void ArgumentParser::refuseEmptyValues(const CLI::App& app) const {
     for (const CLI::Option* option : app.get_options()) {
         const auto needs = needs_.find(option);
@@ -296,6 +307,12 @@ ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
     const auto mark = std::find(arguments.begin(), arguments.end(), "--");
     std::vector<std::string> afterMark(mark == arguments.end() ? mark : mark + 1, arguments.end());
     arguments.erase(mark, arguments.end());
+    // CLI11 would take the argument after "--printer=" for its value; the value is empty.
+    for (const std::string& argument : arguments) {
+        if (argument.size() > 3 && argument.starts_with("--") && argument.ends_with('=')) {
+            refuseEmptyValue(optionName(argument));
+        }
+    }
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         app_.parse(reversed);

@@ -41,6 +41,7 @@ class ArgumentParser {
     CliArguments commandLine(const CLI::App& app, std::vector<std::string> operands);
     bool helpAsked() const;
     [[noreturn]] void refuseMissingValue(const std::vector<std::string>& arguments) const;
+    [[noreturn]] void refuseEmptyValue(const std::string& name) const;
     void refuseEmptyValues(const CLI::App& app) const;
 
     CLI::App app_;

@@ -269,6 +269,16 @@ const std::vector<BadInput>& badInputs() {
          {"report", "seller", "@va.net", "--printer="},
          kCliBadUsage,
          "--printer needs a destination (a file, a .pdf file or |COMMAND) (see closewrite --help)"},
+        {"empty printer before the file",
+         nothing,
+         {"report", "seller", "--printer=", "@va.net"},
+         kCliBadUsage,
+         "--printer needs a destination (a file, a .pdf file or |COMMAND) (see closewrite --help)"},
+        {"empty output before the entries",
+         nothing,
+         {"set", "@va.net", "-o", "", "salePrice=1"},
+         kCliBadUsage,
+         "-o needs a worksheet file to write (see closewrite --help)"},
     };
     return cases;
 }

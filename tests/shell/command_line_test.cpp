@@ -55,6 +55,7 @@ TEST(CommandLine, WhatCannotBeUnderstoodIsOneLineThatSaysWhereHelpIs) {
         {{"--", "report"}, "unknown command 'report'"},
         {{"--printer"}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
         {{"--printer="}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
+        {{"--printer=", "--quiet"}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
         {{"--quiet", "--printer", ""}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
         {{"--quiet", "report", "seller", "a.net"}, "the command report comes first, before '--quiet'"},
     };
