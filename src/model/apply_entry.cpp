@@ -110,6 +110,9 @@ class Typist {
                     run(effect(item.follows[column].effect));
                 }
                 break;
+            case ItemForm::own:
+            case ItemForm::screen:
+                break;  // steps of their own
         }
     }
     void run(const Route& route) {
@@ -381,9 +384,10 @@ bool enters(const WorksheetItem& item, std::string_view field) {
            fieldName(item.numbers[1]) == field;
 }
 
+// The item of the common forms that enters a field.
 const WorksheetItem* tableItemOf(std::string_view field) {
     for (const WorksheetItem& item : worksheetItems()) {
-        if (enters(item, field)) return &item;
+        if (commonItem(item.item) != nullptr && enters(item, field)) return &item;
     }
     return nullptr;
 }

@@ -109,11 +109,14 @@ void itemDialog(Program& program, const WorksheetItem& item) {
         case ItemForm::percentPair:
             percentEntry(program, item);
             break;
+        case ItemForm::own:
+        case ItemForm::screen:
+            break;  // dialogs and screens of their own
     }
 }
 
 void itemDialog(Program& program, int item) {
-    if (const WorksheetItem* found = worksheetItem(item)) itemDialog(program, *found);
+    if (const WorksheetItem* found = commonItem(item)) itemDialog(program, *found);
 }
 
 void downPaymentDialog(Program& program) {
