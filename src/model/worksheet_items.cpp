@@ -366,4 +366,10 @@ std::span<const DisplayCell* const> valueDisplayCells() {
     return kDisplayOrder;
 }
 
+const char* mortgageInsurancePrompt(const std::string& loanType) {
+    if (loanType == "3") return "Enter % VA Multiplier   -   Current entry is ####.## %";
+    if (loanType == "2") return "Enter % MIP Multiplier  -   Current entry is ####.## %";
+    return "Enter % PMI Multiplier  -   Current entry is ####.## %";
+}
+
 }  // namespace closewrite

@@ -117,6 +117,8 @@ const WorksheetItem* worksheetItem(int item);
 const WorksheetItem* commonItem(int item);
 // Every cell of the value display, in its drawing order.
 std::span<const DisplayCell* const> valueDisplayCells();
+// Item 27's prompt, which follows the loan type as typed: "3" VA, "2" MIP, any other PMI.
+const char* mortgageInsurancePrompt(const std::string& loanType);
 
 // The cost name's prompt before an item's amounts, and the amount prompt after it.
 inline constexpr const char* kCostAmountPrompt =

@@ -9,17 +9,6 @@
 
 namespace closewrite {
 
-namespace {
-
-// The prompt follows the loan type as typed.
-const char* promptFor(const std::string& loanType) {
-    if (loanType == "3") return "Enter % VA Multiplier   -   Current entry is ####.## %";
-    if (loanType == "2") return "Enter % MIP Multiplier  -   Current entry is ####.## %";
-    return "Enter % PMI Multiplier  -   Current entry is ####.## %";
-}
-
-}  // namespace
-
 void pmiMipVaDialog(Program& program) {
     const WorksheetItem& item = *worksheetItem(27);
     Worksheet& w = program.worksheet;
@@ -27,7 +16,8 @@ void pmiMipVaDialog(Program& program) {
         const ShownAmount& amount = item.follows[column];
         float& percent = w.*item.numbers[column];
         paintCells(program, amount.row, amount.col, item.width);
-        showPrompt(program, formatPicture(promptFor(w.loanType), {percent}), item.promptCol);
+        showPrompt(program, formatPicture(mortgageInsurancePrompt(w.loanType), {percent}),
+                   item.promptCol);
         // Both are read at the percent cell, nothing painted there.
         float& entered = column == 1 && buyerEntersFhaMip(w) ? w.fhaMipPercent : percent;
         enterNumber(program, item.row, item.cols[0], 0, entered);
