@@ -110,6 +110,9 @@ class Typist {
                     run(effect(item.follows[column].effect));
                 }
                 break;
+            case ItemForm::own:
+            case ItemForm::screen:
+                break;  // steps of their own
         }
     }
     void run(const Route& route) {
@@ -153,9 +156,6 @@ class Typist {
 };
 
 // Effects of the loop and the screens that are model functions of their own.
-void payment(Worksheet& w, const Rates&) {
-    computePayment(w);
-}
 void fhaFigures(Worksheet& w, const Rates& rates) {
     fhaRecalculate(w, rates);
 }
@@ -166,10 +166,6 @@ void totals(Worksheet& w, const Rates&) {
     computeTotals(w);
 }
 
-// The worksheet's items outside the table of items that run straight through.
-constexpr Step kLoanAmount[] = {amount("loanAmount")};
-constexpr Step kRateAndTerm[] = {amount("interestRate"), amount("termYears"), effect(payment)};
-constexpr Step kFeeFinanced[] = {text("feeFinanced")};
 // The detail screens' edit passes.
 constexpr Step kLegal[] = {detail("taxServiceSeller"),
                            detail("taxServiceBuyer"),
@@ -233,9 +229,6 @@ constexpr Step kAssessments[] = {detail("associationFee"), detail("maintenanceFe
                                  detail("otherMonthlyFee"), effect(monthlyPaymentWithFees)};
 
 constexpr Route kRoutes[] = {
-    {kLoanAmount, nullptr, false},
-    {kRateAndTerm},
-    {kFeeFinanced},
     {kLegal},
     {kMortgageBalance},
     {kInspections},
@@ -247,34 +240,60 @@ constexpr Route kRoutes[] = {
     {kAssessments},
 };
 
-// The items and screens with steps that depend on the record.
-constexpr Step kMortgageInsuranceSeller[] = {amount("pmiMipVaPercentSeller"),
-                                             effect(pmiMipVaSellerFromPercent)};
+// The items with steps of their own, their fields as the table of items gives them.
+const WorksheetItem& item(int number) {
+    return *worksheetItem(number);
+}
+Step numberStep(const NumberEntry& entry) {
+    return amount(fieldName(entry.field));
+}
 
 void mortgageInsuranceDialog(Typist& t) {
-    t.run(kMortgageInsuranceSeller);
-    t.run(amount(buyerEntersFhaMip(t.worksheet()) ? "fhaMipPercent" : "pmiMipVaPercentBuyer"));
-    t.run(effect(pmiMipVaBuyerEntered));
+    const WorksheetItem& mortgageInsurance = item(27);
+    const Worksheet& w = t.worksheet();
+    for (std::size_t column = 0; column < 2; ++column) {
+        const bool fhaMip = column == 1 && buyerEntersFhaMip(w);
+        t.run(fhaMip ? numberStep(item(4).entries[0])
+                     : amount(fieldName(mortgageInsurance.numbers[column])));
+        t.run(effect(mortgageInsurance.follows[column].effect));
+    }
 }
 
 void loanTypeItem(Typist& t) {
-    t.run(text("loanType"));
+    const WorksheetItem& loanType = item(4);
+    t.run(text(fieldName(loanType.text)));
     switch (loanTypeEntered(t.worksheet())) {
         case LoanTypeFollowUp::mortgageInsurance:
             mortgageInsuranceDialog(t);
             break;
         case LoanTypeFollowUp::fhaMipPercent:
-            t.run(amount("fhaMipPercent"));
+            t.run(numberStep(loanType.entries[0]));
             break;
         case LoanTypeFollowUp::none:
             break;
     }
-    t.finish(true);
+    t.finish(loanType.valuesShown);
 }
 
 void mortgageInsuranceItem(Typist& t) {
     mortgageInsuranceDialog(t);
-    t.finish(true);
+    t.finish(item(27).valuesShown);
+}
+
+void loanAmountItem(Typist& t) {
+    t.run(numberStep(item(7).entries[0]));
+    t.finish(item(7).valuesShown);
+}
+
+void rateAndTermItem(Typist& t) {
+    for (const NumberEntry& entry : item(8).entries) t.run(numberStep(entry));
+    t.run(effect(paymentFromRateAndTerm));
+    t.finish(item(8).valuesShown);
+}
+
+void feeFinancedItem(Typist& t) {
+    t.run(text(fieldName(item(9).text)));
+    t.finish(item(9).valuesShown);
 }
 
 bool isFha(const Worksheet& w) {
@@ -287,15 +306,17 @@ constexpr Step kFhaEdit[] = {amount("fhaAppraisedValue"), amount("additionalDown
                              effect(fhaFigures), effect(fhaPayment)};
 
 void salePriceItem(Typist& t) {
-    t.run(*worksheetItem(5));
+    t.run(item(5));
     // For an FHA loan the command loop opens the FHA screen next.
-    if (isFha(t.worksheet())) t.run(kFhaVisit);
-    t.finish(true);
+    if (fhaScreenFollowsPrice(t.worksheet())) t.run(kFhaVisit);
+    t.finish(item(5).valuesShown);
 }
 
 void downPaymentItem(Typist& t) {
-    t.run(amount(isFha(t.worksheet()) ? "additionalDown" : "downPayment"));
-    t.finish(true);
+    const WorksheetItem& downPayment = item(6);
+    t.run(numberStep(downPayment.entries[entersAdditionalDown(t.worksheet()) ? kAdditionalDownEntry
+                                                                             : kDownPaymentEntry]));
+    t.finish(downPayment.valuesShown);
 }
 
 void fhaScreen(Typist& t) {
@@ -319,8 +340,10 @@ void titleItem(Typist& t) {
     const std::string answer = titleAnswer(t.value());
     if (!answer.empty()) {
         const bool calculate = answer == "auto";
-        const bool sellerCalculates = seller ? calculate : titleMode(w.titleModeSeller) == TitleMode::calculated;
-        const bool buyerCalculates = seller ? titleMode(w.titleModeBuyer) == TitleMode::calculated : calculate;
+        const bool sellerCalculates =
+            seller ? calculate : titleMode(w.titleModeSeller) == TitleMode::calculated;
+        const bool buyerCalculates =
+            seller ? titleMode(w.titleModeBuyer) == TitleMode::calculated : calculate;
         t.guarded([&] { titleColumnAnswered(w, t.rates(), TitleSide::seller, sellerCalculates); });
         t.guarded([&] { titleColumnAnswered(w, t.rates(), TitleSide::buyer, buyerCalculates); });
     } else {
@@ -328,7 +351,7 @@ void titleItem(Typist& t) {
         t.run(amount("titleInsuranceSeller"));
         t.run(amount("titleInsuranceBuyer"));
     }
-    t.finish(true);
+    t.finish(item(19).valuesShown);
 }
 
 struct SpecialEntry {
@@ -351,24 +374,31 @@ const char* buyerPercentRefused(const Worksheet& w) {
 }
 
 void additionalDownEntry(Typist& t) {
-    if (isFha(t.worksheet())) {
+    if (entersAdditionalDown(t.worksheet())) {
         downPaymentItem(t);
     } else {
         fhaScreen(t);
     }
 }
 
+// The fields whose entry depends on the record, and the FHA screen's.
 constexpr SpecialEntry kSpecialEntries[] = {
-    {"loanType", loanTypeItem},
     {"fhaMipPercent", loanTypeItem, onlyForFha},
     {"salePrice", salePriceItem},
     {"downPayment", downPaymentItem, notForFha},
     {"additionalDown", additionalDownEntry},
-    {"pmiMipVaPercentSeller", mortgageInsuranceItem},
     {"pmiMipVaPercentBuyer", mortgageInsuranceItem, buyerPercentRefused},
-    {"titleInsuranceSeller", titleItem},
-    {"titleInsuranceBuyer", titleItem},
     {"fhaAppraisedValue", fhaScreen},
+};
+
+// The steps of the items with steps of their own; the fields each enters are in the table.
+struct OwnSteps {
+    int item;
+    void (*run)(Typist&);
+};
+constexpr OwnSteps kOwnSteps[] = {
+    {4, loanTypeItem},    {6, downPaymentItem}, {7, loanAmountItem},         {8, rateAndTermItem},
+    {9, feeFinancedItem}, {19, titleItem},      {27, mortgageInsuranceItem},
 };
 
 bool isTextField(std::string_view field) {
@@ -381,9 +411,25 @@ bool enters(const WorksheetItem& item, std::string_view field) {
            fieldName(item.numbers[1]) == field;
 }
 
+// The item of the common forms that enters a field.
 const WorksheetItem* tableItemOf(std::string_view field) {
     for (const WorksheetItem& item : worksheetItems()) {
-        if (enters(item, field)) return &item;
+        if (commonItem(item.item) != nullptr && enters(item, field)) return &item;
+    }
+    return nullptr;
+}
+
+bool entersOwn(const WorksheetItem& item, std::string_view field) {
+    if (enters(item, field)) return true;
+    for (const NumberEntry& entry : item.entries) {
+        if (entry.field != nullptr && fieldName(entry.field) == field) return true;
+    }
+    return false;
+}
+
+const OwnSteps* ownStepsOf(std::string_view field) {
+    for (const OwnSteps& steps : kOwnSteps) {
+        if (entersOwn(item(steps.item), field)) return &steps;
     }
     return nullptr;
 }
@@ -440,9 +486,11 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
     const WorksheetField* known = findField(field);
     if (known == nullptr) return {"no field is named " + std::string(field), {}};
     const SpecialEntry* special = specialOf(field);
-    const WorksheetItem* item = special == nullptr ? tableItemOf(field) : nullptr;
-    const Route* route = special == nullptr && item == nullptr ? routeOf(field) : nullptr;
-    if (special == nullptr && item == nullptr && route == nullptr) {
+    const WorksheetItem* common = special == nullptr ? tableItemOf(field) : nullptr;
+    const OwnSteps* own = special == nullptr && common == nullptr ? ownStepsOf(field) : nullptr;
+    const Route* route =
+        special == nullptr && common == nullptr && own == nullptr ? routeOf(field) : nullptr;
+    if (special == nullptr && common == nullptr && own == nullptr && route == nullptr) {
         return {notEntered(*known), {}};
     }
     if (special != nullptr && special->refused != nullptr) {
@@ -458,9 +506,11 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
     Typist typist(w, context, field, value);
     if (special != nullptr) {
         special->run(typist);
-    } else if (item != nullptr) {
-        typist.run(*item);
-        typist.finish(item->valuesShown);
+    } else if (common != nullptr) {
+        typist.run(*common);
+        typist.finish(common->valuesShown);
+    } else if (own != nullptr) {
+        own->run(typist);
     } else {
         typist.run(*route);
     }
@@ -471,7 +521,7 @@ std::vector<std::string_view> enterableFields() {
     std::vector<std::string_view> fields;
     for (const WorksheetField& field : kWorksheetFields) {
         if (specialOf(field.name) != nullptr || tableItemOf(field.name) != nullptr ||
-            routeOf(field.name) != nullptr) {
+            ownStepsOf(field.name) != nullptr || routeOf(field.name) != nullptr) {
             fields.push_back(field.name);
         }
     }

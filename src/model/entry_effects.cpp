@@ -88,6 +88,18 @@ LoanTypeFollowUp loanTypeEntered(Worksheet& w) {
     return LoanTypeFollowUp::none;
 }
 
+bool fhaScreenFollowsPrice(const Worksheet& w) {
+    return codeIs(w.loanType, "2");
+}
+
+bool entersAdditionalDown(const Worksheet& w) {
+    return codeIs(w.loanType, "2");
+}
+
+void paymentFromRateAndTerm(Worksheet& w, const Rates&) {
+    computePayment(w);
+}
+
 void pmiMipVaSellerFromPercent(Worksheet& w, const Rates&) {
     w.pmiMipVaSeller = percentOf(w.loanAmount, w.pmiMipVaPercentSeller);
 }

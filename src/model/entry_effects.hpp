@@ -30,6 +30,16 @@ void loanOrigBuyerFromPercent(Worksheet& w, const TitleRateTable& rates);
 enum class LoanTypeFollowUp { none, mortgageInsurance, fhaMipPercent };
 LoanTypeFollowUp loanTypeEntered(Worksheet& w);
 
+// Item 5: for an FHA loan the FHA screen follows the new price.
+bool fhaScreenFollowsPrice(const Worksheet& w);
+
+// Item 6: for an FHA loan the entry is the amount above the FHA minimum (the recalculation then
+// sets the down payment), otherwise the down payment itself.
+bool entersAdditionalDown(const Worksheet& w);
+
+// Item 8: the payment worked out from the new rate and term.
+void paymentFromRateAndTerm(Worksheet& w, const TitleRateTable& rates);
+
 // Item 27, seller column: the amount from its percent of the loan.
 void pmiMipVaSellerFromPercent(Worksheet& w, const TitleRateTable& rates);
 // Item 27, buyer column: for an FHA loan whose fee is answered Y or N the entry is the FHA MIP

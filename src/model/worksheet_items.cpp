@@ -1,5 +1,7 @@
 #include "model/worksheet_items.hpp"
 
+#include <iterator>
+
 namespace closewrite {
 
 namespace {
@@ -10,26 +12,61 @@ using enum ItemForm;
 constexpr const char* kAllowableCostPrompt =
     "* FHA Allowable Cost - Enter Cost Amount - Current entry amount is $######.##";
 
-constexpr WorksheetItem name(int item, const char* prompt, int row, int col, std::string W::*text) {
+constexpr const char* kAmount = "######.##";
+
+constexpr DisplayCell blankCell(int order, int row, int col, int width) {
+    return {order, Shown::blank, row, {col, 0}, nullptr, width};
+}
+constexpr DisplayCell textCell(int order, Shown how, int row, int col, const char* picture,
+                               int width, std::string W::*text) {
+    DisplayCell c{order, how, row, {col, 0}, picture, width};
+    c.text = text;
+    return c;
+}
+constexpr DisplayCell amountCell(int order, int row, int col, const char* picture,
+                                 float W::*number) {
+    return {order, Shown::amount, row, {col, 0}, picture, 0, {number, nullptr}};
+}
+// A number entry's value where the entry shows it.
+constexpr DisplayCell amountCell(int order, const NumberEntry& entry) {
+    return amountCell(order, entry.row, entry.shownCol, entry.picture, entry.shown);
+}
+constexpr DisplayCell pairCell(int order, int row, int sellerCol, const char* picture,
+                               float W::*seller, float W::*buyer) {
+    return {order, Shown::pair, row, {sellerCol, sellerCol + 11}, picture, 0, {seller, buyer}};
+}
+// The amounts that follow an item's entries, where the entries show them.
+constexpr DisplayCell followingPair(int order, const WorksheetItem& i) {
+    return pairCell(order, i.row, i.follows[0].col, kAmount, i.follows[0].amount,
+                    i.follows[1].amount);
+}
+
+// The value display blanks a name's cell, then shows the name; the seller's blank starts one
+// column after the name.
+constexpr WorksheetItem name(int item, const char* prompt, int row, int col, std::string W::*text,
+                             int blankCol, std::array<int, 2> order) {
     WorksheetItem i{item, ItemForm::text, prompt, 1, row};
     i.cols = {col, 0};
     i.width = 30;
     i.text = text;
     i.valuesShown = false;
+    i.shown = {blankCell(order[0], row, blankCol, i.width),
+               textCell(order[1], Shown::text, row, col, kNamePicture, i.width, text)};
     return i;
 }
 
 constexpr WorksheetItem pair(int item, ItemForm form, const char* prompt, int promptCol, int row,
-                             int sellerCol, float W::*seller, float W::*buyer) {
+                             int sellerCol, float W::*seller, float W::*buyer, int order) {
     WorksheetItem i{item, form, prompt, promptCol, row};
     i.numbers = {seller, buyer};
     i.cols = {sellerCol, sellerCol + 11};
+    i.shown[0] = pairCell(order, row, sellerCol, kAmount, seller, buyer);
     return i;
 }
 
 constexpr WorksheetItem percents(int item, const char* prompt, int promptCol, int row,
                                  float W::*seller, float W::*buyer, ShownAmount sellerAmount,
-                                 ShownAmount buyerAmount) {
+                                 ShownAmount buyerAmount, std::array<int, 2> order) {
     WorksheetItem i{item, percentPair, prompt, promptCol, row};
     i.numbers = {seller, buyer};
     i.cols = {15, 0};
@@ -38,13 +75,19 @@ constexpr WorksheetItem percents(int item, const char* prompt, int promptCol, in
     sellerAmount.col = 20;
     buyerAmount.col = 31;
     i.follows = {sellerAmount, buyerAmount};
+    i.shown = {DisplayCell{order[0], Shown::percent, row, i.cols, "#.###", 0, i.numbers},
+               followingPair(order[1], i)};
     return i;
 }
 
 constexpr WorksheetItem namedCost(int item, const char* namePrompt, int row,
-                                  std::string W::*costName, float W::*seller, float W::*buyer) {
-    WorksheetItem i = pair(item, namedCostPair, namePrompt, 1, row, 60, seller, buyer);
+                                  std::string W::*costName, float W::*seller, float W::*buyer,
+                                  std::array<int, 2> order) {
+    WorksheetItem i = pair(item, namedCostPair, namePrompt, 1, row, 60, seller, buyer, order[1]);
     i.text = costName;
+    i.shown = {textCell(order[0], Shown::costName, row, kCostNameCol, kCostNamePicture,
+                        kCostNameWidth, costName),
+               i.shown[0]};
     return i;
 }
 
@@ -58,6 +101,8 @@ constexpr WorksheetItem salePriceItem() {
     // The brokerage follows the new price at once, the buyer's first.
     i.follows = {ShownAmount{brokerageBuyerFromPrice, &W::brokerageBuyer, 7, 31},
                  ShownAmount{brokerageSellerFromPrice, &W::brokerageSeller, 7, 20}};
+    // The display shows the price one column to the left of the entry, a space before it.
+    i.shown[0] = amountCell(9, 4, 16, " ########.##", &W::salePrice);
     return i;
 }
 
@@ -66,47 +111,237 @@ constexpr WorksheetItem earnestMoneyItem() {
                     10, 18};
     i.numbers = {&W::earnestMoney, nullptr};
     i.cols = {71, 0};
+    i.shown[0] = amountCell(42, i.row, i.cols[0], i.picture, &W::earnestMoney);
+    return i;
+}
+
+// A number of a dialog with steps of its own, read and shown at its cell.
+constexpr NumberEntry ownCellEntry(const char* prompt, int promptCol, float W::*field, int row,
+                                   int col, int width, const char* picture) {
+    return {.prompt = prompt,
+            .promptCol = promptCol,
+            .promptValue = field,
+            .field = field,
+            .row = row,
+            .col = col,
+            .width = width,
+            .shown = field,
+            .shownCol = col,
+            .picture = picture};
+}
+
+// The FHA mortgage insurance percent beside item 9, asked by item 4 when the loan becomes FHA.
+constexpr NumberEntry kFhaMipEntry =
+    ownCellEntry("Enter Mortgage Ins. multiplier in % - Current entry amount is     ######.## %", 2,
+                 &W::fhaMipPercent, 5, 74, 6, "##.###");
+
+constexpr WorksheetItem ownItem(int item, const char* prompt, int promptCol, int row) {
+    WorksheetItem i{item, own, prompt, promptCol, row};
+    return i;
+}
+
+// A text read in place at its cell, nothing painted.
+constexpr WorksheetItem inPlaceText(int item, const char* prompt, int promptCol, int row, int col,
+                                    std::string W::*text) {
+    WorksheetItem i = ownItem(item, prompt, promptCol, row);
+    i.cols = {col, 0};
+    i.width = 0;
+    i.text = text;
+    return i;
+}
+
+constexpr WorksheetItem loanTypeItem() {
+    WorksheetItem i =
+        inPlaceText(4, "Enter Mortgage Loan Type - Current entry is \\                    \\", 14,
+                    3, 59, &W::loanType);
+    i.entries[0] = kFhaMipEntry;
+    i.shown[0] = textCell(14, Shown::text, i.row, i.cols[0], nullptr, 0, &W::loanType);
+    return i;
+}
+
+constexpr WorksheetItem downPaymentItem() {
+    WorksheetItem i =
+        ownItem(6, "Enter Down Payment Amount - Current entry amount is $######.##", 10, 4);
+    // Both read at one cell; the down payment is shown one column to the left of it.
+    i.entries[kDownPaymentEntry] = {.prompt = i.prompt,
+                                    .promptCol = i.promptCol,
+                                    .promptValue = &W::downPayment,
+                                    .field = &W::downPayment,
+                                    .row = 4,
+                                    .col = 45,
+                                    .width = 9,
+                                    .shown = &W::downPayment,
+                                    .shownCol = 44,
+                                    .picture = " ######.##"};
+    NumberEntry& fha = i.entries[kAdditionalDownEntry];
+    fha = i.entries[kDownPaymentEntry];
+    fha.prompt = "Enter Additional Down Payment Amount > FHA Minimum   -  FHA Minimum = #####.##";
+    fha.promptCol = 2;
+    fha.promptValue = &W::fhaMinimumDown;
+    fha.field = &W::additionalDown;
+    fha.picture = "$######.##";
+    i.shown[0] = amountCell(10, 4, 43, "########.##", &W::downPayment);
+    return i;
+}
+
+constexpr WorksheetItem loanAmountItem() {
+    // No prompt: the command prompt stays, only the help line is shown.
+    WorksheetItem i = ownItem(7, "", 0, 4);
+    i.entries[0] = {.field = &W::loanAmount,
+                    .row = 4,
+                    .col = 70,
+                    .width = 10,
+                    .shown = &W::loanAmount,
+                    .shownCol = 69,
+                    .picture = "########.##"};
+    i.shown[0] = amountCell(11, i.entries[0]);
+    i.valuesShown = false;
+    return i;
+}
+
+constexpr WorksheetItem rateAndTermItem() {
+    WorksheetItem i =
+        ownItem(8, "Enter Loan Interest Rate, Current Interest Rate is #####.###", 8, 5);
+    i.entries[0] = ownCellEntry(i.prompt, i.promptCol, &W::interestRate, 5, 10, 5, "##.##");
+    // The cells after the rate's picture are blanked first.
+    i.entries[0].clearCol = 11;
+    i.entries[0].clearWidth = 3;
+    i.entries[1] =
+        ownCellEntry("Enter Term of Loan, Current Term is ###", 9, &W::termYears, 5, 26, 3, "## ");
+    i.shown = {amountCell(12, i.entries[0]), amountCell(13, i.entries[1])};
+    return i;
+}
+
+constexpr WorksheetItem feeFinancedItem() {
+    WorksheetItem i =
+        inPlaceText(9, "Is Mortgage Insurance Financed Yes / No, Current entry is \\      \\", 10,
+                    5, 70, &W::feeFinanced);
+    i.shown = {textCell(6, Shown::upperText, i.row, i.cols[0], nullptr, 0, &W::feeFinanced),
+               amountCell(7, kFhaMipEntry)};
+    return i;
+}
+
+constexpr WorksheetItem titleItem() {
+    WorksheetItem i = ownItem(19, "", 0, 16);
+    i.numbers = {&W::titleInsuranceSeller, &W::titleInsuranceBuyer};
+    i.cols = {20, 31};
+    i.shown[0] = pairCell(27, i.row, i.cols[0], kAmount, i.numbers[0], i.numbers[1]);
+    return i;
+}
+
+constexpr WorksheetItem mortgageInsuranceItem() {
+    WorksheetItem i = ownItem(27, "", 18, 14);
+    i.numbers = {&W::pmiMipVaPercentSeller, &W::pmiMipVaPercentBuyer};
+    // Both percents are read at the percent cell; the buyer's entry and its effect depend on the
+    // loan (its dialog's steps).
+    i.cols = {56, 0};
+    i.follows = {ShownAmount{pmiMipVaSellerFromPercent, &W::pmiMipVaSeller, 14, 60},
+                 ShownAmount{pmiMipVaBuyerEntered, &W::pmiMipVaBuyer, 14, 71}};
+    i.shown = {DisplayCell{37, Shown::mipPercent, i.row, i.cols, "#.##", 0, i.numbers},
+               followingPair(38, i)};
+    return i;
+}
+
+// An item that opens a screen of its own, its subtotals shown on its row; the tax escrow is
+// drawn a second time, after item 27.
+constexpr WorksheetItem screenItem(int item, int row, int sellerCol, float W::*seller,
+                                   float W::*buyer, std::array<int, 2> order,
+                                   const char* picture = kAmount) {
+    WorksheetItem i{item, screen, "", 0, row};
+    i.formRedrawn = true;
+    if (seller == nullptr) return i;
+    i.shown[0] = pairCell(order[0], row, sellerCol, picture, seller, buyer);
+    if (order[1] != 0) i.shown[1] = pairCell(order[1], row, sellerCol, picture, seller, buyer);
     return i;
 }
 
 constexpr WorksheetItem kItems[] = {
     name(1, "Enter Buyers Name; 30 Characters Max, Current entry is \\                       \\", 2,
-         10, &W::buyerName),
+         10, &W::buyerName, 10, {1, 2}),
     name(2, "Enter Sellers Name; 30 Characters Max, Current entry is \\                      \\", 2,
-         49, &W::sellerName),
+         49, &W::sellerName, 50, {3, 4}),
     name(3, "Enter Address; 30 Characters Max, Current Entry is \\                           \\", 3,
-         12, &W::propertyAddress),
+         12, &W::propertyAddress, 12, {5, 8}),
+    loanTypeItem(),
     salePriceItem(),
+    downPaymentItem(),
+    loanAmountItem(),
+    rateAndTermItem(),
+    feeFinancedItem(),
     percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
              &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
              {brokerageSellerFromPercent, &W::brokerageSeller},
-             {brokerageBuyerFromPercent, &W::brokerageBuyer}),
-    pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller, &W::surveyBuyer),
+             {brokerageBuyerFromPercent, &W::brokerageBuyer}, {15, 16}),
+    screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer, {17, 0}),
+    pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller, &W::surveyBuyer, 18),
     percents(13, "Enter % Multiplier - Current entry is ######.### points", 15, 10,
              &W::discountPointsSeller, &W::discountPointsBuyer,
              {discountSellerFromPoints, &W::discountSeller},
-             {discountBuyerFromPoints, &W::discountBuyer}),
+             {discountBuyerFromPoints, &W::discountBuyer}, {19, 20}),
     percents(14, "* FHA Allowable Cost - Enter % Multiplier - Current entry amount is $######.##",
              2, 11, &W::loanOrigPercentSeller, &W::loanOrigPercentBuyer,
              {loanOrigSellerFromPercent, &W::loanOrigSeller},
-             {loanOrigBuyerFromPercent, &W::loanOrigBuyer}),
+             {loanOrigBuyerFromPercent, &W::loanOrigBuyer}, {21, 22}),
+    screenItem(15, 12, 19, &W::loanBalanceSeller, &W::loanBalanceBuyer, {23, 0}, "#######.##"),
     pair(16, mipEscrowPair,
          "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)", 2, 13,
-         20, &W::mipEscrowSeller, &W::mipEscrowBuyer),
-    pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller, &W::transferFeeBuyer),
+         20, &W::mipEscrowSeller, &W::mipEscrowBuyer, 24),
+    screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer, {25, 0}),
+    screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, {26, 39}),
+    titleItem(),
+    screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer, {28, 0}),
+    pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller, &W::transferFeeBuyer,
+         29),
+    screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer, {30, 0}),
     namedCost(23,
               "Enter Name of Cost, 15 Characters Max, Current entry is \\                      \\",
-              10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer),
+              10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer, {31, 32}),
     namedCost(24,
               "Enter Name of Cost, 15 Characters Max. Current Entry is \\                      \\",
-              11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer),
+              11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer, {33, 34}),
     pair(25, costPair,
          "* FHA Allowable Cost - Enter Cost Amount  - Current entry amount is $######.##", 2, 12,
-         60, &W::creditReportSeller, &W::creditReportBuyer),
-    pair(28, costPair, kAllowableCostPrompt, 2, 15, 60, &W::appraisalSeller, &W::appraisalBuyer),
-    pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer),
+         60, &W::creditReportSeller, &W::creditReportBuyer, 35),
+    screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer, {36, 0}),
+    mortgageInsuranceItem(),
+    pair(28, costPair, kAllowableCostPrompt, 2, 15, 60, &W::appraisalSeller, &W::appraisalBuyer,
+         40),
+    pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer, 41),
     earnestMoneyItem(),
+    // The seller's credits and the monthly fees are shown by the bottom area.
+    screenItem(31, 18, 0, nullptr, nullptr, {0, 0}),
+    screenItem(32, 21, 0, nullptr, nullptr, {0, 0}),
 };
+
+constexpr std::size_t kDisplayCellCount = [] {
+    std::size_t count = 0;
+    for (const WorksheetItem& i : kItems) {
+        for (const DisplayCell& cell : i.shown) count += cell.order != 0 ? 1 : 0;
+    }
+    return count;
+}();
+
+// The cells by their order; two cells of one order, or an order left out, do not compile.
+constexpr std::array<const DisplayCell*, kDisplayCellCount> kDisplayOrder = [] {
+    std::array<const DisplayCell*, kDisplayCellCount> order{};
+    for (const WorksheetItem& i : kItems) {
+        for (const DisplayCell& cell : i.shown) {
+            if (cell.order == 0) continue;
+            const auto slot = static_cast<std::size_t>(cell.order - 1);
+            if (order.at(slot) != nullptr) throw "two cells of one order";
+            order.at(slot) = &cell;
+        }
+    }
+    return order;
+}();
+
+constexpr bool numberedInOrder() {
+    for (std::size_t n = 0; n < std::size(kItems); ++n) {
+        if (kItems[n].item != static_cast<int>(n) + 1) return false;
+    }
+    return true;
+}
+static_assert(numberedInOrder(), "the items are kept in item order, 1 to 32");
 
 }  // namespace
 
@@ -115,10 +350,26 @@ std::span<const WorksheetItem> worksheetItems() {
 }
 
 const WorksheetItem* worksheetItem(int item) {
-    for (const WorksheetItem& entry : kItems) {
-        if (entry.item == item) return &entry;
+    if (item < 1 || item > static_cast<int>(std::size(kItems))) return nullptr;
+    return &kItems[static_cast<std::size_t>(item - 1)];
+}
+
+const WorksheetItem* commonItem(int item) {
+    const WorksheetItem* found = worksheetItem(item);
+    if (found == nullptr || found->form == ItemForm::own || found->form == ItemForm::screen) {
+        return nullptr;
     }
-    return nullptr;
+    return found;
+}
+
+std::span<const DisplayCell* const> valueDisplayCells() {
+    return kDisplayOrder;
+}
+
+const char* mortgageInsurancePrompt(const std::string& loanType) {
+    if (loanType == "3") return "Enter % VA Multiplier   -   Current entry is ####.## %";
+    if (loanType == "2") return "Enter % MIP Multiplier  -   Current entry is ####.## %";
+    return "Enter % PMI Multiplier  -   Current entry is ####.## %";
 }
 
 }  // namespace closewrite

@@ -9,11 +9,12 @@
 
 namespace closewrite {
 
-// The worksheet's items whose dialogs follow one of the common forms, with everything their
-// dialog needs: the prompt on row 23, the cells the entries are read at, the pictures the values
-// are shown with, the fields they enter and the effect of each entry. The screen runs them
-// (worksheet/item_dialogs.hpp); applyEntry runs the same steps without a screen. Rows and columns
-// count from 1.
+// The worksheet's 32 items with everything the screen needs of them: the prompt on row 23, the
+// cells the entries are read at, where and with which pictures the value display shows their
+// values, the fields they enter and the effect of each entry. Items whose dialogs follow one of
+// the common forms are run by the screen (worksheet/item_dialogs.hpp) and by applyEntry from
+// this table alone; the others take their places, prompts and pictures from here and their steps
+// from their own dialogs or screens. Rows and columns count from 1.
 enum class ItemForm {
     // A text read at its cell, the cell blanked to the width and the text shown cut to it.
     text,
@@ -29,6 +30,38 @@ enum class ItemForm {
     // column's amount follows at once. The cell then shows the seller's percent when there is
     // one, otherwise the buyer's.
     percentPair,
+    // A dialog with steps of its own (items 4, 6, 7, 8, 9, 19 and 27).
+    own,
+    // A screen of its own: the detail screens and the monthly assessments.
+    screen,
+};
+
+// How the value display shows a cell of an item.
+enum class Shown {
+    blank,      // `width` spaces
+    text,       // the text through the picture, or as it stands without one
+    upperText,  // the text upper-cased, as it stands
+    costName,   // a name that is not empty: `width` spaces, then the name through the picture
+    amount,     // the number through the picture
+    pair,       // the seller's number at cols[0], the buyer's at cols[1], one picture
+    percent,    // the seller's percent (numbers[0]) when above 0, otherwise the buyer's
+    // Item 27's: the seller's percent when only the seller has one, the buyer's when only the
+    // buyer has one, otherwise "0.00"; over it, for an FHA loan whose fee is answered Y or N,
+    // the FHA MIP percent.
+    mipPercent,
+};
+
+// A cell of the value display. The display draws every item's cells in the order of `order`,
+// which matters where a value too wide for its picture, or a long text, runs over another cell.
+struct DisplayCell {
+    int order = 0;  // from 1; 0 for no cell
+    Shown how{};
+    int row = 0;
+    std::array<int, 2> cols{};
+    const char* picture = nullptr;
+    int width = 0;
+    std::array<float Worksheet::*, 2> numbers{};
+    std::string Worksheet::*text = nullptr;
 };
 
 // An amount an effect works out, shown at its cell once the effect has run.
@@ -37,6 +70,23 @@ struct ShownAmount {
     float Worksheet::*amount = nullptr;
     int row = 0;
     int col = 0;
+};
+
+// One number read by a dialog with steps of its own, and the value it shows afterwards.
+struct NumberEntry {
+    const char* prompt = nullptr;  // nullptr: no prompt of its own
+    int promptCol = 0;
+    float Worksheet::*promptValue = nullptr;  // what the prompt is filled with
+    float Worksheet::*field = nullptr;        // what is entered
+    int row = 0;
+    int col = 0;
+    int width = 0;
+    float Worksheet::*shown = nullptr;  // what is shown at shownCol afterwards
+    int shownCol = 0;
+    const char* picture = nullptr;
+    // Cells of the row blanked before the prompt, if any.
+    int clearCol = 0;
+    int clearWidth = 0;
 };
 
 struct WorksheetItem {
@@ -53,18 +103,34 @@ struct WorksheetItem {
     const char* picture = "######.##";
     std::string Worksheet::*text = nullptr;  // the text or the cost's name
     std::array<ShownAmount, 2> follows{};    // the amounts the entries work out
+    std::array<NumberEntry, 2> entries{};    // the numbers of a dialog with steps of its own
+    std::array<DisplayCell, 2> shown{};      // its cells in the value display
     bool valuesShown = true;                 // the command loop shows the values afterwards
+    bool formRedrawn = false;                // ... and draws the form again before them
 };
 
-// Every such item, by item number.
+// Every item, by item number.
 std::span<const WorksheetItem> worksheetItems();
-// The item of a number; nullptr when its dialog has steps of its own.
+// The item of a number, nullptr for none.
 const WorksheetItem* worksheetItem(int item);
+// The item of a number, nullptr when its dialog has steps of its own or it opens a screen.
+const WorksheetItem* commonItem(int item);
+// Every cell of the value display, in its drawing order.
+std::span<const DisplayCell* const> valueDisplayCells();
+// Item 27's prompt, which follows the loan type as typed: "3" VA, "2" MIP, any other PMI.
+const char* mortgageInsurancePrompt(const std::string& loanType);
 
 // The cost name's prompt before an item's amounts, and the amount prompt after it.
 inline constexpr const char* kCostAmountPrompt =
     "Enter Cost Amount - Current entry amount is $######.##";
 inline constexpr int kCostNameCol = 45;
 inline constexpr int kCostNameWidth = 15;
+inline constexpr const char* kCostNamePicture = "\\             \\";             // 15 wide
+inline constexpr const char* kNamePicture = "\\                            \\";  // 30 wide
+
+// The steps of item 6 by loan: the down payment, or for an FHA loan the amount above the FHA
+// minimum.
+inline constexpr std::size_t kDownPaymentEntry = 0;
+inline constexpr std::size_t kAdditionalDownEntry = 1;
 
 }  // namespace closewrite

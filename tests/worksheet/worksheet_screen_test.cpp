@@ -244,5 +244,28 @@ TEST(WorksheetScreen, AValueTooWideShiftsTheRestOfItsRow) {
     EXPECT_EQ(s.lastAt(21, 56, 14), "PMI%61728.00 =");
 }
 
+// A long text or a value too wide for its picture runs on past column 80 onto the next row; what
+// the display draws later stands over it: row 4's values come before the loan type, and the tax
+// escrow is drawn a second time after item 27.
+TEST(WorksheetScreen, WhatRunsOnPastColumn80IsOverdrawnInTheDisplaysOrder) {
+    WorksheetScenario longType;
+    longType.w().loanType = std::string(30, 'L');
+    longType.run();
+    // 22 letters to column 80, the other 8 over the start of row 4's label.
+    EXPECT_EQ(longType.lastAt(3, 59, 22), std::string(22, 'L'));
+    EXPECT_EQ(longType.lastAt(4, 1, 14), "LLLLLLLLPRICE:");
+
+    WorksheetScenario wide;
+    // A financed conventional loan without a buyer's percent keeps the item-27 amounts.
+    wide.w().loanType = "1";
+    wide.w().feeFinanced = "Y";
+    // 2 to the 90th, exact in single precision: "%1237940039285380274899124224.00", 32 wide.
+    wide.w().pmiMipVaBuyer = 1237940039285380274899124224.0f;
+    wide.run();
+    // 10 characters to column 80, 22 on row 15, of which the tax escrow takes back 20 to 22.
+    EXPECT_EQ(wide.lastAt(14, 71, 10), "%123794003");
+    EXPECT_EQ(wide.lastAt(15, 1, 39), "9285380274899124224     0.00       0.00");
+}
+
 }  // namespace
 }  // namespace closewrite

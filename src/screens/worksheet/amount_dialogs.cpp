@@ -1,8 +1,7 @@
-// The dialogs of the items in the table of items (model/worksheet_items.hpp), and of the down
+// The dialogs of the items of the common forms (model/worksheet_items.hpp), and of the down
 // payment, loan amount, rate and term.
 #include "base/picture.hpp"
 #include "console/entry_prompt.hpp"
-#include "model/codes.hpp"
 #include "model/entry_effects.hpp"
 #include "model/worksheet_items.hpp"
 #include "screens/program.hpp"
@@ -109,59 +108,46 @@ void itemDialog(Program& program, const WorksheetItem& item) {
         case ItemForm::percentPair:
             percentEntry(program, item);
             break;
+        case ItemForm::own:
+        case ItemForm::screen:
+            break;  // dialogs and screens of their own
     }
 }
 
 void itemDialog(Program& program, int item) {
-    if (const WorksheetItem* found = worksheetItem(item)) itemDialog(program, *found);
+    if (const WorksheetItem* found = commonItem(item)) itemDialog(program, *found);
+}
+
+void numberEntry(Program& program, const NumberEntry& entry) {
+    Worksheet& w = program.worksheet;
+    if (entry.clearWidth > 0) showSpaces(program, entry.row, entry.clearCol, entry.clearWidth);
+    if (entry.prompt != nullptr) {
+        showPrompt(program, formatPicture(entry.prompt, {w.*entry.promptValue}), entry.promptCol);
+    } else {
+        showHelpLine(program.console, program.colors);
+    }
+    enterNumber(program, entry.row, entry.col, entry.width, w.*entry.field);
+    showValue(program, entry.row, entry.shownCol, entry.picture, w.*entry.shown);
 }
 
 void downPaymentDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    if (codeIs(w.loanType, "2")) {
-        // The FHA down payment is the minimum plus what is typed here.
-        showPrompt(program,
-                   formatPicture("Enter Additional Down Payment Amount > FHA Minimum   -  FHA "
-                                 "Minimum = #####.##",
-                                 {w.fhaMinimumDown}),
-                   2);
-        enterNumber(program, 4, 45, 9, w.additionalDown);
-        showValue(program, 4, 44, "$######.##", w.downPayment);
-    } else {
-        showPrompt(program,
-                   formatPicture("Enter Down Payment Amount - Current entry amount is $######.##",
-                                 {w.downPayment}),
-                   10);
-        enterNumber(program, 4, 45, 9, w.downPayment);
-        showValue(program, 4, 44, " ######.##", w.downPayment);
-    }
+    const WorksheetItem& item = *worksheetItem(6);
+    numberEntry(program, item.entries[entersAdditionalDown(program.worksheet) ? kAdditionalDownEntry
+                                                                              : kDownPaymentEntry]);
     clearPrompt(program);
 }
 
 void loanAmountDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    showHelpLine(program.console, program.colors);
-    enterNumber(program, 4, 70, 10, w.loanAmount);
-    showValue(program, 4, 69, "########.##", w.loanAmount);
+    numberEntry(program, worksheetItem(7)->entries[0]);
 }
 
 void interestRateDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    showSpaces(program, 5, 11, 3);
-    showPrompt(program,
-               formatPicture("Enter Loan Interest Rate, Current Interest Rate is #####.###",
-                             {w.interestRate}),
-               8);
-    enterNumber(program, 5, 10, 5, w.interestRate);
-    showValue(program, 5, 10, "##.##", w.interestRate);
+    numberEntry(program, worksheetItem(8)->entries[0]);
     clearPrompt(program);
 }
 
 void termDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    showPrompt(program, formatPicture("Enter Term of Loan, Current Term is ###", {w.termYears}), 9);
-    enterNumber(program, 5, 26, 3, w.termYears);
-    showValue(program, 5, 26, "## ", w.termYears);
+    numberEntry(program, worksheetItem(8)->entries[1]);
     clearPrompt(program);
 }
 

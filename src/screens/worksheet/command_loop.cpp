@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "base/cp437.hpp"
-#include "model/codes.hpp"
 #include "model/entry_effects.hpp"
 #include "model/payment.hpp"
 #include "model/totals.hpp"
+#include "model/worksheet_items.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/bottom_area.hpp"
@@ -24,7 +24,7 @@ namespace closewrite {
 
 namespace {
 
-// What the loop redraws after a command.
+// What the loop redraws after a command word.
 enum class Afterwards { nothing, values, formAndValues };
 
 // A command word is typed in upper case or all in lower case ("FHA" or "fha", not "Fha").
@@ -40,11 +40,6 @@ void runScreen(Program& program) {
     openScreen(program.screens.*screen, program);
 }
 
-template <int item>
-void tableItem(Program& program) {
-    itemDialog(program, item);
-}
-
 void clearScreenAfterFha(Program& program) {
     program.normalColors();
     program.console.cls();
@@ -52,7 +47,7 @@ void clearScreenAfterFha(Program& program) {
 
 void salesPriceCommand(Program& program) {
     itemDialog(program, 5);
-    if (codeIs(program.worksheet.loanType, "2")) {
+    if (fhaScreenFollowsPrice(program.worksheet)) {
         runScreen<&WorksheetScreens::fhaWorksheet>(program);
         clearScreenAfterFha(program);
         drawWorksheetForm(program);
@@ -62,7 +57,7 @@ void salesPriceCommand(Program& program) {
 void rateAndTermCommand(Program& program) {
     interestRateDialog(program);
     termDialog(program);
-    runStep(program, [&] { computePayment(program.worksheet); });
+    runStep(program, [&] { paymentFromRateAndTerm(program.worksheet, program.titleRates); });
 }
 
 void fhaCommand(Program& program) {
@@ -79,40 +74,44 @@ void calculatorCommand(Program& program) {
 
 void nothingToDo(Program&) {}
 
+// The items whose dialogs have steps of their own or that open a screen; every other item runs
+// the dialog of its form. What follows each is in the table of items.
+struct ItemHandler {
+    int item;
+    void (*run)(Program&);
+};
+constexpr ItemHandler kItemHandlers[] = {
+    {4, loanTypeDialog},
+    {5, salesPriceCommand},
+    {6, downPaymentDialog},
+    {7, loanAmountDialog},
+    {8, rateAndTermCommand},
+    {9, feeFinancedDialog},
+    {11, runScreen<&WorksheetScreens::editLegalDetail>},
+    {15, runScreen<&WorksheetScreens::editMortgageBalanceDetail>},
+    {17, runScreen<&WorksheetScreens::editInspectionDetail>},
+    {18, runScreen<&WorksheetScreens::editTaxesDetail>},
+    {19, titleInsuranceDialog},
+    {20, runScreen<&WorksheetScreens::editInsuranceEscrowDetail>},
+    {22, runScreen<&WorksheetScreens::editOtherEscrowDetail>},
+    {26, runScreen<&WorksheetScreens::editRecordingDetail>},
+    {27, pmiMipVaDialog},
+    {31, runScreen<&WorksheetScreens::editSellerCreditsDetail>},
+    {32, monthlyAssessmentsScreen},
+};
+
+void runItem(Program& program, const WorksheetItem& item) {
+    for (const ItemHandler& handler : kItemHandlers) {
+        if (handler.item == item.item) {
+            handler.run(program);
+            return;
+        }
+    }
+    itemDialog(program, item);
+}
+
 using enum Afterwards;
 constexpr Command kCommands[] = {
-    {"1", tableItem<1>, nothing},
-    {"2", tableItem<2>, nothing},
-    {"3", tableItem<3>, nothing},
-    {"4", loanTypeDialog, values},
-    {"5", salesPriceCommand, values},
-    {"6", downPaymentDialog, values},
-    {"7", loanAmountDialog, nothing},
-    {"8", rateAndTermCommand, values},
-    {"9", feeFinancedDialog, values},
-    {"10", tableItem<10>, values},
-    {"11", runScreen<&WorksheetScreens::editLegalDetail>, formAndValues},
-    {"12", tableItem<12>, values},
-    {"13", tableItem<13>, values},
-    {"14", tableItem<14>, values},
-    {"15", runScreen<&WorksheetScreens::editMortgageBalanceDetail>, formAndValues},
-    {"16", tableItem<16>, values},
-    {"17", runScreen<&WorksheetScreens::editInspectionDetail>, formAndValues},
-    {"18", runScreen<&WorksheetScreens::editTaxesDetail>, formAndValues},
-    {"19", titleInsuranceDialog, values},
-    {"20", runScreen<&WorksheetScreens::editInsuranceEscrowDetail>, formAndValues},
-    {"21", tableItem<21>, values},
-    {"22", runScreen<&WorksheetScreens::editOtherEscrowDetail>, formAndValues},
-    {"23", tableItem<23>, values},
-    {"24", tableItem<24>, values},
-    {"25", tableItem<25>, values},
-    {"26", runScreen<&WorksheetScreens::editRecordingDetail>, formAndValues},
-    {"27", pmiMipVaDialog, values},
-    {"28", tableItem<28>, values},
-    {"29", tableItem<29>, values},
-    {"30", tableItem<30>, values},
-    {"31", runScreen<&WorksheetScreens::editSellerCreditsDetail>, formAndValues},
-    {"32", monthlyAssessmentsScreen, formAndValues},
     {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
     {"F", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
     {"N", newWalkThrough, nothing},
@@ -167,17 +166,34 @@ bool isCommand(std::string_view typed, std::string_view word) {
     return true;
 }
 
+// The item a command names: its number as shown, "1" to "32".
+const WorksheetItem* itemOf(std::string_view commandText) {
+    for (const WorksheetItem& item : worksheetItems()) {
+        if (commandText == std::to_string(item.item)) return &item;
+    }
+    return nullptr;
+}
+
+void redrawAfter(Program& program, bool formRedrawn, bool valuesShown) {
+    runStep(program, [&] {
+        if (formRedrawn) drawWorksheetForm(program);
+        if (valuesShown) showWorksheetValues(program);
+    });
+}
+
 // Runs one command as typed, with the redrawing that follows it; false for Q. A text that is
 // no command does nothing.
 bool runWorksheetCommand(Program& program, std::string_view commandText) {
     if (isCommand(commandText, "Q")) return false;
+    if (const WorksheetItem* item = itemOf(commandText)) {
+        runStep(program, [&] { runItem(program, *item); });
+        redrawAfter(program, item->formRedrawn, item->valuesShown);
+        return true;
+    }
     for (const Command& command : kCommands) {
         if (!isCommand(commandText, command.text)) continue;
         runStep(program, [&] { command.run(program); });
-        runStep(program, [&] {
-            if (command.afterwards == formAndValues) drawWorksheetForm(program);
-            if (command.afterwards != nothing) showWorksheetValues(program);
-        });
+        redrawAfter(program, command.afterwards == formAndValues, command.afterwards != nothing);
         break;
     }
     return true;

@@ -2,6 +2,7 @@
 
 namespace closewrite {
 
+struct NumberEntry;
 struct Program;
 struct WorksheetItem;
 
@@ -10,10 +11,14 @@ struct WorksheetItem;
 // they stored; an empty entry keeps the value. What has to be worked out again afterwards is the
 // command loop's business.
 
-// The dialog of an item of the table of items (model/worksheet_items.hpp): items 1, 2, 3, 5,
-// 10, 12, 13, 14, 16, 21, 23, 24, 25, 28, 29 and 30. A number not in the table does nothing.
+// The dialog of an item of a common form (model/worksheet_items.hpp): items 1, 2, 3, 5,
+// 10, 12, 13, 14, 16, 21, 23, 24, 25, 28, 29 and 30. Any other number does nothing.
 void itemDialog(Program& program, const WorksheetItem& item);
 void itemDialog(Program& program, int item);
+
+// A number of an item with steps of its own: its prompt (or the help line alone), the entry at
+// its cell and the value it shows.
+void numberEntry(Program& program, const NumberEntry& entry);
 
 // The items with steps of their own.
 void loanTypeDialog(Program& program);      // 4

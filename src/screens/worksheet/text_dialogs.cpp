@@ -1,6 +1,7 @@
 // The dialogs of the loan type and the fee-financed answer.
 #include "base/picture.hpp"
 #include "model/entry_effects.hpp"
+#include "model/worksheet_items.hpp"
 #include "screens/program.hpp"
 #include "screens/worksheet/dialog_steps.hpp"
 #include "screens/worksheet/item_dialogs.hpp"
@@ -8,26 +9,25 @@
 
 namespace closewrite {
 
+namespace {
+
+// The prompt filled with the text, the text read in place at its cell.
+void inPlaceText(Program& program, const WorksheetItem& item) {
+    std::string& text = program.worksheet.*item.text;
+    showPrompt(program, formatPicture(item.prompt, {text}), item.promptCol);
+    enterTextInPlace(program, item.row, item.cols[0], text);
+}
+
+}  // namespace
+
 void fhaMipPercentEntry(Program& program) {
-    Worksheet& w = program.worksheet;
-    showPrompt(program,
-               formatPicture(
-                   "Enter Mortgage Ins. multiplier in % - Current entry amount is     ######.## %",
-                   {w.fhaMipPercent}),
-               2);
-    enterNumber(program, 5, 74, 6, w.fhaMipPercent);
-    showValue(program, 5, 74, "##.###", w.fhaMipPercent);
+    numberEntry(program, worksheetItem(4)->entries[0]);
 }
 
 void loanTypeDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    showPrompt(program,
-               formatPicture("Enter Mortgage Loan Type - Current entry is \\                    \\",
-                             {w.loanType}),
-               14);
-    enterTextInPlace(program, 3, 59, w.loanType);
+    inPlaceText(program, *worksheetItem(4));
     clearPrompt(program);
-    switch (loanTypeEntered(w)) {
+    switch (loanTypeEntered(program.worksheet)) {
         case LoanTypeFollowUp::mortgageInsurance:
             pmiMipVaDialog(program);
             break;
@@ -40,12 +40,7 @@ void loanTypeDialog(Program& program) {
 }
 
 void feeFinancedDialog(Program& program) {
-    Worksheet& w = program.worksheet;
-    showPrompt(program,
-               formatPicture("Is Mortgage Insurance Financed Yes / No, Current entry is \\      \\",
-                             {w.feeFinanced}),
-               10);
-    enterTextInPlace(program, 5, 70, w.feeFinanced);
+    inPlaceText(program, *worksheetItem(9));
 }
 
 }  // namespace closewrite
