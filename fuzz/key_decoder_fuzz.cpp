@@ -1,6 +1,6 @@
 // Any bytes from the terminal, at any pace: the decoder never crashes, gives only keys the
-// program knows (one byte other than NUL, or NUL and a scan code) and, once its wait is over,
-// holds nothing back.
+// program knows (a character other than NUL, or a scan code other than 0) and, once its wait is
+// over, holds nothing back.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,7 +13,7 @@ namespace {
 
 void takeKeys(KeyDecoder& decoder) {
     while (const auto k = decoder.next()) {
-        FUZZ_CHECK((k->size() == 1 && (*k)[0] != '\0') || key::isExtended(*k));
+        FUZZ_CHECK(k->isExtended() ? k->scan != 0 : k->scan == 0);
     }
 }
 

@@ -29,26 +29,20 @@ std::optional<Key> Console::fetch(Millis timeout) {
     return keys_.nextKey(timeout);
 }
 
-std::string Console::waitKey() {
-    if (!owedByte_.empty()) return std::exchange(owedByte_, {});
-    Key k = *fetch(Millis(-1));
-    if (key::isExtended(k)) {
-        owedByte_ = k.substr(1);
-        return k.substr(0, 1);
-    }
-    return k;
+char Console::waitKey() {
+    const Key k = waitWholeKey();
+    if (k.isExtended()) owedScan_ = k.scan;
+    return k.ch;
 }
 
 Key Console::waitWholeKey() {
-    Key k = waitKey();
-    if (k[0] == '\0') k += waitKey();
-    return k;
+    if (owedScan_) return Key::character(static_cast<char>(*std::exchange(owedScan_, {})));
+    return *fetch(Millis(-1));
 }
 
-std::string Console::pollKey() {
-    if (!owedByte_.empty()) return std::exchange(owedByte_, {});
-    auto k = fetch(Millis(0));
-    return k ? *k : std::string();
+std::optional<Key> Console::pollKey() {
+    if (owedScan_) return Key::character(static_cast<char>(*std::exchange(owedScan_, {})));
+    return fetch(Millis(0));
 }
 
 std::string Console::readLine() {
@@ -64,12 +58,9 @@ std::string Console::readLine() {
     };
     placeCursor(0);
     while (true) {
-        const std::string k = waitKey();
-        const auto c = static_cast<unsigned char>(k[0]);
-        if (c == 0) {
-            waitKey();  // the scan code of a key the line editor does not use
-            continue;
-        }
+        const Key k = waitWholeKey();
+        if (k.isExtended()) continue;  // a key the line editor does not use
+        const auto c = static_cast<unsigned char>(k.ch);
         if (c == key::enter) break;
         if (c == key::backspace || c == 127) {
             if (line.empty()) continue;
@@ -109,7 +100,7 @@ void Console::tone(int frequency, int ticks) {
 }
 
 void Console::pause(int seconds) {
-    if (!pending_.empty() || !owedByte_.empty()) return;
+    if (!pending_.empty() || owedScan_) return;
     display_.show(screen_);
     const Millis end = clock_.now() + Millis(seconds * 1000L);
     while (true) {

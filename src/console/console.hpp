@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,13 +34,14 @@ class Console {
         print(text);
     }
 
-    // Waits for one key and returns one character; a key without a character comes as two
-    // successive calls: the character 0, then the scan code.
-    std::string waitKey();
-    // Waits for one key and returns it whole: one character, or 0 and the scan code.
+    // Waits for one key and returns one character of it: a key without a character comes as two
+    // successive calls, the character 0, then the scan code.
+    char waitKey();
+    // Waits for one key and returns it whole. A scan code that waitKey still owes comes first, as
+    // the key of that character.
     Key waitWholeKey();
-    // Returns at once: "" when no key is waiting, one character, or 0 and the scan code.
-    std::string pollKey();
+    // Returns at once: nullopt when no key is waiting, otherwise as waitWholeKey.
+    std::optional<Key> pollKey();
     // Reads a line at the cursor: printable characters are echoed in the current colours,
     // BACKSPACE deletes, ESC clears the line, ENTER ends. Up to kMaxLine characters are taken;
     // the echo never scrolls the screen. The cursor then goes to column 1 of the next row
@@ -68,7 +70,7 @@ class Console {
     Display& display_;
     // Keys read ahead by a pause, and the scan code still owed by waitKey.
     std::deque<Key> pending_;
-    std::string owedByte_;
+    std::optional<unsigned char> owedScan_;
     bool lineEndedOnLastRow_ = false;
 };
 

@@ -1,13 +1,31 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <iosfwd>
 
 namespace closewrite {
 
-// A key as the keyboard reports it: one character for an ordinary key, or, for a key without a
-// character (cursor and function keys), the character 0 followed by the key's PC scan code.
-using Key = std::string;
+// A key as the keyboard reports it: a character, or, for a key without a character (cursor and
+// function keys), the key's PC scan code.
+struct Key {
+    char ch = 0;             // 0 for a key without a character
+    unsigned char scan = 0;  // the scan code of a key without a character; 0 otherwise
+
+    static constexpr Key character(char c) { return Key{c, 0}; }
+    static constexpr Key extended(unsigned char scanCode) { return Key{'\0', scanCode}; }
+
+    constexpr bool isExtended() const { return ch == '\0'; }
+    constexpr bool isExtended(unsigned char scanCode) const {
+        return isExtended() && scan == scanCode;
+    }
+    // Whether this is the key of the character c.
+    constexpr bool is(char c) const { return !isExtended() && ch == c; }
+
+    friend constexpr bool operator==(const Key&, const Key&) = default;
+};
+
+// 'a' for a printable character, "character 13" for any other, "scan 72" for a key without a
+// character.
+std::ostream& operator<<(std::ostream& out, const Key& k);
 
 namespace key {
 constexpr char backspace = 8;
@@ -28,16 +46,6 @@ constexpr unsigned char pageDown = 81;
 constexpr unsigned char insert = 82;
 constexpr unsigned char del = 83;
 }  // namespace scan
-
-inline Key extended(unsigned char scanCode) {
-    return Key{'\0', static_cast<char>(scanCode)};
-}
-inline bool isExtended(std::string_view k) {
-    return k.size() == 2 && k[0] == '\0';
-}
-inline bool isExtended(std::string_view k, unsigned char scanCode) {
-    return isExtended(k) && static_cast<unsigned char>(k[1]) == scanCode;
-}
 }  // namespace key
 
 }  // namespace closewrite

@@ -15,24 +15,50 @@ namespace {
 
 TEST(Console, WaitKeyDeliversAKeyWithoutCharacterAsTwoCharacters) {
     HeadlessConsole h;
-    h.terminal.press(key::extended(key::scan::up)).type("a");
-    EXPECT_EQ(h.console.waitKey(), std::string(1, '\0'));
-    EXPECT_EQ(h.console.waitKey(), "H");
-    EXPECT_EQ(h.console.waitKey(), "a");
+    h.terminal.press(Key::extended(key::scan::up)).type("a");
+    EXPECT_EQ(h.console.waitKey(), '\0');
+    EXPECT_EQ(h.console.waitKey(), 'H');
+    EXPECT_EQ(h.console.waitKey(), 'a');
 }
 
 TEST(Console, PollKeyGivesNothingOrTheWholeKey) {
     HeadlessConsole h;
-    h.terminal.idle().press(key::extended(key::scan::down)).type("x");
-    EXPECT_EQ(h.console.pollKey(), "");
-    EXPECT_EQ(h.console.pollKey(), key::extended(key::scan::down));
-    EXPECT_EQ(h.console.pollKey(), "x");
+    h.terminal.idle().press(Key::extended(key::scan::down)).type("x");
+    EXPECT_EQ(h.console.pollKey(), std::nullopt);
+    EXPECT_EQ(h.console.pollKey(), Key::extended(key::scan::down));
+    EXPECT_EQ(h.console.pollKey(), Key::character('x'));
+}
+
+// A scan code still owed by waitKey is the next key of every reader, as the character of that
+// code, and a pause does not wait while it is owed.
+TEST(Console, AScanCodeOwedByWaitKeyComesNextAsACharacter) {
+    HeadlessConsole h;
+    h.terminal.press(Key::extended(key::scan::down))
+        .press(Key::extended(key::scan::up))
+        .press(Key::extended(key::scan::left))
+        .type("\r");
+    EXPECT_EQ(h.console.waitKey(), '\0');
+    h.console.pause(5);
+    EXPECT_EQ(h.terminal.now(), Millis(0));
+    EXPECT_EQ(h.console.waitWholeKey(), Key::character('P'));  // 80
+    EXPECT_EQ(h.console.waitKey(), '\0');
+    EXPECT_EQ(h.console.pollKey(), Key::character('H'));  // 72
+    EXPECT_EQ(h.console.waitKey(), '\0');
+    EXPECT_EQ(h.console.readLine(), "K");  // 75
+}
+
+TEST(Console, WaitWholeKeyTakesAKeyWithoutCharacterAtOnce) {
+    HeadlessConsole h;
+    h.terminal.press(Key::extended(key::scan::f1)).type("b");
+    EXPECT_EQ(h.console.waitWholeKey(), Key::extended(key::scan::f1));
+    EXPECT_EQ(h.console.waitKey(), 'b');
 }
 
 TEST(Console, RunningOutOfScriptedKeysThrows) {
     HeadlessConsole h;
     EXPECT_THROW(h.console.waitKey(), ScriptExhausted);
-    EXPECT_THROW(while (h.console.pollKey().empty()){}, ScriptExhausted);
+    EXPECT_THROW(h.console.waitWholeKey(), ScriptExhausted);
+    EXPECT_THROW(while (!h.console.pollKey()){}, ScriptExhausted);
 }
 
 TEST(Console, PauseEndsEarlyOnAKeyAndLeavesIt) {
@@ -40,7 +66,7 @@ TEST(Console, PauseEndsEarlyOnAKeyAndLeavesIt) {
     h.terminal.idle(Millis(500)).type("y");
     h.console.pause(2);
     EXPECT_EQ(h.terminal.now(), Millis(500));
-    EXPECT_EQ(h.console.waitKey(), "y");
+    EXPECT_EQ(h.console.waitKey(), 'y');
 }
 
 TEST(Console, PauseWithoutKeysTakesItsWholeTime) {
@@ -62,9 +88,9 @@ TEST(Console, ReadLineEchoesEditsAndEnds) {
     h.console.color({14, 1});
     h.console.locate(10, 5);
     h.terminal.type("12x")
-        .press(std::string(1, key::backspace))
+        .press(Key::character(key::backspace))
         .type("5")
-        .press(key::extended(key::scan::left))
+        .press(Key::extended(key::scan::left))
         .type("\r");
     EXPECT_EQ(h.console.readLine(), "125");
     EXPECT_EQ(rowUtf8(h.console.screen(), 10), "    125");
@@ -75,7 +101,7 @@ TEST(Console, ReadLineEchoesEditsAndEnds) {
 
 TEST(Console, ReadLineEscClearsTheLine) {
     HeadlessConsole h;
-    h.terminal.type("abc").press(std::string(1, key::esc)).type("d\r");
+    h.terminal.type("abc").press(Key::character(key::esc)).type("d\r");
     EXPECT_EQ(h.console.readLine(), "d");
     EXPECT_EQ(rowUtf8(h.console.screen(), 1), "d");
 }

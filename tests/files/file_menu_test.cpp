@@ -116,8 +116,9 @@ TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
         Key answer;
         bool replaced;
     };
-    for (const Case& c : {Case{"q", false}, Case{"Q", false}, Case{"\r", true}, Case{"y", true},
-                          Case{key::extended(key::scan::down), true}}) {
+    for (const Case& c : {Case{Key::character('q'), false}, Case{Key::character('Q'), false},
+                          Case{Key::character('\r'), true}, Case{Key::character('y'), true},
+                          Case{Key::extended(key::scan::down), true}}) {
         Scenario s;
         s.dir.write("SMITH.NET", "old");
         s.program.worksheet = sampleWorksheet();
@@ -131,7 +132,7 @@ TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
         EXPECT_EQ(s.dir.read("SMITH.NET"), c.replaced ? netSheetText(sampleWorksheet()) : "old");
         EXPECT_EQ(s.terminal.tones().size(), c.replaced ? 1u : 0u);
         // The whole key is taken: nothing is left for the worksheet's next read.
-        EXPECT_EQ(s.console.pollKey(), "");
+        EXPECT_EQ(s.console.pollKey(), std::nullopt);
         EXPECT_EQ(s.screen().rowText(23), kBlankRow);
     }
 }

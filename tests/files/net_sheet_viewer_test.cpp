@@ -120,7 +120,7 @@ TEST(NetSheetViewer, ClearsTheMainFieldsOnEveryWayOut) {
     }
     Scenario s;
     s.dir.write("smith.net", kFixtureFile);
-    s.type("smith\r").press(key::extended(key::scan::down));
+    s.type("smith\r").press(Key::extended(key::scan::down));
     viewNetSheet(s.program);
     for (const auto& [field, place] : kFixtureNumbers) {
         if (clearedPlace(static_cast<int>(place))) {
@@ -136,7 +136,7 @@ TEST(NetSheetViewer, ClearsTheMainFieldsOnEveryWayOut) {
     EXPECT_EQ(s.program.worksheet.otherEscrow2Name, "T126");
     EXPECT_EQ(s.program.worksheet.spareNumbers[0], 75);
     // The key is taken whole: nothing is left for the set-up menu.
-    EXPECT_EQ(s.console.pollKey(), "");
+    EXPECT_EQ(s.console.pollKey(), std::nullopt);
 }
 
 TEST(NetSheetViewer, AMissingFileShowsFiveSecondsAndIsNotAskedAgain) {

@@ -181,7 +181,9 @@ class ScriptRanOut : public std::runtime_error {
 class ScriptedTerminal : public KeySource, public Clock, public Display {
   public:
     ScriptedTerminal& keys(std::string_view text) {
-        for (const char c : text) script_.push_back({Step::press, Key(1, c), Millis(0), {}});
+        for (const char c : text) {
+            script_.push_back({Step::press, Key::character(c), Millis(0), {}});
+        }
         return *this;
     }
     ScriptedTerminal& press(const Key& k) {

@@ -8,8 +8,8 @@
 namespace closewrite::golden {
 namespace {
 
-const Key kEsc(1, '\x1b');
-const Key kTab(1, '\t');
+const Key kEsc = Key::character('\x1b');
+const Key kTab = Key::character('\t');
 constexpr Millis kPastAnyPause(6000);
 
 // ENTER typed `count` times: entries kept as they are.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/number_text.hpp"
 #include "loans/loan_scenario.hpp"
 #include "screens/loans/adjustable_rate.hpp"
@@ -51,7 +53,7 @@ TEST(AmortizationWorksheet, OnlyItsKeysAreTaken) {
     LoanScenario s(100000.0f, 10.0f, 30.0f);
     // A cursor or function key is never taken for the letter of its scan code: Page Down
     // (81, "Q") does not leave, F7 (65, "A") does not open the choices.
-    s.type("5x9PV").press(key::extended(81)).press(key::extended(65)).type("q");
+    s.type("5x9PV").press(Key::extended(81)).press(Key::extended(65)).type("q");
     amortizationWorksheet(s.program);
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     EXPECT_EQ(s.frameWith(25, "Print Amortization schedule"), nullptr);
@@ -204,30 +206,35 @@ TEST(AmortizationWorksheet, HelpTextsAndMessagesOfTheOptions) {
 }
 
 TEST(AmortizationWorksheet, AdjustableRatesAreReadOneKeyAtATime) {
-    const Key down = key::extended(key::scan::down);
+    const Key down = Key::extended(key::scan::down);
     struct Case {
         const char* name;
+        std::optional<Key> first;  // pressed before the keys typed
         std::string keys;
         std::array<float, 4> rates;
         const char* payments[4];
         CalculationMode mode;
     } const cases[] = {
         {"down on the 2nd year passes the 3rd too",
-         down + "\r12\rx",
+         down,
+         "\r12\rx",
          {0, 0, 12.0f, 0},
          {"    0.00", "    0.00", " 1013.28", "    0.00"},
          CalculationMode::adjustableRate},
         {"only a 3rd-year rate",
+         std::nullopt,
          "x\r12\rxx",
          {0, 12.0f, 0, 0},
          {"    0.00", " 1020.28", "    0.00", "    0.00"},
          CalculationMode::adjustableRate},
         {"three of the years",
+         std::nullopt,
          "\r11\r\r12\rx\r13\r",
          {11.0f, 12.0f, 0, 13.0f},
          {"  951.31", " 1025.65", "    0.00", " 1094.64"},
          CalculationMode::adjustableRate},
         {"none",
+         std::nullopt,
          std::string(4, '\x1b'),
          {0, 0, 0, 0},
          {"    0.00", "    0.00", "    0.00", "    0.00"},
@@ -236,6 +243,7 @@ TEST(AmortizationWorksheet, AdjustableRatesAreReadOneKeyAtATime) {
     for (const Case& c : cases) {
         LoanScenario s(100000.0f, 10.0f, 30.0f);
         AmortizationState state;
+        if (c.first) s.press(*c.first);
         s.type(c.keys).type("\r");
         adjustableRateMortgage(s.program, state);
         EXPECT_EQ(state.armRate, c.rates) << c.name;
@@ -259,6 +267,22 @@ TEST(AmortizationWorksheet, AdjustableRatesAreReadOneKeyAtATime) {
         EXPECT_EQ(s.terminal.keysLeft(), 0u) << c.name;
         EXPECT_EQ(textAt(s.screen(), 15, 41, 32), std::string(32, ' ')) << c.name;
     }
+}
+
+// DOWN on the 5th year: its scan code is still to be read when the rate entry ends, and it
+// answers the continue prompt after the payments at once, before the prompt is even shown; the
+// key typed after it is left unread.
+TEST(AmortizationWorksheet, DownOnTheLastYearLeavesItsScanCodeForTheContinuePrompt) {
+    LoanScenario s(100000.0f, 10.0f, 30.0f);
+    AmortizationState state;
+    s.type("xxx").press(Key::extended(key::scan::down)).type("z");
+    adjustableRateMortgage(s.program, state);
+    EXPECT_EQ(state.armRate, (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(state.calcMode, CalculationMode::regular);
+    EXPECT_EQ(s.lastFrameWith(15, "press (ENTER"), nullptr);
+    EXPECT_EQ(textAt(s.screen(), 15, 41, 32), std::string(32, ' '));
+    EXPECT_EQ(s.terminal.keysLeft(), 1u);
+    EXPECT_EQ(s.console.waitKey(), 'z');
 }
 
 TEST(AmortizationWorksheet, RateEntryPromptAndField) {

@@ -82,7 +82,7 @@ TEST(Calculator, EntriesAndPromptsOnTheBottomRows) {
 TEST(Calculator, AKeyWithoutACharacterIsNoOperator) {
     Scenario s;
     // Alt+X comes as 0 and scan code 45, the code of "-".
-    s.type("9\r").press(key::extended(45)).type("*2\r");
+    s.type("9\r").press(Key::extended(45)).type("*2\r");
     calculator(s.program, s.program.calcResult);
     EXPECT_EQ(s.program.calcResult, 18.0f);
 }

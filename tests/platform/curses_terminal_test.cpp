@@ -168,14 +168,14 @@ TEST_F(CursesTerminalTest, DecodesTypedKeys) {
         Key expected;
     };
     const Case cases[] = {
-        {"q", "q"},
-        {"\x1b[A", key::extended(key::scan::up)},
-        {"\x1bOP", key::extended(key::scan::f1)},
-        {"\x1b[6~", key::extended(key::scan::pageDown)},
-        {"\xc3\xa9", "\x82"},
-        {"\r", "\r"},
-        {"\x7f", "\b"},
-        {"\x13", "\x13"},  // Ctrl+S is a key, not flow control
+        {"q", Key::character('q')},
+        {"\x1b[A", Key::extended(key::scan::up)},
+        {"\x1bOP", Key::extended(key::scan::f1)},
+        {"\x1b[6~", Key::extended(key::scan::pageDown)},
+        {"\xc3\xa9", Key::character('\x82')},
+        {"\r", Key::character('\r')},
+        {"\x7f", Key::character('\b')},
+        {"\x13", Key::character('\x13')},  // Ctrl+S is a key, not flow control
     };
     for (const Case& c : cases) {
         pty.type(c.typed);
@@ -187,7 +187,7 @@ TEST_F(CursesTerminalTest, LoneEscapeAfterItsTimeoutAndTimedWaits) {
     open();
     pty.type("\x1b");
     auto start = steady_clock::now();
-    EXPECT_EQ(terminal->nextKey(Millis(2000)), Key(1, key::esc));
+    EXPECT_EQ(terminal->nextKey(Millis(2000)), Key::character(key::esc));
     EXPECT_GE(since(start), Millis(20));
     EXPECT_LT(since(start), Millis(1000));
 
@@ -257,7 +257,7 @@ TEST_F(CursesTerminalTest, TooSmallShowsARequestDropsKeysAndThenGoesOn) {
     EXPECT_TRUE(contains(repaint, "Net sheet worksheet")) << "a full repaint";
     EXPECT_TRUE(contains(repaint, "Shown once enlarged"));
     pty.type("y");
-    EXPECT_EQ(terminal->nextKey(Millis(2000)), "y");
+    EXPECT_EQ(terminal->nextKey(Millis(2000)), Key::character('y'));
 }
 
 TEST_F(CursesTerminalTest, TerminatingSignalsAndHangUpThrow) {

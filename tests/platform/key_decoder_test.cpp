@@ -9,23 +9,10 @@ namespace closewrite {
 namespace {
 
 Key ch(char c) {
-    return Key(1, c);
+    return Key::character(c);
 }
 Key ext(unsigned char scan) {
-    return key::extended(scan);
-}
-
-std::string describe(const std::vector<Key>& keys) {
-    std::string out;
-    for (const Key& k : keys) {
-        if (!out.empty()) out += ' ';
-        if (key::isExtended(k)) {
-            out += "\\0+" + std::to_string(static_cast<unsigned char>(k[1]));
-        } else {
-            out += std::to_string(static_cast<unsigned char>(k[0]));
-        }
-    }
-    return "[" + out + "]";
+    return Key::extended(scan);
 }
 
 struct Arrival {
@@ -52,7 +39,7 @@ std::vector<Key> decode(const Case& c) {
 
 void expectCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        EXPECT_EQ(describe(decode(c)), describe(c.expected)) << c.name;
+        EXPECT_EQ(decode(c), c.expected) << c.name;
     }
 }
 

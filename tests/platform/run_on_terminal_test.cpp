@@ -30,11 +30,11 @@ int waitingProgram(KeySource& keys, Clock& /*clock*/, Display& display) {
     display.show(screen);
     while (true) {
         const std::optional<Key> k = keys.nextKey(Millis(-1));
-        if (k == "q") return 7;
-        if (k == "x") throw std::runtime_error("the disk is on fire");
-        if (k == "s") std::raise(SIGSEGV);
-        if (k == "a") std::abort();
-        if (k == "w") {
+        if (k == Key::character('q')) return 7;
+        if (k == Key::character('x')) throw std::runtime_error("the disk is on fire");
+        if (k == Key::character('s')) std::raise(SIGSEGV);
+        if (k == Key::character('a')) std::abort();
+        if (k == Key::character('w')) {
             while (true) ::pause();
         }
     }

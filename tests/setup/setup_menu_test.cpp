@@ -132,7 +132,7 @@ TEST(SetupMenu, EmptyLineIsZeroAndAnyNumberIsStored) {
 TEST(SetupMenu, RefusedChoiceLastsForTheStay) {
     Scenario s;
     s.type("6").type("3").type("0\r");
-    s.type("x").press(key::extended(key::scan::down));
+    s.type("x").press(Key::extended(key::scan::down));
     s.type("q").type("q");
     setupMenu(s.program);
     const Screen& afterValid = s.terminal.frames().back().screen;
@@ -153,7 +153,7 @@ TEST(SetupMenu, FailedSaveIsReportedAndTheValueKept) {
 
 TEST(SetupMenu, InformationPagesGoOnWithAnyKey) {
     Scenario s;
-    s.type("5").type("\r").press(key::extended(key::scan::down)).type("z").type("q");
+    s.type("5").type("\r").press(Key::extended(key::scan::down)).type("z").type("q");
     setupMenu(s.program);
     int pages = 0;
     for (const auto& f : s.terminal.frames()) {

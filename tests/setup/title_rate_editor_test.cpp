@@ -12,11 +12,11 @@ namespace {
 using testing::Scenario;
 
 const char* const kDefaultRates = "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n";
-const Key kDown = key::extended(key::scan::down);
-const Key kUp = key::extended(key::scan::up);
-const Key kLeft = key::extended(key::scan::left);
-const Key kRight = key::extended(key::scan::right);
-const Key kEsc(1, key::esc);
+const Key kDown = Key::extended(key::scan::down);
+const Key kUp = Key::extended(key::scan::up);
+const Key kLeft = Key::extended(key::scan::left);
+const Key kRight = Key::extended(key::scan::right);
+const Key kEsc = Key::character(key::esc);
 
 struct EditorScenario : Scenario {
     EditorScenario() { dir.write("PTITLE.DST", kDefaultRates); }
@@ -92,7 +92,7 @@ TEST(TitleRateEditor, CursorKeysMoveWithinTheCells) {
         .press(kRight)
         .press(kDown)
         .press(kLeft)
-        .press(key::extended(key::scan::home))
+        .press(Key::extended(key::scan::home))
         .type("x")
         .press(kEsc);
     titleRateEditor(s.program);

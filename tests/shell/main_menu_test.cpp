@@ -64,8 +64,8 @@ TEST(MainMenu, RefusedChoiceChangesThePromptForTheRun) {
 
 TEST(MainMenu, OtherKeysDoNothingAtAll) {
     MenuScenario s;
-    s.type("x7 ").press(key::extended(key::scan::pageDown)).press(key::extended(key::scan::f1));
-    s.press(std::string(1, key::esc)).type("\r");
+    s.type("x7 ").press(Key::extended(key::scan::pageDown)).press(Key::extended(key::scan::f1));
+    s.press(Key::character(key::esc)).type("\r");
     s.type("q");
     EXPECT_EQ(runProgram(s.program), 0);
     EXPECT_TRUE(s.terminal.tones().empty());

@@ -102,20 +102,19 @@ Key randomKey(std::mt19937& random) {
                                           71, 72, 73, 75, 77, 79, 80, 81, 82, 83};
     switch (random() % 10) {
         case 0:
-            return Key(1, key::enter);
+            return Key::character(key::enter);
         case 1:
-            return key::extended(scans[random() % sizeof scans]);
+            return Key::extended(scans[random() % sizeof scans]);
         case 2:
-            return Key(
-                1, static_cast<char>(std::array{key::esc, key::tab, key::backspace}[random() % 3]));
+            return Key::character(std::array{key::esc, key::tab, key::backspace}[random() % 3]);
         case 3: {
-            // Any byte but "/", which a file-name prompt would take as a path out of the test's
-            // directory.
-            const auto byte = static_cast<char>(random() % 256);
-            return Key(1, byte == '/' ? '?' : byte);
+            // Any byte but NUL, which the keyboard never sends as a character, and "/", which a
+            // file-name prompt would take as a path out of the test's directory.
+            const auto byte = static_cast<char>(1 + random() % 255);
+            return Key::character(byte == '/' ? '?' : byte);
         }
         default:
-            return Key(1, typed[random() % typed.size()]);
+            return Key::character(typed[random() % typed.size()]);
     }
 }
 
@@ -135,10 +134,10 @@ TEST(OutOfRangeEntries, EveryScreenReportsThemAndGoesOn) {
                 if (choice < 11) {
                     s.type(std::string(1, "123456789Y\t"[choice]));
                 } else {
-                    s.press(key::extended(key::scan::down));
+                    s.press(Key::extended(key::scan::down));
                 }
             }
-            s.press(Key(1, key::esc)).type("Q\rQ\rQ");
+            s.press(Key::character(key::esc)).type("Q\rQ\rQ");
             runUntilKeysRunOut(s,
                                "keys " + ::testing::PrintToString(path.keys) + " then " + number);
             reported += failuresReported(s);

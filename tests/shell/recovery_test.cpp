@@ -48,7 +48,7 @@ TEST(Recovery, KeyDuringTheMessageEndsThePauseAndIsKept) {
     s.type("k");
     runStep(s.program, [&] { throw Failure(FailureKind::other, "x"); });
     EXPECT_EQ(s.terminal.now(), Millis(110));
-    EXPECT_EQ(s.console.waitKey(), "k");
+    EXPECT_EQ(s.console.waitKey(), 'k');
 }
 
 TEST(Recovery, AStepThatRunsThroughShowsNothing) {

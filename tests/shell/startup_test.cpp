@@ -70,7 +70,7 @@ TEST(Startup, TheBoxSaysWhereAnEmptyEntryIsZero) {
 TEST(Startup, ReadsTheSettingsFileAndUpperCasesTheName) {
     Scenario s;
     s.dir.write("AGENT.INI", "1,2,\"Jane Q. Agent, Realty\"\r\n");
-    s.press(key::extended(key::scan::down));  // a key without a character is consumed whole
+    s.press(Key::extended(key::scan::down));  // a key without a character is consumed whole
     loadSettingsAndGreet(s.program);
     EXPECT_EQ(s.frameWith(24, kHint), nullptr);
     EXPECT_EQ(s.terminal.now(), Millis(0));

@@ -3,17 +3,17 @@
 namespace closewrite {
 
 HeadlessTerminal& HeadlessTerminal::type(std::string_view text) {
-    for (const char c : text) script_.push_back({Key(1, c), Millis(0)});
+    for (const char c : text) script_.push_back({Key::character(c), Millis(0)});
     return *this;
 }
 
-HeadlessTerminal& HeadlessTerminal::press(const Key& k) {
+HeadlessTerminal& HeadlessTerminal::press(Key k) {
     script_.push_back({k, Millis(0)});
     return *this;
 }
 
 HeadlessTerminal& HeadlessTerminal::idle(Millis duration) {
-    script_.push_back({Key(), duration});
+    script_.push_back({std::nullopt, duration});
     return *this;
 }
 
@@ -25,7 +25,7 @@ std::optional<Key> HeadlessTerminal::nextKey(Millis timeout) {
         return std::nullopt;
     }
     Step& step = script_.front();
-    if (step.key.empty()) {
+    if (!step.key) {
         const bool waitsForever = timeout < Millis(0);
         const Millis passes = waitsForever ? step.idleFor : std::min(timeout, step.idleFor);
         now_ += passes;
@@ -35,7 +35,7 @@ std::optional<Key> HeadlessTerminal::nextKey(Millis timeout) {
         return std::nullopt;
     }
     idlePolls_ = 0;
-    Key k = std::move(step.key);
+    const Key k = *step.key;
     script_.pop_front();
     return k;
 }

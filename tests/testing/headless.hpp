@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,10 +33,10 @@ class HeadlessTerminal : public KeySource, public Clock, public Display {
   public:
     // Queues each byte of a text as one key (CP437 bytes; "\r" is ENTER).
     HeadlessTerminal& type(std::string_view text);
-    // Queues one key: a one-character key or key::extended(scan).
-    HeadlessTerminal& press(const Key& k);
-    // Queues an idle moment: the next read finds no key waiting (a poll returns "", a wait lets
-    // the given time pass first).
+    // Queues one key: Key::character(c) or Key::extended(scan).
+    HeadlessTerminal& press(Key k);
+    // Queues an idle moment: the next read finds no key waiting (a poll finds nothing, a wait
+    // lets the given time pass first).
     HeadlessTerminal& idle(Millis duration = Millis(0));
     std::size_t keysLeft() const { return script_.size(); }
 
@@ -58,7 +59,7 @@ class HeadlessTerminal : public KeySource, public Clock, public Display {
 
   private:
     struct Step {
-        Key key;  // empty for an idle moment
+        std::optional<Key> key;  // none for an idle moment
         Millis idleFor;
     };
     std::deque<Step> script_;

@@ -28,7 +28,7 @@ struct DetailScenario : Scenario {
         return *this;
     }
     DetailScenario& esc() {
-        press(std::string(1, key::esc));
+        press(Key::character(key::esc));
         return *this;
     }
 

@@ -106,9 +106,9 @@ TEST(DetailScreens, SelectionTogglesAndEditRunsThePassAgain) {
         DetailScenario s;
         const int p = d.promptRow;
         s.skip(d.entries);
-        s.press(std::string(1, key::tab));         // EDIT
-        s.press(key::extended(key::scan::right));  // EXIT
-        s.press(key::extended(key::scan::left));   // EDIT
+        s.press(Key::character(key::tab));         // EDIT
+        s.press(Key::extended(key::scan::right));  // EXIT
+        s.press(Key::extended(key::scan::left));   // EDIT
         s.type("\r");                              // the pass again
         s.lines({"12.5"}).skip(d.entries - 1);
         s.type("\r");  // EXIT is chosen again
@@ -147,8 +147,8 @@ TEST(DetailScreens, EscLeavesLikeExitAndKeepsTheEntries) {
         for (const bool withEsc : {false, true}) {
             DetailScenario s;
             s.lines({"7"}).skip(d.entries - 1);
-            s.press(std::string(1, key::tab)).press(key::extended(key::scan::down)).type("x");
-            s.press(std::string(1, key::tab));
+            s.press(Key::character(key::tab)).press(Key::extended(key::scan::down)).type("x");
+            s.press(Key::character(key::tab));
             if (withEsc) {
                 s.esc();
             } else {

@@ -32,11 +32,11 @@ struct FhaScenario : Scenario {
     Worksheet& w() { return program.worksheet; }
 
     FhaScenario& tab() {
-        press(std::string(1, key::tab));
+        press(Key::character(key::tab));
         return *this;
     }
     FhaScenario& esc() {
-        press(std::string(1, key::esc));
+        press(Key::character(key::esc));
         return *this;
     }
     // EDIT chosen, then the two entries typed.

@@ -201,8 +201,8 @@ TEST(FhaScreen, ZeroMaximumMortgageGoesToTheRecoveryAndTheScreenGoesOn) {
 
 TEST(FhaScreen, KeyBarAndSelection) {
     FhaScenario s;
-    s.tab().press(key::extended(key::scan::right)).press(key::extended(key::scan::left));
-    s.type("x").press(key::extended(key::scan::up));
+    s.tab().press(Key::extended(key::scan::right)).press(Key::extended(key::scan::left));
+    s.type("x").press(Key::extended(key::scan::up));
     s.esc();
     fhaWorksheet(s.program);
     const std::string exitBar =

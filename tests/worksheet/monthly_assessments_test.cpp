@@ -10,9 +10,9 @@ namespace {
 
 using testing::WorksheetScenario;
 
-const Key kTab(1, key::tab);
-const Key kEsc(1, key::esc);
-const Key kEnter(1, key::enter);
+const Key kTab = Key::character(key::tab);
+const Key kEsc = Key::character(key::esc);
+const Key kEnter = Key::character(key::enter);
 
 struct AssessmentsScenario : WorksheetScenario {
     AssessmentsScenario() {
@@ -126,7 +126,7 @@ TEST(MonthlyAssessments, EscLeavesAndKeepsWhatWasEntered) {
 
 TEST(MonthlyAssessments, EditRunsThePassAgainAndEndsOnExit) {
     for (const Key& toggle :
-         {kTab, key::extended(key::scan::right), key::extended(key::scan::left)}) {
+         {kTab, Key::extended(key::scan::right), Key::extended(key::scan::left)}) {
         AssessmentsScenario s;
         s.type("32\r\r\r\r").press(toggle);
         s.type("x");  // ignored

@@ -145,7 +145,7 @@ void KeyDecoder::feed(unsigned char byte, Millis at) {
 void KeyDecoder::advance(Millis now) {
     const auto due = deadline();
     if (!due || now < *due) return;
-    if (state_ == State::escape) emit(Key(1, static_cast<char>(kEsc)));
+    if (state_ == State::escape) emit(Key::character(static_cast<char>(kEsc)));
     // ESC O alone is Alt+O, not the start of a sequence.
     if (state_ == State::ss3 && params_.empty()) emitScan(*altScan('O'));
     reset();
@@ -158,7 +158,7 @@ std::optional<Millis> KeyDecoder::deadline() const {
 
 std::optional<Key> KeyDecoder::next() {
     if (keys_.empty()) return std::nullopt;
-    Key k = std::move(keys_.front());
+    const Key k = keys_.front();
     keys_.pop_front();
     return k;
 }
@@ -172,20 +172,20 @@ void KeyDecoder::ground(unsigned char byte, Millis at) {
             return;
         case 127:
         case key::backspace:
-            emit(Key(1, key::backspace));
+            emit(Key::character(key::backspace));
             return;
         case '\r':
             lastCr_ = at;
-            emit(Key(1, key::enter));
+            emit(Key::character(key::enter));
             return;
         case '\n':
-            emit(Key(1, key::enter));
+            emit(Key::character(key::enter));
             return;
         default:
             break;
     }
     if (byte < 0x80) {
-        emit(Key(1, static_cast<char>(byte)));
+        emit(Key::character(static_cast<char>(byte)));
     } else {
         startUtf8(byte, false);
     }
@@ -199,7 +199,7 @@ void KeyDecoder::escape(unsigned char byte, Millis at) {
         state_ = State::ss3;
     } else if (byte == kEsc || byte < 0x20 || byte == 127) {
         // ESC typed just before another control key: both keys count.
-        emit(Key(1, static_cast<char>(kEsc)));
+        emit(Key::character(static_cast<char>(kEsc)));
         ground(byte, at);
     } else if (byte < 0x80) {
         if (const auto scan = altScan(byte)) emitScan(*scan);
@@ -277,12 +277,12 @@ void KeyDecoder::finishSs3(unsigned char final) {
     if (const auto scan = letterKey(final)) {
         emitScan(*scan);
     } else if (final == 'M') {
-        emit(Key(1, key::enter));
+        emit(Key::character(key::enter));
     } else if (final >= 'p' && final <= 'y') {
-        emit(Key(1, static_cast<char>('0' + final - 'p')));
+        emit(Key::character(static_cast<char>('0' + final - 'p')));
     } else if (final >= 'j' && final <= 'o') {
         // The keypad's * + , - . / in application mode.
-        emit(Key(1, static_cast<char>('*' + final - 'j')));
+        emit(Key::character(static_cast<char>('*' + final - 'j')));
     }
 }
 
@@ -315,7 +315,7 @@ void KeyDecoder::utf8(unsigned char byte, Millis at) {
     reset();
     if (utf8Drop_ || codePoint_ < 0x80) return;
     if (const auto cp437Byte = unicodeToCp437(codePoint_)) {
-        emit(Key(1, static_cast<char>(*cp437Byte)));
+        emit(Key::character(static_cast<char>(*cp437Byte)));
     }
 }
 

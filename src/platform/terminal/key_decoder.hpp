@@ -19,7 +19,7 @@ namespace closewrite {
 //   so Ctrl+Up is Up. Sequences it does not know are swallowed whole.
 // - ESC alone is the key ESC once nothing has followed it for kEscTimeout.
 // - Alt+key (ESC followed at once by a byte): Alt with a letter or a digit gives the PC's Alt
-//   scan code (Alt+A is "\0" 30, Alt+1 is "\0" 120); Alt with any other printable character is
+//   scan code (Alt+A is scan 30, Alt+1 is scan 120); Alt with any other printable character is
 //   dropped, as those keys mean nothing to the PC either. ESC followed at once by a control byte
 //   is taken as two keys (ESC typed quickly before ENTER, TAB or BACKSPACE).
 // - DEL and BS are BACKSPACE; CR and LF are ENTER, and an LF arriving with the CR before it is
@@ -53,8 +53,8 @@ class KeyDecoder {
     void finishCsi(unsigned char final);
     void finishSs3(unsigned char final);
     void startUtf8(unsigned char lead, bool drop);
-    void emit(Key k) { keys_.push_back(std::move(k)); }
-    void emitScan(unsigned char scan) { keys_.push_back(key::extended(scan)); }
+    void emit(Key k) { keys_.push_back(k); }
+    void emitScan(unsigned char scan) { keys_.push_back(Key::extended(scan)); }
     void reset() {
         state_ = State::ground;
         params_.clear();

@@ -29,7 +29,7 @@ bool overwriteAgreed(Program& program) {
     // A key without a character is taken whole, so that its scan code is not left for the
     // worksheet's next read.
     const Key key = console.waitWholeKey();
-    if (isQuitAnswer(key)) return false;
+    if (key.is('Q') || key.is('q')) return false;
     blanksAt(console, 23, 10, 62);
     return true;
 }

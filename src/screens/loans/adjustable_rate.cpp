@@ -76,7 +76,8 @@ void enterAdjustableRates(Program& program, AmortizationState& state) {
     for (int year = 0; year < 4; ++year) {
         const int row = 10 + year;
         console.locate(row, 64, true);
-        if (console.waitKey() != std::string(1, key::enter)) continue;
+        // A cursor key comes as two characters, 0 and its scan code: DOWN passes over two years.
+        if (console.waitKey() != key::enter) continue;
         program.field.fieldRow = row;
         program.field.fieldCol = 64;
         program.field.fieldWidth = 8;

@@ -142,14 +142,10 @@ float readOptionAmount(Program& program, int row, bool toneBeforeReading) {
     return amount;
 }
 
-std::string readCommandKey(Console& console) {
-    std::string k = console.waitKey();
-    if (k[0] == '\0') {
-        console.waitKey();
-        return {};
-    }
-    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return k;
+char readCommandKey(Console& console) {
+    const Key k = console.waitWholeKey();
+    if (k.isExtended()) return '\0';
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(k.ch)));
 }
 
 void promptTone(Console& console) {

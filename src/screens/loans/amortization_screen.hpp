@@ -37,9 +37,9 @@ void showBoxText(Program& program, std::string_view row10, std::string_view row1
 // toneBeforeReading the prompt tone sounds between the blanking and the reading.
 float readOptionAmount(Program& program, int row, bool toneBeforeReading = false);
 
-// Waits for one key and returns it upper-cased. A key without a character comes back empty,
-// its scan code dropped, so that a cursor or function key is never taken for a letter.
-std::string readCommandKey(Console& console);
+// Waits for one key and returns its character upper-cased. A key without a character comes back
+// as 0, its scan code dropped, so that a cursor or function key is never taken for a letter.
+char readCommandKey(Console& console);
 
 // The prompt tone of the amortization screens.
 void promptTone(Console& console);

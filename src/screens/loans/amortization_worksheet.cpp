@@ -18,8 +18,8 @@ namespace {
 char readChoice(Program& program, int col, std::string_view choices) {
     while (true) {
         program.console.locate(25, col, false);
-        const std::string k = readCommandKey(program.console);
-        if (k.size() == 1 && choices.find(k[0]) != std::string_view::npos) return k[0];
+        const char k = readCommandKey(program.console);
+        if (k != '\0' && choices.find(k) != std::string_view::npos) return k;
     }
 }
 

@@ -27,12 +27,9 @@ float readNumber(Ui& ui, int col) {
 // whole so that its scan code is not taken for an operator.
 char readOperator(Console& console) {
     while (true) {
-        const std::string k = console.waitKey();
-        const char c = k[0];
-        if (c == '\0') {
-            console.waitKey();
-            continue;
-        }
+        const Key k = console.waitWholeKey();
+        if (k.isExtended()) continue;
+        const char c = k.ch;
         if (c == key::esc || c == key::enter || c == '+' || c == '-' || c == '/' || c == '*') {
             return c;
         }

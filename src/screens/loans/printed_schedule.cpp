@@ -29,7 +29,7 @@ void printAmortizationSchedule(Program& program) {
         try {
             printSchedulePayments(out, [&] {
                 job.send(text);
-                return !(program.console.pollKey() == std::string(1, key::esc) || job.abandoned());
+                return !(program.console.pollKey() == Key::character(key::esc) || job.abandoned());
             });
         } catch (const Failure&) {
             job.send(text);

@@ -38,7 +38,7 @@ void writeLine(Console& console, int row, const ScheduleLine& line) {
 
 // The non-waiting check for ESC; any other key waiting is dropped.
 bool escPressed(Console& console) {
-    return console.pollKey() == std::string(1, key::esc);
+    return console.pollKey() == Key::character(key::esc);
 }
 
 void anniversaryPause(Console& console) {

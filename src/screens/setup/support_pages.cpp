@@ -57,7 +57,7 @@ void supportPages(Program& program) {
         console.cls();
         for (const PageLine& line : page) console.printAt(line.row, 1, line.text);
         console.printAt(23, 1, "                              press ENTER to continue");
-        while (console.pollKey().empty()) {
+        while (!console.pollKey()) {
         }
     }
     program.normalColors();

@@ -121,10 +121,10 @@ void titleRateEditor(Program& program) {
     while (true) {
         console.locate(field.fieldRow, field.fieldCol);
         console.showCursor(true, true);
-        const std::string k = console.pollKey();
-        if (k.empty()) continue;
-        if (k.size() == 2) {
-            switch (static_cast<unsigned char>(k[1])) {
+        const std::optional<Key> k = console.pollKey();
+        if (!k) continue;
+        if (k->isExtended()) {
+            switch (k->scan) {
                 case key::scan::down:
                     if (field.fieldRow == kLastRow && lastDownRow == kLastRow) {
                         saveAndLeave(program);
@@ -147,11 +147,11 @@ void titleRateEditor(Program& program) {
             }
             continue;
         }
-        if (k[0] == key::esc) {
+        if (k->is(key::esc)) {
             saveAndLeave(program);
             return;
         }
-        if (k[0] != key::enter) continue;
+        if (!k->is(key::enter)) continue;
         if (field.fieldRow == kLastRow && field.fieldCol == kOwnerCol) {
             saveAndLeave(program);
             return;

@@ -96,16 +96,16 @@ void runDetailSelection(Program& program, int promptRow, const std::function<voi
     int chosen = kExitCol;
     while (true) {
         console.locate(choiceRow, chosen, false);
-        const std::string k = console.pollKey();
-        if (k.empty()) continue;
-        const bool toggles = k == std::string(1, key::tab) || key::isExtended(k, key::scan::left) ||
-                             key::isExtended(k, key::scan::right);
+        const std::optional<Key> k = console.pollKey();
+        if (!k) continue;
+        const bool toggles =
+            k->is(key::tab) || k->isExtended(key::scan::left) || k->isExtended(key::scan::right);
         if (toggles) {
             chosen = chosen == kExitCol ? kEditCol : kExitCol;
             showChoices(program, choiceRow, chosen);
-        } else if (k == std::string(1, key::esc)) {
+        } else if (k->is(key::esc)) {
             break;
-        } else if (k == std::string(1, key::enter)) {
+        } else if (k->is(key::enter)) {
             if (chosen == kExitCol) break;
             editPass();
             chosen = kExitCol;

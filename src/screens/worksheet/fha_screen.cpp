@@ -146,13 +146,12 @@ void runKeyLoop(Program& program) {
     while (true) {
         console.showCursor(false);
         const Key k = console.waitWholeKey();
-        if (k == std::string(1, key::tab) || key::isExtended(k, key::scan::left) ||
-            key::isExtended(k, key::scan::right)) {
+        if (k.is(key::tab) || k.isExtended(key::scan::left) || k.isExtended(key::scan::right)) {
             choice = choice == Choice::exit ? Choice::edit : Choice::exit;
             showChoice(program, choice);
-        } else if (k == std::string(1, key::esc)) {
+        } else if (k.is(key::esc)) {
             return;
-        } else if (k == std::string(1, key::enter)) {
+        } else if (k.is(key::enter)) {
             if (choice == Choice::exit) return;
             editFhaEntries(program);
         }
