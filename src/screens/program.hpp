@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/input_field.hpp"
 #include "screens/services.hpp"
 #include "screens/session.hpp"
 #include "screens/ui.hpp"
@@ -9,12 +8,11 @@
 namespace closewrite {
 
 // Everything one run of the program works on: the UI, the session and the services, which a
-// screen that needs only some of them takes on their own, and what only the worksheet's screens
-// share. Nothing of it is global, so every test builds its own.
+// screen that needs only some of them takes on their own, and the screens the worksheet opens.
+// Nothing of it is global, so every test builds its own.
 struct Program : Ui, Session, Services {
     Program(Console& console, FileSystem& files) : Ui(console), Services(files) {}
 
-    InputField field;
     // The screens the worksheet opens that are not its own dialogs.
     WorksheetScreens screens;
 };

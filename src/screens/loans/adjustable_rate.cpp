@@ -77,12 +77,10 @@ void enterAdjustableRates(Program& program, AmortizationState& state) {
         const int row = 10 + year;
         console.locate(row, 64, true);
         if (console.waitKey() != std::string(1, key::enter)) continue;
-        program.field.fieldRow = row;
-        program.field.fieldCol = 64;
-        program.field.fieldWidth = 8;
-        readField(console, program.colors, program.field);
+        InputField field{row, 64, 8, {}};
+        readField(console, program.colors, field);
         runStep(program, [&] {
-            state.armRate[year] = parseNumber(filterChars(program.field.fieldText, ".0123456789-"));
+            state.armRate[year] = parseNumber(filterChars(field.fieldText, ".0123456789-"));
         });
         console.printAt(row, 41, rateLine(year, state.armRate[year]));
     }

@@ -4,6 +4,7 @@
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "base/single.hpp"
+#include "console/input_field.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/setup/setup_files.hpp"
@@ -16,6 +17,7 @@ constexpr int kFirstRow = 9;
 constexpr int kLastRow = 13;  // the binder fee, in the buyer column only
 constexpr int kBuyerCol = 58;
 constexpr int kOwnerCol = 68;
+constexpr int kCellWidth = 6;
 
 // The rows of the table: the band's line with its two rates, then the binder fee, which has only
 // the buyer column.
@@ -87,11 +89,9 @@ void saveAndLeave(Program& program) {
     console.printAt(23, 16, std::string(49, ' '));
 }
 
-// Reads a new value into the cell under the cursor and shows it there; a number too large for a
-// rate goes to the recovery and the cell keeps its value.
-void editCell(Program& program) {
-    InputField& field = program.field;
-    field.fieldWidth = 6;
+// Reads a new value into the cell at the field's position and shows it there; a number too large
+// for a rate goes to the recovery and the cell keeps its value.
+void editCell(Program& program, InputField& field) {
     readField(program.console, program.colors, field);
     float& value = cellValue(program.titleRates, field.fieldRow, field.fieldCol);
     runStep(program, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
@@ -113,10 +113,8 @@ void titleRateEditor(Program& program) {
     }
     drawEditor(program);
 
-    InputField& field = program.field;
-    field.fieldRow = kFirstRow;
-    field.fieldCol = kBuyerCol;
-    field.fieldWidth = 6;
+    // The cell under the cursor, from one key to the next.
+    InputField field{kFirstRow, kBuyerCol, kCellWidth, {}};
     int lastDownRow = 0;  // the row the latest down arrow left the cursor on; none yet
     while (true) {
         console.locate(field.fieldRow, field.fieldCol);
@@ -156,7 +154,7 @@ void titleRateEditor(Program& program) {
             saveAndLeave(program);
             return;
         }
-        editCell(program);
+        editCell(program, field);
         if (field.fieldRow == kLastRow) {
             saveAndLeave(program);
             return;

@@ -1,8 +1,12 @@
 #include "screens/worksheet/detail_entries.hpp"
 
+#include <string>
+#include <utility>
+
 #include "base/cp437.hpp"
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
+#include "console/input_field.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_frame.hpp"
@@ -22,13 +26,12 @@ void showPromptRows(Program& program, int promptRow, std::string_view secondRow)
     console.print(secondRow);
 }
 
-void readDetailLine(Program& program, int row, int col, int width) {
-    InputField& field = program.field;
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = width;
+// The line typed at a cell of the given width, from the normal colours.
+std::string readDetailLine(Program& program, int row, int col, int width) {
+    InputField field{row, col, width, {}};
     program.normalColors();
     readField(program.console, program.colors, field);
+    return std::move(field.fieldText);
 }
 
 }  // namespace
@@ -65,8 +68,7 @@ void clearCommandPrompt(Program& program) {
 void readDetailNumber(Program& program, int promptRow, int row, int col, int width, float& value) {
     showPromptRows(program, promptRow,
                    formatPicture("amount for entry. Current enter is $ ######.##   ", {value}));
-    readDetailLine(program, row, col, width);
-    const std::string& text = program.field.fieldText;
+    const std::string text = readDetailLine(program, row, col, width);
     if (!text.empty()) runStep(program, [&] { value = parseNumber(text); });
     program.normalColors();
 }
@@ -74,8 +76,8 @@ void readDetailNumber(Program& program, int promptRow, int row, int col, int wid
 void enterDetailName(Program& program, int promptRow, int row, std::string& name) {
     showPromptRows(program, promptRow,
                    formatPicture("cost name, Current entry is \\                   \\", {name}));
-    readDetailLine(program, row, kDetailPanelCol, kNameWidth);
-    if (!program.field.fieldText.empty()) name = program.field.fieldText;
+    std::string typed = readDetailLine(program, row, kDetailPanelCol, kNameWidth);
+    if (!typed.empty()) name = std::move(typed);
     showDetailText(program, row, kDetailPanelCol,
                    formatPicture("\\                    \\", {name}));
 }

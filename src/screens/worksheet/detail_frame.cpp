@@ -6,6 +6,7 @@
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "console/colors.hpp"
+#include "console/input_field.hpp"
 #include "console/keys.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
@@ -64,10 +65,7 @@ void drawDetailFrame(Program& program) {
 
 void editDetailAmount(Program& program, int promptRow, int row, int col, float& value) {
     Console& console = program.console;
-    InputField& field = program.field;
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = kEntryWidth;
+    InputField field{row, col, kEntryWidth, {}};
     frameTextColors(program);
     console.printAt(promptRow, kPanelCol,
                     cp437("Press Enter ◄──┘ to Skip entry or enter a new    "));

@@ -14,12 +14,12 @@ void showPrompt(Program& program, std::string_view prompt, int promptCol) {
 
 void enterNumber(Program& program, int row, int col, int width, float& value) {
     runStep(program, [&] {
-        readNumberEntry(program.console, program.colors, program.field, row, col, width, value);
+        readNumberEntry(program.console, program.colors, row, col, width, value);
     });
 }
 
 void enterText(Program& program, int row, int col, int width, std::string& text) {
-    readTextEntry(program.console, program.colors, program.field, row, col, width, text);
+    readTextEntry(program.console, program.colors, row, col, width, text);
 }
 
 void enterTextInPlace(Program& program, int row, int col, std::string& text) {

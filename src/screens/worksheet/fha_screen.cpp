@@ -8,6 +8,7 @@
 #include "base/picture.hpp"
 #include "base/single.hpp"
 #include "console/colors.hpp"
+#include "console/input_field.hpp"
 #include "console/keys.hpp"
 #include "model/fha.hpp"
 #include "model/fha_allowable_costs.hpp"
@@ -117,10 +118,7 @@ void enterFhaAmount(Program& program, int row, int col, int width, std::string_v
                                  "                   ",
                                  {value}));
     program.normalColors();
-    InputField& field = program.field;
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = width;
+    InputField field{row, col, width, {}};
     readField(program.console, program.colors, field);
     if (!field.fieldText.empty()) {
         runStep(program,

@@ -6,6 +6,7 @@
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "console/entry_prompt.hpp"
+#include "console/input_field.hpp"
 #include "model/codes.hpp"
 #include "model/entry_effects.hpp"
 #include "screens/program.hpp"
@@ -109,10 +110,7 @@ void titleInsuranceDialog(Program& program) {
     program.normalColors();
     console.showCursor(false);
     console.tone(750, 1);
-    InputField& field = program.field;
-    field.fieldRow = 23;
-    field.fieldCol = 76;
-    field.fieldWidth = 0;
+    InputField field{23, 76, 0, {}};
     readField(console, program.colors, field);
     showSpaces(program, 23, 76, 2);
     if (codeIs(field.fieldText, "A")) {
