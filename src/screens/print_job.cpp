@@ -30,8 +30,8 @@ bool printerReady(Program& program, int port) {
     return statusIsReady(program.printer->status());
 }
 
-void reportPrinterNotReady(Program& program) {
-    Console& console = program.console;
+void reportPrinterNotReady(Ui& ui) {
+    Console& console = ui.console;
     clearPromptLine(console);
     console.locate(23, 25, false);
     console.tone(kNotReadyTone, kNotReadyTicks);

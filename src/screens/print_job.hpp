@@ -10,7 +10,7 @@ namespace closewrite {
 // Whether the printer on the port (1 = LPT1, the only one) is ready.
 bool printerReady(Program& program, int port);
 // "Printer not ready" on row 23 with its tone and pause; row 23 is left blank.
-void reportPrinterNotReady(Program& program);
+void reportPrinterNotReady(Ui& ui);
 
 // What the program's reports are rendered from besides the worksheet, with today's date.
 ReportSettings reportSettings(const Program& program);

@@ -22,8 +22,8 @@ void blanksAt(Console& console, int row, int col, std::size_t count) {
 }
 
 // The overwrite question; any key but Q replaces the file.
-bool overwriteAgreed(Program& program) {
-    Console& console = program.console;
+bool overwriteAgreed(Ui& ui) {
+    Console& console = ui.console;
     console.printAt(23, 10,
                     cp437("             File Exists  ◄ENTER► Overwrite ◄Q► Quit          "));
     // A key without a character is taken whole, so that its scan code is not left for the

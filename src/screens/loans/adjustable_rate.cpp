@@ -61,14 +61,14 @@ void applyAnniversary(Program& program, AmortizationState& state, int year) {
 
 }  // namespace
 
-void enterAdjustableRates(Program& program, AmortizationState& state) {
-    Console& console = program.console;
-    program.normalColors();
+void enterAdjustableRates(Ui& ui, AmortizationState& state) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.showCursor(false);
     for (int year = 0; year < 4; ++year) {
         console.printAt(10 + year, 41, rateLine(year, state.armRate[year]));
     }
-    showModeTitle(program, CalculationMode::adjustableRate);
+    showModeTitle(ui, CalculationMode::adjustableRate);
     console.printAt(
         22, 5, cp437(" Press ENTER ◄──┘ to select entry item or Press DOWN ↓ or ESC to SKIP "));
     promptTone(console);
@@ -78,8 +78,8 @@ void enterAdjustableRates(Program& program, AmortizationState& state) {
         console.locate(row, 64, true);
         if (console.waitKey() != std::string(1, key::enter)) continue;
         InputField field{row, 64, 8, {}};
-        readField(console, program.colors, field);
-        runStep(program, [&] {
+        readField(console, ui.colors, field);
+        runStep(ui, [&] {
             state.armRate[year] = parseNumber(filterChars(field.fieldText, ".0123456789-"));
         });
         console.printAt(row, 41, rateLine(year, state.armRate[year]));
@@ -97,7 +97,7 @@ void enterAdjustableRates(Program& program, AmortizationState& state) {
         state.calcMode = CalculationMode::regular;
         state.armRate.fill(0);
     }
-    showModeTitle(program, state.calcMode);
+    showModeTitle(ui, state.calcMode);
 }
 
 void calculateAdjustableRate(Program& program, AmortizationState& state) {

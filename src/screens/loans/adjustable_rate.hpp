@@ -10,7 +10,7 @@ void adjustableRateMortgage(Program& program, AmortizationState& state);
 
 // The entry of the four rates, one key at a time: ENTER on a year reads its rate, any other
 // character passes over it (a cursor key, two characters, passes over two years).
-void enterAdjustableRates(Program& program, AmortizationState& state);
+void enterAdjustableRates(Ui& ui, AmortizationState& state);
 
 // The payments of the 2nd to 5th year over the first five years of the loan; the rate and term
 // of the worksheet are put back at the end.

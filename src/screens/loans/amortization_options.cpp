@@ -14,14 +14,14 @@ bool loanIsComplete(const Worksheet& w) {
     return w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0;
 }
 
-void setMode(Program& program, AmortizationState& state, CalculationMode mode) {
+void setMode(Ui& ui, AmortizationState& state, CalculationMode mode) {
     state.calcMode = mode;
-    showModeTitle(program, mode);
+    showModeTitle(ui, mode);
 }
 
 // One option taken: the other two options and the adjustable rates are cleared, and the mode is
 // the option's.
-void takeOption(Program& program, AmortizationState& state, float AmortizationState::*option,
+void takeOption(Ui& ui, AmortizationState& state, float AmortizationState::*option,
                 CalculationMode mode) {
     for (float AmortizationState::*other :
          {&AmortizationState::additionalPayment, &AmortizationState::irregularPayment,
@@ -29,7 +29,7 @@ void takeOption(Program& program, AmortizationState& state, float AmortizationSt
         if (other != option) state.*other = 0;
     }
     state.armRate.fill(0);
-    setMode(program, state, mode);
+    setMode(ui, state, mode);
 }
 
 // monthlyInterest and monthlyPrincipal of the payment in force.

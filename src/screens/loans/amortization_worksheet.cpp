@@ -15,16 +15,16 @@ namespace closewrite {
 namespace {
 
 // Waits for a key among the choices (upper case); other keys are ignored.
-char readChoice(Program& program, int col, std::string_view choices) {
+char readChoice(Ui& ui, int col, std::string_view choices) {
     while (true) {
-        program.console.locate(25, col, false);
-        const std::string k = readCommandKey(program.console);
+        ui.console.locate(25, col, false);
+        const std::string k = readCommandKey(ui.console);
         if (k.size() == 1 && choices.find(k[0]) != std::string_view::npos) return k[0];
     }
 }
 
-void showChoicesBar(Program& program) {
-    showKeyBar(program, 2,
+void showChoicesBar(Ui& ui) {
+    showKeyBar(ui, 2,
                {"  ◄", "P", "► Print Amortization schedule  ◄", "V",
                 "► View Amortization schedule ◄", "Q", "► Quit    "});
 }

@@ -50,21 +50,21 @@ bool isAnniversary(int month, int last) {
     return month % 12 == 0 && month <= last;
 }
 
-void showHelpText(Program& program, CalculationMode mode) {
-    program.normalColors();
+void showHelpText(Ui& ui, CalculationMode mode) {
+    ui.normalColors();
     switch (mode) {
         case CalculationMode::balloon:
-            showBoxText(program, " The program calculates the     ",
+            showBoxText(ui, " The program calculates the     ",
                         " BALANCE DUE at the end of the  ", " term and it also calculates    ",
                         " the regular payment schelule.  ");
             break;
         case CalculationMode::extraPayment:
-            showBoxText(program, " The program is calculating the ",
+            showBoxText(ui, " The program is calculating the ",
                         " INTEREST SAVINGS w/extra pmt.  ", " and also the interest cost for ",
                         " the regular payment schedule.  ");
             break;
         default:
-            showBoxText(program, " The program stops at 12, 24    ",
+            showBoxText(ui, " The program stops at 12, 24    ",
                         " 36, 48 and 60 months, press    ", " (ENTER ◄──┘) to continue to    ",
                         " the next display pause.        ");
             break;

@@ -46,7 +46,7 @@ void drawBottomArea(Program& program) {
              w.mipEscrowBuyer / 2, w.totalMonthlyPayment}));
 }
 
-void drawMenuBar(Program& program) {
+void drawMenuBar(Ui& ui) {
     struct Command {
         const char* key;
         const char* caption;
@@ -55,20 +55,20 @@ void drawMenuBar(Program& program) {
         {"/", "Calculator "}, {"#", "Change "}, {"P", "Print "}, {"F", "File  "},
         {"A", "Amortize  "},  {"FHA", "  "},    {"N", "New  "},  {"Q", " Quit "},
     };
-    Console& console = program.console;
-    program.normalColors();
+    Console& console = ui.console;
+    ui.normalColors();
     console.printAt(25, 1, " ");
     for (const Command& command : kCommands) {
-        program.normalColors();
+        ui.normalColors();
         console.print(cp437("◄"));
-        program.hotColors();
+        ui.hotColors();
         console.print(command.key);
-        program.normalColors();
+        ui.normalColors();
         console.print(cp437("►"));
         console.print(command.caption);
     }
     console.showCursor(false);
-    program.normalColors();
+    ui.normalColors();
     console.printAt(
         23, 1, "                          Enter Choice and Press ENTER                          ");
 }

@@ -45,9 +45,9 @@ void tableItem(Program& program) {
     itemDialog(program, item);
 }
 
-void clearScreenAfterFha(Program& program) {
-    program.normalColors();
-    program.console.cls();
+void clearScreenAfterFha(Ui& ui) {
+    ui.normalColors();
+    ui.console.cls();
 }
 
 void salesPriceCommand(Program& program) {
@@ -147,9 +147,9 @@ void showNewBannerOnce(Program& program) {
         23, 1, "                          Enter Choice and Press ENTER                          ");
 }
 
-std::string readCommand(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+std::string readCommand(Ui& ui) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.locate(23, 57, true);
     std::string text = console.readLine();
     console.locate(23, 57, false);

@@ -55,12 +55,12 @@ void showTaxRate(Program& program) {
         w.intangibleTaxRateSeller != 0 ? w.intangibleTaxRateSeller : w.intangibleTaxRateBuyer);
 }
 
-void showHint(Program& program, std::string_view hint) {
-    showDetailText(program, kHintRow, kDetailPanelCol, hint);
+void showHint(Ui& ui, std::string_view hint) {
+    showDetailText(ui, kHintRow, kDetailPanelCol, hint);
 }
 
-void clearHint(Program& program) {
-    showHint(program, std::string(kDetailPanelWidth, ' '));
+void clearHint(Ui& ui) {
+    showHint(ui, std::string(kDetailPanelWidth, ' '));
 }
 
 void showLine(Program& program, const LegalLine& line) {

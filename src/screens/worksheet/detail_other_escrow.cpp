@@ -27,15 +27,15 @@ constexpr int kSubtotalRow = 13;
 constexpr int kNameCol = 17;
 constexpr std::size_t kNameRoom = kDetailPanelCol + kDetailPanelWidth - kNameCol;
 
-void showHint(Program& program, std::string_view hint) {
-    showDetailText(program, kHintRow, kDetailPanelCol, hint);
+void showHint(Ui& ui, std::string_view hint) {
+    showDetailText(ui, kHintRow, kDetailPanelCol, hint);
 }
 
-void showName(Program& program, int row, const std::string& name) {
+void showName(Ui& ui, int row, const std::string& name) {
     if (name.empty()) {
-        showDetailText(program, row, kDetailPanelCol, " OTHER");
+        showDetailText(ui, row, kDetailPanelCol, " OTHER");
     } else {
-        showDetailText(program, row, kNameCol, name.substr(0, kNameRoom));
+        showDetailText(ui, row, kNameCol, name.substr(0, kNameRoom));
     }
 }
 
@@ -68,15 +68,15 @@ void showInterestHint(Program& program) {
              formatPicture(" Interest -  Monthly $ ###.##  Daily $ ###.## ", {monthly, daily}));
 }
 
-void enterNamedCost(Program& program, int row, std::string& name, float& seller, float& buyer) {
-    showHint(program, std::string(kDetailPanelWidth, ' '));
-    showHint(program, "    Enter Name of Cost; 20 Characters Max        ");
-    enterDetailName(program, kPromptRow, row, name);
+void enterNamedCost(Ui& ui, int row, std::string& name, float& seller, float& buyer) {
+    showHint(ui, std::string(kDetailPanelWidth, ' '));
+    showHint(ui, "    Enter Name of Cost; 20 Characters Max        ");
+    enterDetailName(ui, kPromptRow, row, name);
     const char* const amountHint = "            Enter amount of other cost           ";
-    showHint(program, amountHint);
-    editDetailAmount(program, kPromptRow, row, kDetailSellerCol, seller);
-    showHint(program, amountHint);
-    editDetailAmount(program, kPromptRow, row, kDetailBuyerCol, buyer);
+    showHint(ui, amountHint);
+    editDetailAmount(ui, kPromptRow, row, kDetailSellerCol, seller);
+    showHint(ui, amountHint);
+    editDetailAmount(ui, kPromptRow, row, kDetailBuyerCol, buyer);
 }
 
 void editPass(Program& program) {

@@ -30,17 +30,17 @@ OneSidedCharge noteStamp(Worksheet& w) {
 }
 
 // The rate cell shows the side just entered when it has a rate, otherwise the other side's.
-void showStampRate(Program& program, int row, float preferred, float other) {
-    showChargeRate(program, row, preferred > 0 ? preferred : other);
+void showStampRate(Ui& ui, int row, float preferred, float other) {
+    showChargeRate(ui, row, preferred > 0 ? preferred : other);
 }
 
-void showStampHint(Program& program) {
-    showDetailText(program, kHintRow, kDetailPanelCol,
+void showStampHint(Ui& ui) {
+    showDetailText(ui, kHintRow, kDetailPanelCol,
                    "   Enter cost per $100.00 for stamp (e.g. .20)   ");
 }
 
-void clearRow(Program& program, int row) {
-    showDetailText(program, row, kDetailPanelCol, std::string(kDetailPanelWidth, ' '));
+void clearRow(Ui& ui, int row) {
+    showDetailText(ui, row, kDetailPanelCol, std::string(kDetailPanelWidth, ' '));
 }
 
 void drawRecordingDetail(Program& program) {

@@ -33,9 +33,9 @@ void recalculate(Program& program) {
 }
 
 // Row 25 in the field colours, never past column 80, so that the screen does not scroll.
-void showBottomLine(Program& program, std::string_view text) {
-    program.fieldColors();
-    program.console.printAt(25, 1, text.substr(0, 80));
+void showBottomLine(Ui& ui, std::string_view text) {
+    ui.fieldColors();
+    ui.console.printAt(25, 1, text.substr(0, 80));
 }
 
 const std::string& returnHelp() {
@@ -50,34 +50,34 @@ const std::string& editHelp() {
     return text;
 }
 
-void showChoiceWord(Program& program, int col, std::string_view word, bool chosen) {
+void showChoiceWord(Ui& ui, int col, std::string_view word, bool chosen) {
     if (chosen) {
-        program.normalColors();
+        ui.normalColors();
     } else {
-        program.console.color(program.colors[ColorRole::frameText]);
+        ui.console.color(ui.colors[ColorRole::frameText]);
     }
-    program.console.printAt(kChoiceRow, col, cp437(word));
+    ui.console.printAt(kChoiceRow, col, cp437(word));
 }
 
-void showChoice(Program& program, Choice choice) {
+void showChoice(Ui& ui, Choice choice) {
     if (choice == Choice::edit) {
-        showChoiceWord(program, kExitCol, "←EXIT→", false);
-        showChoiceWord(program, kEditCol, "←EDIT→", true);
-        showBottomLine(program, editHelp());
+        showChoiceWord(ui, kExitCol, "←EXIT→", false);
+        showChoiceWord(ui, kEditCol, "←EDIT→", true);
+        showBottomLine(ui, editHelp());
     } else {
-        showChoiceWord(program, kEditCol, "←EDIT→", false);
-        showChoiceWord(program, kExitCol, "←EXIT→", true);
-        showBottomLine(program, returnHelp());
+        showChoiceWord(ui, kEditCol, "←EDIT→", false);
+        showChoiceWord(ui, kExitCol, "←EXIT→", true);
+        showBottomLine(ui, returnHelp());
     }
 }
 
-void showKeyBar(Program& program) {
-    program.fieldColors();
-    program.console.printAt(kChoiceRow, 1, std::string(80, ' '));
-    showBottomLine(program, returnHelp());
-    showChoiceWord(program, kEditCol, "←EDIT→", false);
-    showChoiceWord(program, kExitCol, "←EXIT→", true);
-    showBottomLine(program,
+void showKeyBar(Ui& ui) {
+    ui.fieldColors();
+    ui.console.printAt(kChoiceRow, 1, std::string(80, ' '));
+    showBottomLine(ui, returnHelp());
+    showChoiceWord(ui, kEditCol, "←EDIT→", false);
+    showChoiceWord(ui, kExitCol, "←EXIT→", true);
+    showBottomLine(ui,
                    cp437(" Press Enter ◄──┘ to EXIT Worksheet or the TAB or ←→ arrow keys to "
                          "Select EDIT  "));
 }
@@ -111,21 +111,21 @@ void judgeSellerShare(Program& program) {
 
 // One amount of the EDIT choice. An empty line keeps the value exactly; any other is filtered
 // to ".0123456789-" and parsed.
-void enterFhaAmount(Program& program, int row, int col, int width, std::string_view shown,
+void enterFhaAmount(Ui& ui, int row, int col, int width, std::string_view shown,
                     float& value) {
-    showBottomLine(program,
+    showBottomLine(ui,
                    formatPicture("                    The Current entry  Amount is $ #######.##"
                                  "                   ",
                                  {value}));
-    program.normalColors();
+    ui.normalColors();
     InputField field{row, col, width, {}};
-    readField(program.console, program.colors, field);
+    readField(ui.console, ui.colors, field);
     if (!field.fieldText.empty()) {
-        runStep(program,
+        runStep(ui,
                 [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
     }
-    showFhaValue(program, row, col, shown, value);
-    program.console.printAt(23, 1, std::string(80, ' '));
+    showFhaValue(ui, row, col, shown, value);
+    ui.console.printAt(23, 1, std::string(80, ' '));
 }
 
 void editFhaEntries(Program& program) {

@@ -54,16 +54,16 @@ constexpr FormText kLabels[] = {
     {7, 2, " Mip Financed (Y/N)    ___  %     "},
 };
 
-void showText(Program& program, int row, int col, std::string_view text) {
-    program.normalColors();
-    program.console.printAt(row, col, text);
+void showText(Ui& ui, int row, int col, std::string_view text) {
+    ui.normalColors();
+    ui.console.printAt(row, col, text);
 }
 
 // A figure worked out for the screen; if it cannot be, the recovery reports it and the cell
 // keeps what it showed.
 template <typename Compute>
-void showComputed(Program& program, int row, int col, std::string_view picture, Compute compute) {
-    runStep(program, [&] { showFhaValue(program, row, col, picture, compute()); });
+void showComputed(Ui& ui, int row, int col, std::string_view picture, Compute compute) {
+    runStep(ui, [&] { showFhaValue(ui, row, col, picture, compute()); });
 }
 
 float baseLoan(const Worksheet& w) {
@@ -112,8 +112,8 @@ std::string upperCased(std::string_view text) {
 
 }  // namespace
 
-void showFhaValue(Program& program, int row, int col, std::string_view picture, float value) {
-    showText(program, row, col, formatPicture(picture, {value}));
+void showFhaValue(Ui& ui, int row, int col, std::string_view picture, float value) {
+    showText(ui, row, col, formatPicture(picture, {value}));
 }
 
 void drawFhaForm(Program& program) {

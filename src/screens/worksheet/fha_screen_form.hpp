@@ -5,6 +5,7 @@
 namespace closewrite {
 
 struct Program;
+struct Ui;
 
 // The FHA acquisition screen's drawing: its form, its values, and the few texts that go with
 // them. Everything is written in the normal colours unless said otherwise.
@@ -23,6 +24,6 @@ void showFhaValues(Program& program);
 void showFhaLoanFigures(Program& program);
 
 // A value at a cell through a picture, in the normal colours.
-void showFhaValue(Program& program, int row, int col, std::string_view picture, float value);
+void showFhaValue(Ui& ui, int row, int col, std::string_view picture, float value);
 
 }  // namespace closewrite

@@ -28,9 +28,9 @@ constexpr Fee kFees[] = {
     {13, &Worksheet::otherMonthlyFee},
 };
 
-void showValue(Program& program, int row, float value) {
-    program.normalColors();
-    program.console.printAt(row, kValueCol, formatPicture(kValue, {value}));
+void showValue(Ui& ui, int row, float value) {
+    ui.normalColors();
+    ui.console.printAt(row, kValueCol, formatPicture(kValue, {value}));
 }
 
 void drawWindow(Program& program) {

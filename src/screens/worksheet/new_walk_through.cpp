@@ -23,9 +23,9 @@ namespace closewrite {
 
 namespace {
 
-void clearHelpRow(Program& program) {
-    program.normalColors();
-    program.console.printAt(25, 1, std::string(80, ' '));
+void clearHelpRow(Ui& ui) {
+    ui.normalColors();
+    ui.console.printAt(25, 1, std::string(80, ' '));
 }
 
 void formAndValues(Program& program) {
@@ -39,11 +39,11 @@ void detailScreen(Program& program, const WorksheetScreens::Handler& screen) {
 }
 
 // A line read at a cell with a block cursor, after a prompt line of its own on row 23.
-std::string askInPlace(Program& program, const std::string& prompt, int row, int col) {
-    Console& console = program.console;
-    program.fieldColors();
+std::string askInPlace(Ui& ui, const std::string& prompt, int row, int col) {
+    Console& console = ui.console;
+    ui.fieldColors();
     console.printAt(23, 1, prompt);
-    program.normalColors();
+    ui.normalColors();
     console.locate(row, col);
     console.showCursor(true, true);
     return console.readLine();

@@ -41,9 +41,9 @@ void showRateLines(Program& program, float firstBandRate, const char* help) {
     console.printAt(25, 1, screenLine(cp437(help), 2));
 }
 
-void signalAnswer(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void signalAnswer(Ui& ui) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.locate(kTitleRow, kAnswerCol, false);
     console.tone(1500, 3);
     console.print("  ");
@@ -51,8 +51,8 @@ void signalAnswer(Program& program) {
 
 // Reads the answer for one column at the answer cell: only the letter given, once, calculates;
 // every other answer deletes the column's amount.
-bool answerIs(Program& program, char letter) {
-    Console& console = program.console;
+bool answerIs(Ui& ui, char letter) {
+    Console& console = ui.console;
     console.locate(kTitleRow, kAnswerCol);
     console.showCursor(true, true);
     return codeIs(filterChars(console.readLine(), "BbSs"), std::string(1, letter));
@@ -81,11 +81,11 @@ void calculatePremiums(Program& program) {
     showBothPremiums(program);
 }
 
-void typePremium(Program& program, const char* prompt, int col, float& premium) {
-    showPrompt(program, formatPicture(prompt, {premium}), 2);
-    showSpaces(program, kTitleRow, kAnswerCol, 2);
-    enterNumber(program, kTitleRow, col, 9, premium);
-    showValue(program, kTitleRow, col, kAmount, premium);
+void typePremium(Ui& ui, const char* prompt, int col, float& premium) {
+    showPrompt(ui, formatPicture(prompt, {premium}), 2);
+    showSpaces(ui, kTitleRow, kAnswerCol, 2);
+    enterNumber(ui, kTitleRow, col, 9, premium);
+    showValue(ui, kTitleRow, col, kAmount, premium);
 }
 
 void typePremiums(Program& program) {
