@@ -53,8 +53,8 @@ bool readSettingsFile(Program& program) {
     }
 }
 
-void drawStartupBox(Program& program) {
-    Console& console = program.console;
+void drawStartupBox(Desk& desk) {
+    Console& console = desk.console;
     const std::string rule(71, '\xCD');
     const std::string inside(71, ' ');
     console.locate(2, 1);
@@ -63,7 +63,7 @@ void drawStartupBox(Program& program) {
     console.printLine("    \xC8" + rule + "\xBC");
     console.printAt(3, 32, "CLOSEWRITE   Version 1.45");
     for (const BoxLine& line : kInformation) console.printAt(line.row, 7, line.text);
-    std::string name = upperCase(program.settings.agentName);
+    std::string name = upperCase(desk.settings.agentName);
     name.resize(30, ' ');
     console.printAt(10, 46, name);
 }

@@ -68,15 +68,15 @@ void showNetSheetListing(Program& program) {
     });
 }
 
-void askNetFileName(Program& program) {
-    Console& console = program.console;
+void askNetFileName(Desk& desk) {
+    Console& console = desk.console;
     const std::string blanks(50, ' ');
     console.locate(23, 20, false);
     console.print(blanks);
     console.locate(23, 20);
     console.print(cp437("        Enter File Name ◄Q► Quit "));
     console.showCursor(true);
-    program.netFileName = console.readLine();
+    desk.netFileName = console.readLine();
     console.locate(23, 20, false);
     console.print(blanks);
 }

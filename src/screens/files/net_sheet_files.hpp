@@ -7,6 +7,7 @@
 
 namespace closewrite {
 
+struct Desk;
 struct Program;
 
 // The pieces the open dialog and the file viewer share.
@@ -23,7 +24,7 @@ void showNetSheetListing(Program& program);
 
 // Asks for a file name on row 23 and keeps it in netFileName; row 23 is blanked from column 20
 // before and after.
-void askNetFileName(Program& program);
+void askNetFileName(Desk& desk);
 
 // Whether the name typed is the answer that leaves: "q" or "Q", nothing around it.
 bool isQuitAnswer(const std::string& typed);

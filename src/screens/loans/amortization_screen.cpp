@@ -71,13 +71,13 @@ void showMenuAndHelpBox(Ui& ui) {
     for (int i = 0; i < 6; ++i) console.printAt(9 + i, 40, box[i]);
 }
 
-void showLoanAmount(Program& program) {
-    program.console.printAt(5, 25, formatPicture(kBalancePicture, {program.worksheet.loanAmount}));
+void showLoanAmount(Desk& desk) {
+    desk.console.printAt(5, 25, formatPicture(kBalancePicture, {desk.worksheet.loanAmount}));
 }
 
-void showPaymentFigures(Program& program) {
-    const Worksheet& w = program.worksheet;
-    Console& console = program.console;
+void showPaymentFigures(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    Console& console = desk.console;
     console.printAt(11, 28, formatPicture(kPaymentPicture, {w.monthlyPrincipalInterest}));
     console.printAt(13, 28, formatPicture(kPaymentPicture, {w.monthlyInterest}));
     console.printAt(15, 28, formatPicture(kPaymentPicture, {w.monthlyPrincipal}));
@@ -93,17 +93,17 @@ void showOptionAmounts(Ui& ui, const AmortizationState& state) {
     showOptionAmount(ui, 7, state.availablePayment);
 }
 
-void drawAmortizationScreen(Program& program, const AmortizationState& state) {
-    Console& console = program.console;
-    const Worksheet& w = program.worksheet;
-    program.normalColors();
+void drawAmortizationScreen(Desk& desk, const AmortizationState& state) {
+    Console& console = desk.console;
+    const Worksheet& w = desk.worksheet;
+    desk.normalColors();
     console.cls();
     console.showCursor(false);
     console.printAt(2, 27, " AMORTIZATION WORKSHEET");
     console.printAt(3, 29, "  DATE");
     console.printAt(3, 37, dateText());
     console.printAt(5, 5, "LOAN BALANCE...");
-    showLoanAmount(program);
+    showLoanAmount(desk);
     console.printAt(7, 5, "INTEREST RATE..");
     console.printAt(7, 25, formatPicture(kBalancePicture, {w.interestRate}));
     console.printAt(9, 5, "YEARS FINANCED.");
@@ -111,13 +111,13 @@ void drawAmortizationScreen(Program& program, const AmortizationState& state) {
     console.printAt(11, 5, "MONTHLY PAYMENT..");
     console.printAt(13, 5, "INTEREST PORTION.");
     console.printAt(15, 5, "PRINCIPAL PORTION");
-    showPaymentFigures(program);
+    showPaymentFigures(desk);
     console.printAt(5, 40, cp437("◄1► ADDITIONAL PAYMENT"));
     console.printAt(6, 40, cp437("◄2► IRREGULAR PAYMENT"));
     console.printAt(7, 40, cp437("◄3► AVALIABLE PAYMENT"));
     console.printAt(8, 40, cp437("◄4► ADJUSTABLE RATE MORTGAGE"));
-    showOptionAmounts(program, state);
-    showModeTitle(program, state.calcMode);
+    showOptionAmounts(desk, state);
+    showModeTitle(desk, state.calcMode);
 }
 
 void showBoxText(Ui& ui, std::string_view row10, std::string_view row11,

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "model/amortization_state.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 
 namespace closewrite {
 
 // The fixed parts and the values of the amortization worksheet screen.
-void drawAmortizationScreen(Program& program, const AmortizationState& state);
+void drawAmortizationScreen(Desk& desk, const AmortizationState& state);
 
 // The title of the mode at row 15, column 41 (mode 6 has none and writes nothing).
 void showModeTitle(Ui& ui, CalculationMode mode);
@@ -21,9 +21,9 @@ void showKeyBar(Ui& ui, int col, std::initializer_list<std::string_view> parts);
 void showMenuAndHelpBox(Ui& ui);
 
 // The loan balance at row 5, column 25.
-void showLoanAmount(Program& program);
+void showLoanAmount(Desk& desk);
 // The payment, its interest and principal at rows 11, 13 and 15, column 28.
-void showPaymentFigures(Program& program);
+void showPaymentFigures(Desk& desk);
 // One option amount at its row (5, 6 or 7), column 62; showOptionAmounts writes all three.
 void showOptionAmount(Ui& ui, int row, float amount);
 void showOptionAmounts(Ui& ui, const AmortizationState& state);

@@ -186,16 +186,16 @@ class ScheduleRun {
     AmortizationState& state_;
 };
 
-void showSummary(Program& program, AmortizationState& state, float firstTotal, float secondTotal) {
-    Console& console = program.console;
-    Worksheet& w = program.worksheet;
-    runStep(program, [&] {
+void showSummary(Desk& desk, AmortizationState& state, float firstTotal, float secondTotal) {
+    Console& console = desk.console;
+    Worksheet& w = desk.worksheet;
+    runStep(desk, [&] {
         w.monthlyPrincipalInterest = monthlyPaymentFor(w.loanAmount, w.interestRate, w.termYears);
     });
     const std::string blank(31, ' ');
     if (state.irregularPayment > 0) {
         float years = 0;
-        runStep(program, [&] { years = toSingle(state.payoffMonths / 12.0L); });
+        runStep(desk, [&] { years = toSingle(state.payoffMonths / 12.0L); });
         const std::string due =
             formatPicture(" $######.## due in ##.# years   ", {state.finalBalance, years});
         console.printAt(10, 41, " A reduced payment will result  ");
@@ -207,7 +207,7 @@ void showSummary(Program& program, AmortizationState& state, float firstTotal, f
         const int years = state.payoffMonths / 12;
         const int months = state.payoffMonths - 12 * years;
         float saving = 0;
-        runStep(program,
+        runStep(desk,
                 [&] { saving = toSingle(static_cast<long double>(secondTotal) - firstTotal); });
         console.printAt(10, 41, " The extra payment will save    ");
         console.printAt(11, 41, formatPicture(" you $######.##, and the loan   ", {saving}));

@@ -40,6 +40,12 @@ void runScreen(Program& program) {
     openScreen(program.screens.*screen, program);
 }
 
+// A screen that needs only the desk, as a command.
+template <void (*screen)(Desk&)>
+void atDesk(Program& program) {
+    screen(program);
+}
+
 template <int item>
 void tableItem(Program& program) {
     itemDialog(program, item);
@@ -99,7 +105,7 @@ constexpr Command kCommands[] = {
     {"16", tableItem<16>, values},
     {"17", runScreen<&WorksheetScreens::editInspectionDetail>, formAndValues},
     {"18", runScreen<&WorksheetScreens::editTaxesDetail>, formAndValues},
-    {"19", titleInsuranceDialog, values},
+    {"19", atDesk<titleInsuranceDialog>, values},
     {"20", runScreen<&WorksheetScreens::editInsuranceEscrowDetail>, formAndValues},
     {"21", tableItem<21>, values},
     {"22", runScreen<&WorksheetScreens::editOtherEscrowDetail>, formAndValues},
@@ -112,7 +118,7 @@ constexpr Command kCommands[] = {
     {"29", tableItem<29>, values},
     {"30", tableItem<30>, values},
     {"31", runScreen<&WorksheetScreens::editSellerCreditsDetail>, formAndValues},
-    {"32", monthlyAssessmentsScreen, formAndValues},
+    {"32", atDesk<monthlyAssessmentsScreen>, formAndValues},
     {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
     {"F", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
     {"N", newWalkThrough, nothing},
@@ -132,17 +138,17 @@ void enterWorksheet(Program& program) {
     program.newBannerPending = true;
 }
 
-void showNewBannerOnce(Program& program) {
-    if (!program.newBannerPending) return;
-    Console& console = program.console;
-    program.fieldColors();
+void showNewBannerOnce(Desk& desk) {
+    if (!desk.newBannerPending) return;
+    Console& console = desk.console;
+    desk.fieldColors();
     console.printAt(
         23, 1,
         cp437("            ◄N►NEW = FILL OUT ALL THE ENTRY BLANKS IN A NEW WORKSHEET           "));
     console.tone(2000, 1);
-    program.newBannerPending = false;
+    desk.newBannerPending = false;
     console.pause(5);
-    program.normalColors();
+    desk.normalColors();
     console.printAt(
         23, 1, "                          Enter Choice and Press ENTER                          ");
 }

@@ -82,19 +82,19 @@ void enterDetailName(Ui& ui, int promptRow, int row, std::string& name) {
                    formatPicture("\\                    \\", {name}));
 }
 
-void enterChargeRate(Program& program, int promptRow, int row, OneSidedCharge charge, Side side) {
+void enterChargeRate(Desk& desk, int promptRow, int row, OneSidedCharge charge, Side side) {
     const bool seller = side == Side::seller;
     float& rate = seller ? charge.rateSeller : charge.rateBuyer;
 
-    program.fieldColors();
-    program.console.printAt(row, (seller ? kDetailSellerCol : kDetailBuyerCol) + 1,
+    desk.fieldColors();
+    desk.console.printAt(row, (seller ? kDetailSellerCol : kDetailBuyerCol) + 1,
                             std::string(10, ' '));
-    readDetailNumber(program, promptRow, row, kDetailRateCol, 4, rate);
-    runStep(program, [&] {
-        (seller ? charge.fromSellerRate : charge.fromBuyerRate)(program.worksheet,
-                                                                program.titleRates);
+    readDetailNumber(desk, promptRow, row, kDetailRateCol, 4, rate);
+    runStep(desk, [&] {
+        (seller ? charge.fromSellerRate : charge.fromBuyerRate)(desk.worksheet,
+                                                                desk.titleRates);
     });
-    showDetailPair(program, row, charge.seller, charge.buyer);
+    showDetailPair(desk, row, charge.seller, charge.buyer);
 }
 
 void showChargeRate(Ui& ui, int row, float rate) {

@@ -7,7 +7,7 @@
 
 namespace closewrite {
 
-struct Program;
+struct Desk;
 struct Ui;
 
 // The pieces the detail screens are drawn and edited with, beside the frame, the plain amount
@@ -63,7 +63,7 @@ enum class Side { seller, buyer };
 // colours, the rate is read at (row, 32), 4 wide, and, typed or skipped, that side's amount is
 // worked out again on the current sale price and down payment. Both amounts are shown; the rate
 // cell is left to the caller.
-void enterChargeRate(Program& program, int promptRow, int row, OneSidedCharge charge, Side side);
+void enterChargeRate(Desk& desk, int promptRow, int row, OneSidedCharge charge, Side side);
 // A rate in its cell at (row, 32) with ".###".
 void showChargeRate(Ui& ui, int row, float rate);
 

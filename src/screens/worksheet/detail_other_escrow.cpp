@@ -39,32 +39,32 @@ void showName(Ui& ui, int row, const std::string& name) {
     }
 }
 
-void drawOtherEscrowDetail(Program& program) {
-    const Worksheet& w = program.worksheet;
-    drawDetailFrame(program);
-    showDetailTitle(program, "         OTHER ESCROW           ");
-    showDetailText(program, 7, kDetailPanelCol, "                      SELLER         BUYER ");
-    showDetailText(program, kFloodRow, kDetailPanelCol, " FLOOD INSURANCE");
-    showDetailText(program, kInterestRow, kDetailPanelCol, " INTEREST      ");
-    showName(program, kOther1Row, w.otherEscrow1Name);
-    showName(program, kOther2Row, w.otherEscrow2Name);
-    showDetailText(program, 12, kDetailSellerCol, "-----------");
-    showDetailText(program, 12, kDetailBuyerCol, "-----------");
-    showDetailText(program, kSubtotalRow, kDetailPanelCol,
+void drawOtherEscrowDetail(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    drawDetailFrame(desk);
+    showDetailTitle(desk, "         OTHER ESCROW           ");
+    showDetailText(desk, 7, kDetailPanelCol, "                      SELLER         BUYER ");
+    showDetailText(desk, kFloodRow, kDetailPanelCol, " FLOOD INSURANCE");
+    showDetailText(desk, kInterestRow, kDetailPanelCol, " INTEREST      ");
+    showName(desk, kOther1Row, w.otherEscrow1Name);
+    showName(desk, kOther2Row, w.otherEscrow2Name);
+    showDetailText(desk, 12, kDetailSellerCol, "-----------");
+    showDetailText(desk, 12, kDetailBuyerCol, "-----------");
+    showDetailText(desk, kSubtotalRow, kDetailPanelCol,
                    " SUBTOTAL                                        ");
-    showDetailPair(program, kFloodRow, w.floodInsuranceSeller, w.floodInsuranceBuyer);
-    showDetailPair(program, kInterestRow, w.interestEscrowSeller, w.interestEscrowBuyer);
-    showDetailPair(program, kOther1Row, w.otherEscrow1Seller, w.otherEscrow1Buyer);
-    showDetailPair(program, kOther2Row, w.otherEscrow2Seller, w.otherEscrow2Buyer);
-    showDetailPair(program, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
-    clearCommandPrompt(program);
+    showDetailPair(desk, kFloodRow, w.floodInsuranceSeller, w.floodInsuranceBuyer);
+    showDetailPair(desk, kInterestRow, w.interestEscrowSeller, w.interestEscrowBuyer);
+    showDetailPair(desk, kOther1Row, w.otherEscrow1Seller, w.otherEscrow1Buyer);
+    showDetailPair(desk, kOther2Row, w.otherEscrow2Seller, w.otherEscrow2Buyer);
+    showDetailPair(desk, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
+    clearCommandPrompt(desk);
 }
 
 // One month's interest on the loan and a thirtieth of it, as guides for the interest entries.
-void showInterestHint(Program& program) {
-    const float monthly = program.worksheet.monthlyInterest;
+void showInterestHint(Desk& desk) {
+    const float monthly = desk.worksheet.monthlyInterest;
     const float daily = toSingle(static_cast<long double>(monthly) / 30);
-    showHint(program,
+    showHint(desk,
              formatPicture(" Interest -  Monthly $ ###.##  Daily $ ###.## ", {monthly, daily}));
 }
 
@@ -79,31 +79,31 @@ void enterNamedCost(Ui& ui, int row, std::string& name, float& seller, float& bu
     editDetailAmount(ui, kPromptRow, row, kDetailBuyerCol, buyer);
 }
 
-void editPass(Program& program) {
-    Worksheet& w = program.worksheet;
-    showHint(program, "     Enter amount of Yearly Flood Insurance      ");
-    editDetailAmount(program, kPromptRow, kFloodRow, kDetailSellerCol, w.floodInsuranceSeller);
-    editDetailAmount(program, kPromptRow, kFloodRow, kDetailBuyerCol, w.floodInsuranceBuyer);
-    showInterestHint(program);
-    editDetailAmount(program, kPromptRow, kInterestRow, kDetailSellerCol, w.interestEscrowSeller);
-    editDetailAmount(program, kPromptRow, kInterestRow, kDetailBuyerCol, w.interestEscrowBuyer);
-    enterNamedCost(program, kOther1Row, w.otherEscrow1Name, w.otherEscrow1Seller,
+void editPass(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    showHint(desk, "     Enter amount of Yearly Flood Insurance      ");
+    editDetailAmount(desk, kPromptRow, kFloodRow, kDetailSellerCol, w.floodInsuranceSeller);
+    editDetailAmount(desk, kPromptRow, kFloodRow, kDetailBuyerCol, w.floodInsuranceBuyer);
+    showInterestHint(desk);
+    editDetailAmount(desk, kPromptRow, kInterestRow, kDetailSellerCol, w.interestEscrowSeller);
+    editDetailAmount(desk, kPromptRow, kInterestRow, kDetailBuyerCol, w.interestEscrowBuyer);
+    enterNamedCost(desk, kOther1Row, w.otherEscrow1Name, w.otherEscrow1Seller,
                    w.otherEscrow1Buyer);
-    enterNamedCost(program, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller,
+    enterNamedCost(desk, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller,
                    w.otherEscrow2Buyer);
-    showHint(program, std::string(kDetailPanelWidth, ' '));
-    runStep(program, [&] { otherEscrowSellerSum(w, program.titleRates); });
-    runStep(program, [&] { otherEscrowBuyerSum(w, program.titleRates); });
-    showDetailPair(program, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
-    showDetailChoices(program, kPromptRow);
+    showHint(desk, std::string(kDetailPanelWidth, ' '));
+    runStep(desk, [&] { otherEscrowSellerSum(w, desk.titleRates); });
+    runStep(desk, [&] { otherEscrowBuyerSum(w, desk.titleRates); });
+    showDetailPair(desk, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
+    showDetailChoices(desk, kPromptRow);
 }
 
 }  // namespace
 
-void editOtherEscrowDetail(Program& program) {
-    drawOtherEscrowDetail(program);
-    editPass(program);
-    runDetailSelection(program, kPromptRow, [&] { editPass(program); });
+void editOtherEscrowDetail(Desk& desk) {
+    drawOtherEscrowDetail(desk);
+    editPass(desk);
+    runDetailSelection(desk, kPromptRow, [&] { editPass(desk); });
 }
 
 }  // namespace closewrite

@@ -28,8 +28,8 @@ constexpr float kSellerShareLimit = 6;
 
 enum class Choice { exit, edit };
 
-void recalculate(Program& program) {
-    runStep(program, [&] { fhaRecalculate(program.worksheet, program.titleRates); });
+void recalculate(Desk& desk) {
+    runStep(desk, [&] { fhaRecalculate(desk.worksheet, desk.titleRates); });
 }
 
 // Row 25 in the field colours, never past column 80, so that the screen does not scroll.
@@ -85,28 +85,28 @@ void showKeyBar(Ui& ui) {
 // The seller's allowable costs in percent of the maximum mortgage, judged only while the seller
 // pays anything at all; otherwise the share of an earlier visit stands. The amount on row 6 is
 // written here only, in the alert colours when the share is above 6 %.
-void judgeSellerShare(Program& program) {
-    const Worksheet& w = program.worksheet;
-    Console& console = program.console;
+void judgeSellerShare(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    Console& console = desk.console;
     float sellerCosts = 0;
-    runStep(program, [&] { sellerCosts = fhaAllowableSellerCosts(w); });
+    runStep(desk, [&] { sellerCosts = fhaAllowableSellerCosts(w); });
     if (w.totalSellersCost > 0) {
-        runStep(program, [&] {
-            program.sellerCostPercent =
+        runStep(desk, [&] {
+            desk.sellerCostPercent =
                 toSingle(static_cast<long double>(sellerCosts) / w.fhaMaximumMortgage * 100);
         });
     }
     const std::string amount = formatPicture("######.##", {sellerCosts});
-    if (program.sellerCostPercent > kSellerShareLimit) {
-        program.alertColors();
+    if (desk.sellerCostPercent > kSellerShareLimit) {
+        desk.alertColors();
         console.printAt(24, 25, "    Seller Closing Cost > 6 %    ");
         console.tone(1750, 1);
         console.printAt(6, 29, amount);
     } else {
-        program.normalColors();
+        desk.normalColors();
         console.printAt(6, 29, amount);
     }
-    program.normalColors();
+    desk.normalColors();
 }
 
 // One amount of the EDIT choice. An empty line keeps the value exactly; any other is filtered
@@ -128,18 +128,18 @@ void enterFhaAmount(Ui& ui, int row, int col, int width, std::string_view shown,
     ui.console.printAt(23, 1, std::string(80, ' '));
 }
 
-void editFhaEntries(Program& program) {
-    Worksheet& w = program.worksheet;
-    enterFhaAmount(program, 4, 28, 10, "#######.##", w.fhaAppraisedValue);
-    enterFhaAmount(program, 9, 30, 8, "#####.##", w.additionalDown);
-    showBottomLine(program, editHelp());
-    program.normalColors();
-    recalculate(program);
-    showFhaValues(program);
+void editFhaEntries(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    enterFhaAmount(desk, 4, 28, 10, "#######.##", w.fhaAppraisedValue);
+    enterFhaAmount(desk, 9, 30, 8, "#####.##", w.additionalDown);
+    showBottomLine(desk, editHelp());
+    desk.normalColors();
+    recalculate(desk);
+    showFhaValues(desk);
 }
 
-void runKeyLoop(Program& program) {
-    Console& console = program.console;
+void runKeyLoop(Desk& desk) {
+    Console& console = desk.console;
     Choice choice = Choice::exit;
     while (true) {
         console.showCursor(false);
@@ -147,39 +147,39 @@ void runKeyLoop(Program& program) {
         if (k == std::string(1, key::tab) || key::isExtended(k, key::scan::left) ||
             key::isExtended(k, key::scan::right)) {
             choice = choice == Choice::exit ? Choice::edit : Choice::exit;
-            showChoice(program, choice);
+            showChoice(desk, choice);
         } else if (k == std::string(1, key::esc)) {
             return;
         } else if (k == std::string(1, key::enter)) {
             if (choice == Choice::exit) return;
-            editFhaEntries(program);
+            editFhaEntries(desk);
         }
     }
 }
 
 }  // namespace
 
-void fhaWorksheet(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void fhaWorksheet(Desk& desk) {
+    Console& console = desk.console;
+    desk.normalColors();
     console.cls();
-    drawFhaForm(program);
-    program.normalColors();
+    drawFhaForm(desk);
+    desk.normalColors();
     console.printAt(23, 25, std::string(30, ' '));
-    showFhaValues(program);
-    recalculate(program);
-    showFhaValues(program);
-    judgeSellerShare(program);
-    showFhaLoanFigures(program);
-    runStep(program, [&] { computeTotals(program.worksheet); });
-    showFhaValue(program, 18, 65, "######.##", program.worksheet.fhaTotalPayment);
+    showFhaValues(desk);
+    recalculate(desk);
+    showFhaValues(desk);
+    judgeSellerShare(desk);
+    showFhaLoanFigures(desk);
+    runStep(desk, [&] { computeTotals(desk.worksheet); });
+    showFhaValue(desk, 18, 65, "######.##", desk.worksheet.fhaTotalPayment);
     // Every visit works the figures out twice; the seller's share was judged after the first.
-    drawFhaForm(program);
-    recalculate(program);
-    showFhaValues(program);
-    showKeyBar(program);
-    runKeyLoop(program);
-    program.normalColors();
+    drawFhaForm(desk);
+    recalculate(desk);
+    showFhaValues(desk);
+    showKeyBar(desk);
+    runKeyLoop(desk);
+    desk.normalColors();
     console.cls();
 }
 
