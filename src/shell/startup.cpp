@@ -44,10 +44,10 @@ std::string upperCase(std::string text) {
 }
 
 // Reads agent.ini; false when it is missing or does not hold all three settings.
-bool readSettingsFile(Program& program) {
-    if (!program.files.fileExists("agent.ini")) return false;
+bool readSettingsFile(FileSystem& files, Settings& settings) {
+    if (!files.fileExists("agent.ini")) return false;
     try {
-        return readSettingsText(program.files.readFile("agent.INI"), program.settings).empty();
+        return readSettingsText(files.readFile("agent.INI"), settings).empty();
     } catch (const Failure&) {
         return false;
     }
@@ -72,7 +72,7 @@ void drawStartupBox(Desk& desk) {
 
 void loadSettingsAndGreet(Program& program) {
     Console& console = program.console;
-    const bool found = readSettingsFile(program);
+    const bool found = readSettingsFile(program.files, program.settings);
     program.colors = deriveColorScheme(displayMode(program.settings.monochrome));
     if (!found) {
         program.normalColors();

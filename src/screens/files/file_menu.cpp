@@ -99,7 +99,7 @@ void saveNetSheet(Program& program) {
 
 void openNetSheet(Program& program) {
     Console& console = program.console;
-    showNetSheetListing(program);
+    showNetSheetListing(program, program.files);
     while (true) {
         askNetFileName(program);
         console.cls();

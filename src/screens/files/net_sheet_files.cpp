@@ -52,13 +52,13 @@ std::vector<std::string> netSheetListingLines(const DirectoryListing& listing, i
     return lines;
 }
 
-void showNetSheetListing(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void showNetSheetListing(Ui& ui, FileSystem& files) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.cls();
     console.printAt(1, 30, "NET SHEET FILE NAMES");
-    runStep(program, [&] {
-        const DirectoryListing listing = program.files.list("*.net");
+    runStep(ui, [&] {
+        const DirectoryListing listing = files.list("*.net");
         // The directory line and the free-space line take two of the rows.
         const int cellRows = kLastListingRow - kListingRow + 1 - 2;
         console.locate(kListingRow, 1);

@@ -9,6 +9,7 @@ namespace closewrite {
 
 struct Desk;
 struct Program;
+struct Ui;
 
 // The pieces the open dialog and the file viewer share.
 
@@ -20,7 +21,7 @@ std::vector<std::string> netSheetListingLines(const DirectoryListing& listing, i
 
 // Clears the screen in the normal colours and shows the title and the listing from row 3. When
 // no file matches, the recovery reports it and the listing stays empty.
-void showNetSheetListing(Program& program);
+void showNetSheetListing(Ui& ui, FileSystem& files);
 
 // Asks for a file name on row 23 and keeps it in netFileName; row 23 is blanked from column 20
 // before and after.

@@ -73,15 +73,15 @@ void showHelpText(Ui& ui, CalculationMode mode) {
 
 class ScheduleRun {
   public:
-    ScheduleRun(Program& program, AmortizationState& state)
-        : program_(program), console_(program.console), w_(program.worksheet), state_(state) {}
+    ScheduleRun(Desk& desk, AmortizationState& state)
+        : desk_(desk), console_(desk.console), w_(desk.worksheet), state_(state) {}
 
     // The schedule with the payment in force; gives its total interest, without the final
     // month's.
     float firstPass() {
         float total = 0;
         ScheduleLine line;
-        runStep(program_, [&] { firstPassMonths(total, line); });
+        runStep(desk_, [&] { firstPassMonths(total, line); });
         writeLine(console_, kFirstPassRow, line);
         return total;
     }
@@ -89,7 +89,7 @@ class ScheduleRun {
     // The regular schedule of the loan; gives its total interest.
     float secondPass(float loan) {
         float total = 0;
-        runStep(program_, [&] { secondPassMonths(loan, total); });
+        runStep(desk_, [&] { secondPassMonths(loan, total); });
         return total;
     }
 
@@ -180,7 +180,7 @@ class ScheduleRun {
         }
     }
 
-    Program& program_;
+    Desk& desk_;
     Console& console_;
     Worksheet& w_;
     AmortizationState& state_;
@@ -228,10 +228,10 @@ void showSummary(Desk& desk, AmortizationState& state, float firstTotal, float s
 
 }  // namespace
 
-void scheduleView(Program& program, AmortizationState& state) {
-    Console& console = program.console;
-    Worksheet& w = program.worksheet;
-    showHelpText(program, state.calcMode);
+void scheduleView(Desk& desk, AmortizationState& state) {
+    Console& console = desk.console;
+    Worksheet& w = desk.worksheet;
+    showHelpText(desk, state.calcMode);
     if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) return;
 
     state.payoffMonths = 0;
@@ -241,7 +241,7 @@ void scheduleView(Program& program, AmortizationState& state) {
         18, 1, "  No.     BALANCE       INTEREST       PRINCIPAL     PAYMENT    TOTAL INTEREST  ");
     console.printAt(25, 1, std::string(80, ' '));
 
-    if (!runStep(program, [&] {
+    if (!runStep(desk, [&] {
             w.monthlyPrincipalInterest =
                 state.irregularPayment > 0
                     ? state.irregularPayment
@@ -251,7 +251,7 @@ void scheduleView(Program& program, AmortizationState& state) {
     }
     const float loan = w.loanAmount;
 
-    ScheduleRun run(program, state);
+    ScheduleRun run(desk, state);
     float firstTotal = run.firstPass();
     float secondTotal = 0;
     const CalculationMode mode = state.calcMode;
@@ -259,7 +259,7 @@ void scheduleView(Program& program, AmortizationState& state) {
         mode == CalculationMode::extraPayment) {
         secondTotal = run.secondPass(loan);
     }
-    showSummary(program, state, firstTotal, secondTotal);
+    showSummary(desk, state, firstTotal, secondTotal);
 }
 
 }  // namespace closewrite
