@@ -51,8 +51,9 @@ TEST(EntryPrompt, NumberBeyondASingleRaisesAndStoresNothing) {
     HeadlessConsole h;
     h.terminal.type("9" + std::string(39, '9') + "\r");
     float value = 42;
-    EXPECT_THROW(readNumberEntry(h.console, deriveColorScheme(DisplayMode::colour), 4, 17, 11, value),
-                 Failure);
+    EXPECT_THROW(
+        readNumberEntry(h.console, deriveColorScheme(DisplayMode::colour), 4, 17, 11, value),
+        Failure);
     EXPECT_EQ(value, 42);
 }
 

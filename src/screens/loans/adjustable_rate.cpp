@@ -120,8 +120,7 @@ void calculateAdjustableRate(Desk& desk, AmortizationState& state) {
                                                  w.monthlyPrincipalInterest, interestSoFar, 0);
                 state.monthStartBalance = step.startBalance;
                 state.monthEndBalance = step.endBalance;
-                if (month % 12 == 0 && month <= 48)
-                    applyAnniversary(desk, state, month / 12 - 1);
+                if (month % 12 == 0 && month <= 48) applyAnniversary(desk, state, month / 12 - 1);
                 interestSoFar = step.runningTotal;
                 ++month;
                 state.amortBalance = state.monthEndBalance;

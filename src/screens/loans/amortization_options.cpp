@@ -127,8 +127,7 @@ void enterAvailablePayment(Desk& desk, AmortizationState& state) {
     state.availablePayment = readOptionAmount(desk, 7, true);
     showOptionAmount(desk, 7, state.availablePayment);
     if (state.availablePayment > 0) {
-        takeOption(desk, state, &AmortizationState::availablePayment,
-                   CalculationMode::loanBalance);
+        takeOption(desk, state, &AmortizationState::availablePayment, CalculationMode::loanBalance);
     } else {
         setMode(desk, state, CalculationMode::regular);
     }

@@ -120,8 +120,8 @@ void drawAmortizationScreen(Desk& desk, const AmortizationState& state) {
     showModeTitle(desk, state.calcMode);
 }
 
-void showBoxText(Ui& ui, std::string_view row10, std::string_view row11,
-                 std::string_view row12, std::string_view row13) {
+void showBoxText(Ui& ui, std::string_view row10, std::string_view row11, std::string_view row12,
+                 std::string_view row13) {
     Console& console = ui.console;
     console.printAt(10, 41, cp437(row10));
     console.printAt(11, 41, cp437(row11));

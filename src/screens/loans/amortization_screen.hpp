@@ -29,8 +29,8 @@ void showOptionAmount(Ui& ui, int row, float amount);
 void showOptionAmounts(Ui& ui, const AmortizationState& state);
 
 // Four texts at rows 10 to 13, column 41, in the colours in force.
-void showBoxText(Ui& ui, std::string_view row10, std::string_view row11,
-                 std::string_view row12, std::string_view row13);
+void showBoxText(Ui& ui, std::string_view row10, std::string_view row11, std::string_view row12,
+                 std::string_view row13);
 
 // The amount typed for an option: the typed text is echoed in the field colours over 8 blanks at
 // row, column 64; filtered to ".0123456789-" and parsed; an empty or failed entry gives 0. With

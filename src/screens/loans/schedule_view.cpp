@@ -54,19 +54,16 @@ void showHelpText(Ui& ui, CalculationMode mode) {
     ui.normalColors();
     switch (mode) {
         case CalculationMode::balloon:
-            showBoxText(ui, " The program calculates the     ",
-                        " BALANCE DUE at the end of the  ", " term and it also calculates    ",
-                        " the regular payment schelule.  ");
+            showBoxText(ui, " The program calculates the     ", " BALANCE DUE at the end of the  ",
+                        " term and it also calculates    ", " the regular payment schelule.  ");
             break;
         case CalculationMode::extraPayment:
-            showBoxText(ui, " The program is calculating the ",
-                        " INTEREST SAVINGS w/extra pmt.  ", " and also the interest cost for ",
-                        " the regular payment schedule.  ");
+            showBoxText(ui, " The program is calculating the ", " INTEREST SAVINGS w/extra pmt.  ",
+                        " and also the interest cost for ", " the regular payment schedule.  ");
             break;
         default:
-            showBoxText(ui, " The program stops at 12, 24    ",
-                        " 36, 48 and 60 months, press    ", " (ENTER ◄──┘) to continue to    ",
-                        " the next display pause.        ");
+            showBoxText(ui, " The program stops at 12, 24    ", " 36, 48 and 60 months, press    ",
+                        " (ENTER ◄──┘) to continue to    ", " the next display pause.        ");
             break;
     }
 }

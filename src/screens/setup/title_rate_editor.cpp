@@ -97,7 +97,7 @@ void editCell(Desk& desk, InputField& field) {
     runStep(desk, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
     desk.normalColors();
     desk.console.printAt(field.fieldRow, field.fieldCol,
-                            formatPicture(cellPicture(field.fieldRow), {value}));
+                         formatPicture(cellPicture(field.fieldRow), {value}));
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ void enterDetailName(Ui& ui, int promptRow, int row, std::string& name) {
                    formatPicture("cost name, Current entry is \\                   \\", {name}));
     std::string typed = readDetailLine(ui, row, kDetailPanelCol, kNameWidth);
     if (!typed.empty()) name = std::move(typed);
-    showDetailText(ui, row, kDetailPanelCol,
-                   formatPicture("\\                    \\", {name}));
+    showDetailText(ui, row, kDetailPanelCol, formatPicture("\\                    \\", {name}));
 }
 
 void enterChargeRate(Desk& desk, int promptRow, int row, OneSidedCharge charge, Side side) {
@@ -88,11 +87,10 @@ void enterChargeRate(Desk& desk, int promptRow, int row, OneSidedCharge charge, 
 
     desk.fieldColors();
     desk.console.printAt(row, (seller ? kDetailSellerCol : kDetailBuyerCol) + 1,
-                            std::string(10, ' '));
+                         std::string(10, ' '));
     readDetailNumber(desk, promptRow, row, kDetailRateCol, 4, rate);
     runStep(desk, [&] {
-        (seller ? charge.fromSellerRate : charge.fromBuyerRate)(desk.worksheet,
-                                                                desk.titleRates);
+        (seller ? charge.fromSellerRate : charge.fromBuyerRate)(desk.worksheet, desk.titleRates);
     });
     showDetailPair(desk, row, charge.seller, charge.buyer);
 }

@@ -122,12 +122,10 @@ class EscrowDetail {
 
     void editPass() {
         float& monthlyBuyer = w_.*screen_.monthlyBuyer;
-        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailSellerCol,
-                         w_.*screen_.yearlySeller);
+        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailSellerCol, w_.*screen_.yearlySeller);
         runStep(desk_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
         showDetailValue(desk_, kMonthlyRow, kDetailSellerCol, sellerMonthly_);
-        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailBuyerCol,
-                         w_.*screen_.yearlyBuyer);
+        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailBuyerCol, w_.*screen_.yearlyBuyer);
         runStep(desk_, [&] { screen_.monthlyFromYearly(w_, desk_.titleRates); });
         showDetailValue(desk_, kMonthlyRow, kDetailBuyerCol, monthlyBuyer);
         enterMonths(kDetailSellerCol, w_.*screen_.monthsSeller);

@@ -59,8 +59,7 @@ void drawFrame(Ui& ui, int shadowRow) {
 
 void drawDetailFrame(Ui& ui) {
     drawFrame(ui, 18);
-    for (int row = 6; row <= 15; ++row)
-        ui.console.printAt(row, kPanelCol, std::string(49, ' '));
+    for (int row = 6; row <= 15; ++row) ui.console.printAt(row, kPanelCol, std::string(49, ' '));
 }
 
 void editDetailAmount(Ui& ui, int promptRow, int row, int col, float& value) {

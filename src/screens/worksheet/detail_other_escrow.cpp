@@ -87,10 +87,8 @@ void editPass(Desk& desk) {
     showInterestHint(desk);
     editDetailAmount(desk, kPromptRow, kInterestRow, kDetailSellerCol, w.interestEscrowSeller);
     editDetailAmount(desk, kPromptRow, kInterestRow, kDetailBuyerCol, w.interestEscrowBuyer);
-    enterNamedCost(desk, kOther1Row, w.otherEscrow1Name, w.otherEscrow1Seller,
-                   w.otherEscrow1Buyer);
-    enterNamedCost(desk, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller,
-                   w.otherEscrow2Buyer);
+    enterNamedCost(desk, kOther1Row, w.otherEscrow1Name, w.otherEscrow1Seller, w.otherEscrow1Buyer);
+    enterNamedCost(desk, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller, w.otherEscrow2Buyer);
     showHint(desk, std::string(kDetailPanelWidth, ' '));
     runStep(desk, [&] { otherEscrowSellerSum(w, desk.titleRates); });
     runStep(desk, [&] { otherEscrowBuyerSum(w, desk.titleRates); });

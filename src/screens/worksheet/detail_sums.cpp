@@ -67,8 +67,7 @@ void editPass(Desk& desk, const SumScreen& screen) {
         }
     }
     runStep(desk, [&] { screen.sellerSum(w, desk.titleRates); });
-    if (screen.buyerSum != nullptr)
-        runStep(desk, [&] { screen.buyerSum(w, desk.titleRates); });
+    if (screen.buyerSum != nullptr) runStep(desk, [&] { screen.buyerSum(w, desk.titleRates); });
     showAmounts(desk, screen.subtotal);
     showDetailChoices(desk, kPromptRow);
 }
@@ -122,32 +121,30 @@ constexpr AmountLine kCreditEntries[] = {
 }  // namespace
 
 void editMortgageBalanceDetail(Desk& desk) {
-    runSumScreen(desk,
-                 {"         MORTGAGE BALANCE       ",
-                  kMortgageTexts,
-                  kMortgageEntries,
-                  {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer},
-                  loanBalanceSellerSum,
-                  loanBalanceBuyerSum});
+    runSumScreen(desk, {"         MORTGAGE BALANCE       ",
+                        kMortgageTexts,
+                        kMortgageEntries,
+                        {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer},
+                        loanBalanceSellerSum,
+                        loanBalanceBuyerSum});
 }
 
 void editInspectionDetail(Desk& desk) {
-    runSumScreen(desk,
-                 {"         INSPECTION FEES        ",
-                  kInspectionTexts,
-                  kInspectionEntries,
-                  {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer},
-                  inspectionsSellerSum,
-                  inspectionsBuyerSum});
+    runSumScreen(desk, {"         INSPECTION FEES        ",
+                        kInspectionTexts,
+                        kInspectionEntries,
+                        {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer},
+                        inspectionsSellerSum,
+                        inspectionsBuyerSum});
 }
 
 void editSellerCreditsDetail(Desk& desk) {
     runSumScreen(desk, {"       SELLERS CREDITS          ",
-                           kCreditTexts,
-                           kCreditEntries,
-                           {kSubtotalRow, &Worksheet::sellerCredits, nullptr},
-                           sellerCreditsSum,
-                           nullptr});
+                        kCreditTexts,
+                        kCreditEntries,
+                        {kSubtotalRow, &Worksheet::sellerCredits, nullptr},
+                        sellerCreditsSum,
+                        nullptr});
 }
 
 }  // namespace closewrite

@@ -13,9 +13,7 @@ void showPrompt(Ui& ui, std::string_view prompt, int promptCol) {
 }
 
 void enterNumber(Ui& ui, int row, int col, int width, float& value) {
-    runStep(ui, [&] {
-        readNumberEntry(ui.console, ui.colors, row, col, width, value);
-    });
+    runStep(ui, [&] { readNumberEntry(ui.console, ui.colors, row, col, width, value); });
 }
 
 void enterText(Ui& ui, int row, int col, int width, std::string& text) {

@@ -77,9 +77,8 @@ void showKeyBar(Ui& ui) {
     showBottomLine(ui, returnHelp());
     showChoiceWord(ui, kEditCol, "←EDIT→", false);
     showChoiceWord(ui, kExitCol, "←EXIT→", true);
-    showBottomLine(ui,
-                   cp437(" Press Enter ◄──┘ to EXIT Worksheet or the TAB or ←→ arrow keys to "
-                         "Select EDIT  "));
+    showBottomLine(ui, cp437(" Press Enter ◄──┘ to EXIT Worksheet or the TAB or ←→ arrow keys to "
+                             "Select EDIT  "));
 }
 
 // The seller's allowable costs in percent of the maximum mortgage, judged only while the seller
@@ -111,18 +110,15 @@ void judgeSellerShare(Desk& desk) {
 
 // One amount of the EDIT choice. An empty line keeps the value exactly; any other is filtered
 // to ".0123456789-" and parsed.
-void enterFhaAmount(Ui& ui, int row, int col, int width, std::string_view shown,
-                    float& value) {
-    showBottomLine(ui,
-                   formatPicture("                    The Current entry  Amount is $ #######.##"
-                                 "                   ",
-                                 {value}));
+void enterFhaAmount(Ui& ui, int row, int col, int width, std::string_view shown, float& value) {
+    showBottomLine(ui, formatPicture("                    The Current entry  Amount is $ #######.##"
+                                     "                   ",
+                                     {value}));
     ui.normalColors();
     InputField field{row, col, width, {}};
     readField(ui.console, ui.colors, field);
     if (!field.fieldText.empty()) {
-        runStep(ui,
-                [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
+        runStep(ui, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
     }
     showFhaValue(ui, row, col, shown, value);
     ui.console.printAt(23, 1, std::string(80, ' '));

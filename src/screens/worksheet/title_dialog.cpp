@@ -59,8 +59,7 @@ bool answerIs(Ui& ui, char letter) {
 }
 
 void calculateColumn(Desk& desk, bool calculate, TitleSide side) {
-    runStep(desk,
-            [&] { titleColumnAnswered(desk.worksheet, desk.titleRates, side, calculate); });
+    runStep(desk, [&] { titleColumnAnswered(desk.worksheet, desk.titleRates, side, calculate); });
 }
 
 void calculatePremiums(Desk& desk) {
@@ -92,11 +91,9 @@ void typePremiums(Desk& desk) {
     Worksheet& w = desk.worksheet;
     // Both columns count as typed from here on, even when both entries are skipped.
     titleTypedChosen(w);
-    typePremium(desk,
-                "Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
+    typePremium(desk, "Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
                 kSellerCol, w.titleInsuranceSeller);
-    typePremium(desk,
-                "Enter Buyers Title Insurance Cost, The Current entry amount is $######.##",
+    typePremium(desk, "Enter Buyers Title Insurance Cost, The Current entry amount is $######.##",
                 kBuyerCol, w.titleInsuranceBuyer);
 }
 
