@@ -7,9 +7,9 @@ namespace closewrite {
 
 struct Ui;
 
-// The steps the worksheet's entry dialogs are made of. Each works on the program's console in
-// its colours; an entry or a computation that fails is reported by the recovery and the dialog
-// goes on with its next step, the value as it was.
+// The steps the worksheet's entry dialogs are made of. Each works on the UI's console in its
+// colours; an entry or a computation that fails is reported by the recovery and the dialog goes
+// on with its next step, the value as it was.
 
 // Row 23: the prompt from its column on an 80-column line; row 25: the help line of the standard
 // entry prompt. Both in the field colours.
