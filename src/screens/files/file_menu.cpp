@@ -105,7 +105,8 @@ void openNetSheet(Program& program) {
         console.cls();
         if (isQuitAnswer(program.netFileName)) break;
         if (program.files.fileExists(netSheetFileName(program.netFileName))) {
-            if (readNetSheetFile(program)) program.noteWorksheetUnchanged(program.netFileName);
+            if (readNetSheetFile(program, program.files))
+                program.noteWorksheetUnchanged(program.netFileName);
             program.normalColors();
             console.locate(23, 25, false);
             console.print("       RETRIEVING FILE        ");

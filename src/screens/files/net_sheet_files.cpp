@@ -4,7 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "model/net_sheet_format.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -89,13 +89,13 @@ std::string netSheetFileName(const std::string& typedName) {
     return typedName + ".net";
 }
 
-bool readNetSheetFile(Program& program) {
+bool readNetSheetFile(Desk& desk, FileSystem& files) {
     std::string bytes;
-    if (!runStep(program, [&] { bytes = program.files.readFile(netSheetFileName(program.netFileName)); })) {
+    if (!runStep(desk, [&] { bytes = files.readFile(netSheetFileName(desk.netFileName)); })) {
         return false;
     }
-    for (const NetSheetFault& fault : readNetSheetText(bytes, program.worksheet)) {
-        reportFailure(program, fault.kind);
+    for (const NetSheetFault& fault : readNetSheetText(bytes, desk.worksheet)) {
+        reportFailure(desk, fault.kind);
     }
     return true;
 }

@@ -8,7 +8,6 @@
 namespace closewrite {
 
 struct Desk;
-struct Program;
 struct Ui;
 
 // The pieces the open dialog and the file viewer share.
@@ -33,9 +32,9 @@ bool isQuitAnswer(const std::string& typed);
 // The file of the name typed: the name exactly as typed, with ".net" after it.
 std::string netSheetFileName(const std::string& typedName);
 
-// Reads the net-sheet file of netFileName into the worksheet. A file that cannot be read at all
-// is reported once and changes nothing (false); each line that cannot be read whole is reported
-// in turn.
-bool readNetSheetFile(Program& program);
+// Reads the net-sheet file of netFileName from the files into the worksheet. A file that cannot
+// be read at all is reported once and changes nothing (false); each line that cannot be read
+// whole is reported in turn.
+bool readNetSheetFile(Desk& desk, FileSystem& files);
 
 }  // namespace closewrite

@@ -90,7 +90,7 @@ void viewNetSheet(Program& program) {
         console.pause(5);
         return;
     }
-    readNetSheetFile(program);
+    readNetSheetFile(program, program.files);
     program.normalColors();
     console.cls();
     drawWorksheetForm(program);

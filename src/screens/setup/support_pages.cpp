@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "screens/program.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 

@@ -3,7 +3,7 @@
 #include "base/cp437.hpp"
 #include "base/picture.hpp"
 #include "model/totals.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {

@@ -7,7 +7,7 @@
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "console/input_field.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_frame.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "base/single.hpp"
 #include "model/entry_effects.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"

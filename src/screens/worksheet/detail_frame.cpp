@@ -8,8 +8,8 @@
 #include "console/colors.hpp"
 #include "console/input_field.hpp"
 #include "console/keys.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/picture.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"

@@ -4,7 +4,7 @@
 
 #include "base/picture.hpp"
 #include "base/single.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"

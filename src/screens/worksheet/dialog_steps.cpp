@@ -2,8 +2,8 @@
 
 #include "base/picture.hpp"
 #include "console/entry_prompt.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 

@@ -13,7 +13,7 @@
 #include "model/fha.hpp"
 #include "model/fha_allowable_costs.hpp"
 #include "model/totals.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/fha_screen_form.hpp"
 

@@ -8,7 +8,7 @@
 #include "base/single.hpp"
 #include "model/fha_allowable_costs.hpp"
 #include "model/payment.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {

@@ -9,7 +9,7 @@
 #include "console/input_field.hpp"
 #include "model/codes.hpp"
 #include "model/entry_effects.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/dialog_steps.hpp"
 

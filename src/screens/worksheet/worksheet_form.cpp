@@ -2,7 +2,7 @@
 
 #include "base/cp437.hpp"
 #include "base/number_text.hpp"
-#include "screens/program.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 
