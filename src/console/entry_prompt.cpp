@@ -1,6 +1,7 @@
 #include "console/entry_prompt.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/cp437.hpp"
 #include "base/number_text.hpp"
@@ -40,31 +41,30 @@ void showEntryPrompt(Console& console, const ColorScheme& colors, std::string_vi
 
 namespace {
 
-// readField at a row, column and width, from the normal colours; whether a line was typed.
-bool readEntryLine(Console& console, const ColorScheme& colors, InputField& field, int row, int col,
-                   int width) {
+// readField at a row, column and width, from the normal colours: the line typed.
+std::string readEntryLine(Console& console, const ColorScheme& colors, int row, int col,
+                          int width) {
     console.color(colors[ColorRole::normal]);
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = width;
+    InputField field{row, col, width, {}};
     readField(console, colors, field);
-    return !field.fieldText.empty();
+    return std::move(field.fieldText);
 }
 
 }  // namespace
 
-bool readNumberEntry(Console& console, const ColorScheme& colors, InputField& field, int row,
-                     int col, int width, float& value) {
-    if (!readEntryLine(console, colors, field, row, col, width)) return false;
-    field.fieldText = filterChars(field.fieldText, kAmountChars);
-    value = parseNumber(field.fieldText);
+bool readNumberEntry(Console& console, const ColorScheme& colors, int row, int col, int width,
+                     float& value) {
+    const std::string line = readEntryLine(console, colors, row, col, width);
+    if (line.empty()) return false;
+    value = parseNumber(filterChars(line, kAmountChars));
     return true;
 }
 
-bool readTextEntry(Console& console, const ColorScheme& colors, InputField& field, int row, int col,
-                   int width, std::string& text) {
-    if (!readEntryLine(console, colors, field, row, col, width)) return false;
-    text = field.fieldText;
+bool readTextEntry(Console& console, const ColorScheme& colors, int row, int col, int width,
+                   std::string& text) {
+    std::string line = readEntryLine(console, colors, row, col, width);
+    if (line.empty()) return false;
+    text = std::move(line);
     return true;
 }
 

@@ -33,12 +33,12 @@ void showHelpLine(Console& console, const ColorScheme& colors,
 // any other line keeps only the characters of ".0123456789-" and is parsed, so a line without
 // digits gives 0. Returns whether a line was typed. A number beyond the float range raises the
 // overflow failure before anything is stored.
-bool readNumberEntry(Console& console, const ColorScheme& colors, InputField& field, int row,
-                     int col, int width, float& value);
+bool readNumberEntry(Console& console, const ColorScheme& colors, int row, int col, int width,
+                     float& value);
 
 // Reads a text with readField; an empty line keeps the text, any other replaces it as typed.
-bool readTextEntry(Console& console, const ColorScheme& colors, InputField& field, int row, int col,
-                   int width, std::string& text);
+bool readTextEntry(Console& console, const ColorScheme& colors, int row, int col, int width,
+                   std::string& text);
 
 // Row 23 as 80 spaces in the normal colours.
 void clearPromptLine(Console& console, const ColorScheme& colors);

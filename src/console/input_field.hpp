@@ -7,8 +7,8 @@
 
 namespace closewrite {
 
-// The input position and result shared by the entry dialogs: the caller sets the position
-// fields it needs, calls readField, then reads fieldText.
+// One line of input at a position: the dialog step that reads it sets the position, calls
+// readField, then reads fieldText. Each step has its own; nothing carries over between them.
 struct InputField {
     int fieldRow = 1;
     int fieldCol = 1;

@@ -18,20 +18,20 @@ void clearPromptLine(Console& console) {
     console.printLine(std::string(80, ' '));
 }
 
-PrinterPort& portOf(Program& program) {
-    if (program.printer == nullptr) throw Failure(FailureKind::other, "no printer");
-    return *program.printer;
+PrinterPort& portOf(Services& services) {
+    if (services.printer == nullptr) throw Failure(FailureKind::other, "no printer");
+    return *services.printer;
 }
 
 }  // namespace
 
-bool printerReady(Program& program, int port) {
-    if (port != 1 || program.printer == nullptr) return false;
-    return statusIsReady(program.printer->status());
+bool printerReady(const Services& services, int port) {
+    if (port != 1 || services.printer == nullptr) return false;
+    return statusIsReady(services.printer->status());
 }
 
-void reportPrinterNotReady(Program& program) {
-    Console& console = program.console;
+void reportPrinterNotReady(Ui& ui) {
+    Console& console = ui.console;
     clearPromptLine(console);
     console.locate(23, 25, false);
     console.tone(kNotReadyTone, kNotReadyTicks);
@@ -40,9 +40,9 @@ void reportPrinterNotReady(Program& program) {
     clearPromptLine(console);
 }
 
-ReportSettings reportSettings(const Program& program) {
-    return {.printerType = program.settings.printerType,
-            .agentName = program.settings.agentName,
+ReportSettings reportSettings(const Session& session) {
+    return {.printerType = session.settings.printerType,
+            .agentName = session.settings.agentName,
             .date = dateText()};
 }
 
@@ -52,9 +52,9 @@ PrintJob::~PrintJob() {
 
 void PrintJob::releaseQuietly() {
     claimed_ = false;
-    if (program_.printer == nullptr) return;
+    if (services_.printer == nullptr) return;
     try {
-        program_.printer->release();
+        services_.printer->release();
     } catch (const Failure&) {
     }
 }
@@ -62,7 +62,7 @@ void PrintJob::releaseQuietly() {
 bool PrintJob::claim() {
     if (claimed_) return true;
     abandoned_ = false;
-    claimed_ = runStep(program_, [&] { portOf(program_).claim(); });
+    claimed_ = runStep(ui_, [&] { portOf(services_).claim(); });
     return claimed_;
 }
 
@@ -72,7 +72,7 @@ void PrintJob::send(ReportText& text) {
 
 void PrintJob::write(const std::string& bytes) {
     if (abandoned_) return;
-    abandoned_ = !runStep(program_, [&] { portOf(program_).write(bytes); });
+    abandoned_ = !runStep(ui_, [&] { portOf(services_).write(bytes); });
 }
 
 void PrintJob::release() {
@@ -83,7 +83,7 @@ void PrintJob::release() {
         return;
     }
     claimed_ = false;
-    runStep(program_, [&] { portOf(program_).release(); });
+    runStep(ui_, [&] { portOf(services_).release(); });
 }
 
 }  // namespace closewrite

@@ -3,24 +3,26 @@
 #include <string>
 
 #include "reports/report_text.hpp"
-#include "screens/program.hpp"
+#include "screens/services.hpp"
+#include "screens/session.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 
 // Whether the printer on the port (1 = LPT1, the only one) is ready.
-bool printerReady(Program& program, int port);
+bool printerReady(const Services& services, int port);
 // "Printer not ready" on row 23 with its tone and pause; row 23 is left blank.
-void reportPrinterNotReady(Program& program);
+void reportPrinterNotReady(Ui& ui);
 
 // What the program's reports are rendered from besides the worksheet, with today's date.
-ReportSettings reportSettings(const Program& program);
+ReportSettings reportSettings(const Session& session);
 
-// One report on its way to the program's printer, line by line. A line the printer refuses is
-// reported by the recovery and abandons the report: nothing more is sent until the next claim,
-// so a printer that fails costs one message, not one for each line.
+// One report on its way to the services' printer, line by line. A line the printer refuses is
+// reported by the recovery on the UI and abandons the report: nothing more is sent until the
+// next claim, so a printer that fails costs one message, not one for each line.
 class PrintJob {
   public:
-    explicit PrintJob(Program& program) : program_(program) {}
+    PrintJob(Ui& ui, Services& services) : ui_(ui), services_(services) {}
     // A claim still open (a report left by an interruption) is released without a report.
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
@@ -40,7 +42,8 @@ class PrintJob {
     void write(const std::string& bytes);
     void releaseQuietly();
 
-    Program& program_;
+    Ui& ui_;
+    Services& services_;
     bool claimed_ = false;
     bool abandoned_ = false;
 };

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "console/input_field.hpp"
+#include "screens/desk.hpp"
 #include "screens/services.hpp"
-#include "screens/session.hpp"
-#include "screens/ui.hpp"
 #include "screens/worksheet/worksheet_screens.hpp"
 
 namespace closewrite {
 
-// Everything one run of the program works on: the UI, the session and the services, which a
-// screen that needs only some of them takes on their own, and what only the worksheet's screens
-// share. Nothing of it is global, so every test builds its own.
-struct Program : Ui, Session, Services {
-    Program(Console& console, FileSystem& files) : Ui(console), Services(files) {}
+// Everything one run of the program works on: the UI and the session (the desk), the services,
+// which a screen that needs only some of them takes on their own, and the screens the worksheet
+// opens. Nothing of it is global, so every test builds its own.
+struct Program : Desk, Services {
+    Program(Console& console, FileSystem& files) : Desk(console), Services(files) {}
 
-    InputField field;
     // The screens the worksheet opens that are not its own dialogs.
     WorksheetScreens screens;
 };

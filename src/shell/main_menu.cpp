@@ -17,27 +17,27 @@ namespace {
 
 const std::string kShade(80, '\xB0');
 
-void drawMainMenu(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void drawMainMenu(Desk& desk) {
+    Console& console = desk.console;
+    desk.normalColors();
     console.cls();
-    console.color(program.colors[ColorRole::menuBand]);
-    console.screen().setBorderColour(program.colors.border);
+    console.color(desk.colors[ColorRole::menuBand]);
+    console.screen().setBorderColour(desk.colors.border);
     console.showCursor(false);
     for (int row = 2; row <= 5; ++row) console.printAt(row, 1, kShade);
-    program.normalColors();
+    desk.normalColors();
     console.printAt(3, 31, "   CLOSEWRITE 1.45  ");
     console.printAt(4, 31, " REAL ESTATE PROGRAM ");
     console.printAt(9, 20, cp437("◄1►     SALES / PURCHASE  WORKSHEET "));
     console.printAt(11, 20, cp437("◄2►     SYSTEM SET UP FILE/DEFAULTS"));
     console.printAt(13, 20, cp437("◄Q►     QUIT/EXIT and RETURN TO DOS"));
-    console.color(program.colors[ColorRole::menuBand]);
+    console.color(desk.colors[ColorRole::menuBand]);
     for (int row = 19; row <= 21; ++row) console.printAt(row, 1, kShade);
-    program.normalColors();
+    desk.normalColors();
     console.printAt(23, 1,
                     "        Closing-cost estimates at the table: net sheet, cash to close,");
     console.printAt(24, 20, "monthly payment, FHA figures and amortization.");
-    console.printAt(20, 30, program.menuPrompt);
+    console.printAt(20, 30, desk.menuPrompt);
     console.locate(20, 52, false);
 }
 

@@ -44,17 +44,17 @@ std::string upperCase(std::string text) {
 }
 
 // Reads agent.ini; false when it is missing or does not hold all three settings.
-bool readSettingsFile(Program& program) {
-    if (!program.files.fileExists("agent.ini")) return false;
+bool readSettingsFile(FileSystem& files, Settings& settings) {
+    if (!files.fileExists("agent.ini")) return false;
     try {
-        return readSettingsText(program.files.readFile("agent.INI"), program.settings).empty();
+        return readSettingsText(files.readFile("agent.INI"), settings).empty();
     } catch (const Failure&) {
         return false;
     }
 }
 
-void drawStartupBox(Program& program) {
-    Console& console = program.console;
+void drawStartupBox(Desk& desk) {
+    Console& console = desk.console;
     const std::string rule(71, '\xCD');
     const std::string inside(71, ' ');
     console.locate(2, 1);
@@ -63,7 +63,7 @@ void drawStartupBox(Program& program) {
     console.printLine("    \xC8" + rule + "\xBC");
     console.printAt(3, 32, "CLOSEWRITE   Version 1.45");
     for (const BoxLine& line : kInformation) console.printAt(line.row, 7, line.text);
-    std::string name = upperCase(program.settings.agentName);
+    std::string name = upperCase(desk.settings.agentName);
     name.resize(30, ' ');
     console.printAt(10, 46, name);
 }
@@ -72,7 +72,7 @@ void drawStartupBox(Program& program) {
 
 void loadSettingsAndGreet(Program& program) {
     Console& console = program.console;
-    const bool found = readSettingsFile(program);
+    const bool found = readSettingsFile(program.files, program.settings);
     program.colors = deriveColorScheme(displayMode(program.settings.monochrome));
     if (!found) {
         program.normalColors();

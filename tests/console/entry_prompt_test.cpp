@@ -33,25 +33,27 @@ TEST(EntryPrompt, NumberEntryFiltersParsesAndKeepsOnEmpty) {
     for (const EntryCase& c : cases) {
         HeadlessConsole h;
         h.terminal.type(c.typed).type("\r");
-        InputField field;
         float value = 42;
         const ColorScheme colors = deriveColorScheme(DisplayMode::colour);
-        EXPECT_EQ(readNumberEntry(h.console, colors, field, 4, 17, 11, value), c.entered)
-            << c.typed;
+        EXPECT_EQ(readNumberEntry(h.console, colors, 4, 17, 11, value), c.entered) << c.typed;
         EXPECT_EQ(value, c.stored) << c.typed;
-        EXPECT_EQ(field.fieldRow, 4);
-        EXPECT_EQ(field.fieldCol, 17);
-        EXPECT_EQ(field.fieldWidth, 11);
+        // The field is read at (4, 17) over 11 cells blanked in the field colours.
+        const Screen& s = h.console.screen();
+        const std::string typed = c.typed;
+        EXPECT_EQ(s.rowText(4).substr(16, typed.size()), typed);
+        EXPECT_EQ(s.at(4, 16), (Cell{' ', 7, 0})) << c.typed;
+        EXPECT_EQ(s.at(4, 27), (Cell{' ', 1, 7})) << c.typed;
+        EXPECT_EQ(s.at(4, 28), (Cell{' ', 7, 0})) << c.typed;
     }
 }
 
 TEST(EntryPrompt, NumberBeyondASingleRaisesAndStoresNothing) {
     HeadlessConsole h;
     h.terminal.type("9" + std::string(39, '9') + "\r");
-    InputField field;
     float value = 42;
-    EXPECT_THROW(readNumberEntry(h.console, deriveColorScheme(DisplayMode::colour), field, 4, 17, 11, value),
-                 Failure);
+    EXPECT_THROW(
+        readNumberEntry(h.console, deriveColorScheme(DisplayMode::colour), 4, 17, 11, value),
+        Failure);
     EXPECT_EQ(value, 42);
 }
 
@@ -59,9 +61,8 @@ TEST(EntryPrompt, TextEntryIsTakenAsTypedAndEmptyKeepsIt) {
     for (const auto& [typed, stored] : {std::pair{"", "old"}, std::pair{" a,b ", " a,b "}}) {
         HeadlessConsole h;
         h.terminal.type(typed).type("\r");
-        InputField field;
         std::string text = "old";
-        readTextEntry(h.console, deriveColorScheme(DisplayMode::colour), field, 2, 10, 30, text);
+        readTextEntry(h.console, deriveColorScheme(DisplayMode::colour), 2, 10, 30, text);
         EXPECT_EQ(text, stored) << '"' << typed << '"';
     }
 }

@@ -12,7 +12,7 @@ using testing::PrintScenario;
 // Sends what the report function writes as one report, and gives back what reached the printer.
 template <typename Report>
 std::string sendReport(PrintScenario& s, Report&& report) {
-    PrintJob job(s.program);
+    PrintJob job(s.program, s.program);
     job.claim();
     ReportText text;
     const ReportSettings settings;
@@ -92,7 +92,7 @@ TEST(PrinterLines, AnUnendedLineIsSentTooAndAFailedClaimIsReported) {
 
     PrintScenario refused;
     refused.printer.failClaim = true;
-    PrintJob job(refused.program);
+    PrintJob job(refused.program, refused.program);
     EXPECT_FALSE(job.claim());
     EXPECT_EQ(refused.terminal.tones().size(), 1u);
     job.release();
@@ -103,7 +103,7 @@ TEST(PrinterLines, AClaimLeftOpenIsReleasedQuietly) {
     PrintScenario s;
     s.printer.failRelease = true;
     {
-        PrintJob job(s.program);
+        PrintJob job(s.program, s.program);
         job.claim();
     }
     EXPECT_EQ(s.printer.releases, 1);

@@ -18,7 +18,7 @@ constexpr Cell kUntouched{' ', 7, 0};
 
 struct DetailScreen {
     const char* name;
-    void (*open)(Program&);
+    void (*open)(Desk&);
     int entries;    // lines the edit pass reads
     int shadowRow;  // B
     int promptRow;  // P

@@ -22,8 +22,8 @@ void blanksAt(Console& console, int row, int col, std::size_t count) {
 }
 
 // The overwrite question; any key but Q replaces the file.
-bool overwriteAgreed(Program& program) {
-    Console& console = program.console;
+bool overwriteAgreed(Ui& ui) {
+    Console& console = ui.console;
     console.printAt(23, 10,
                     cp437("             File Exists  ◄ENTER► Overwrite ◄Q► Quit          "));
     // A key without a character is taken whole, so that its scan code is not left for the
@@ -99,13 +99,14 @@ void saveNetSheet(Program& program) {
 
 void openNetSheet(Program& program) {
     Console& console = program.console;
-    showNetSheetListing(program);
+    showNetSheetListing(program, program.files);
     while (true) {
         askNetFileName(program);
         console.cls();
         if (isQuitAnswer(program.netFileName)) break;
         if (program.files.fileExists(netSheetFileName(program.netFileName))) {
-            if (readNetSheetFile(program)) program.noteWorksheetUnchanged(program.netFileName);
+            if (readNetSheetFile(program, program.files))
+                program.noteWorksheetUnchanged(program.netFileName);
             program.normalColors();
             console.locate(23, 25, false);
             console.print("       RETRIEVING FILE        ");

@@ -4,7 +4,7 @@
 
 #include "base/cp437.hpp"
 #include "model/net_sheet_format.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -52,13 +52,13 @@ std::vector<std::string> netSheetListingLines(const DirectoryListing& listing, i
     return lines;
 }
 
-void showNetSheetListing(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void showNetSheetListing(Ui& ui, FileSystem& files) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.cls();
     console.printAt(1, 30, "NET SHEET FILE NAMES");
-    runStep(program, [&] {
-        const DirectoryListing listing = program.files.list("*.net");
+    runStep(ui, [&] {
+        const DirectoryListing listing = files.list("*.net");
         // The directory line and the free-space line take two of the rows.
         const int cellRows = kLastListingRow - kListingRow + 1 - 2;
         console.locate(kListingRow, 1);
@@ -68,15 +68,15 @@ void showNetSheetListing(Program& program) {
     });
 }
 
-void askNetFileName(Program& program) {
-    Console& console = program.console;
+void askNetFileName(Desk& desk) {
+    Console& console = desk.console;
     const std::string blanks(50, ' ');
     console.locate(23, 20, false);
     console.print(blanks);
     console.locate(23, 20);
     console.print(cp437("        Enter File Name ◄Q► Quit "));
     console.showCursor(true);
-    program.netFileName = console.readLine();
+    desk.netFileName = console.readLine();
     console.locate(23, 20, false);
     console.print(blanks);
 }
@@ -89,13 +89,13 @@ std::string netSheetFileName(const std::string& typedName) {
     return typedName + ".net";
 }
 
-bool readNetSheetFile(Program& program) {
+bool readNetSheetFile(Desk& desk, FileSystem& files) {
     std::string bytes;
-    if (!runStep(program, [&] { bytes = program.files.readFile(netSheetFileName(program.netFileName)); })) {
+    if (!runStep(desk, [&] { bytes = files.readFile(netSheetFileName(desk.netFileName)); })) {
         return false;
     }
-    for (const NetSheetFault& fault : readNetSheetText(bytes, program.worksheet)) {
-        reportFailure(program, fault.kind);
+    for (const NetSheetFault& fault : readNetSheetText(bytes, desk.worksheet)) {
+        reportFailure(desk, fault.kind);
     }
     return true;
 }

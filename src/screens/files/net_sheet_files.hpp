@@ -7,7 +7,8 @@
 
 namespace closewrite {
 
-struct Program;
+struct Desk;
+struct Ui;
 
 // The pieces the open dialog and the file viewer share.
 
@@ -19,11 +20,11 @@ std::vector<std::string> netSheetListingLines(const DirectoryListing& listing, i
 
 // Clears the screen in the normal colours and shows the title and the listing from row 3. When
 // no file matches, the recovery reports it and the listing stays empty.
-void showNetSheetListing(Program& program);
+void showNetSheetListing(Ui& ui, FileSystem& files);
 
 // Asks for a file name on row 23 and keeps it in netFileName; row 23 is blanked from column 20
 // before and after.
-void askNetFileName(Program& program);
+void askNetFileName(Desk& desk);
 
 // Whether the name typed is the answer that leaves: "q" or "Q", nothing around it.
 bool isQuitAnswer(const std::string& typed);
@@ -31,9 +32,9 @@ bool isQuitAnswer(const std::string& typed);
 // The file of the name typed: the name exactly as typed, with ".net" after it.
 std::string netSheetFileName(const std::string& typedName);
 
-// Reads the net-sheet file of netFileName into the worksheet. A file that cannot be read at all
-// is reported once and changes nothing (false); each line that cannot be read whole is reported
-// in turn.
-bool readNetSheetFile(Program& program);
+// Reads the net-sheet file of netFileName from the files into the worksheet. A file that cannot
+// be read at all is reported once and changes nothing (false); each line that cannot be read
+// whole is reported in turn.
+bool readNetSheetFile(Desk& desk, FileSystem& files);
 
 }  // namespace closewrite

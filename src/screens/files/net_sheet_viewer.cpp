@@ -54,20 +54,20 @@ void showFigure(Console& console, int row, int labelCol, int amountCol, const ch
     console.printLine(formatPicture(kAmount, {value}));
 }
 
-void showSummary(Program& program) {
-    Worksheet& w = program.worksheet;
-    runStep(program, [&] { computeTotals(w); });
+void showSummary(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    runStep(desk, [&] { computeTotals(w); });
     // The buyer's figure here leaves the earnest money out, unlike the worksheet's.
-    runStep(program, [&] {
+    runStep(desk, [&] {
         w.sellersNetProceeds =
             toSingle(static_cast<long double>(w.sellerCredits) - w.totalSellersCost + w.salePrice);
     });
-    runStep(program, [&] {
+    runStep(desk, [&] {
         w.buyersCostAtClosing =
             toSingle(static_cast<long double>(w.totalBuyersCost) + w.downPayment);
     });
-    Console& console = program.console;
-    program.normalColors();
+    Console& console = desk.console;
+    desk.normalColors();
     showFigure(console, 18, kLeftLabel, kLeftAmount, "TOTAL SELLERS COST", w.totalSellersCost);
     showFigure(console, 18, kRightLabel, kRightAmount, "TOTAL BUYERS COST ", w.totalBuyersCost);
     showFigure(console, 19, kLeftLabel, kLeftAmount, "SELLING PRICE     ", w.salePrice);
@@ -81,7 +81,7 @@ void showSummary(Program& program) {
 void viewNetSheet(Program& program) {
     ClearOnExit clearOnExit(program.worksheet);
     Console& console = program.console;
-    showNetSheetListing(program);
+    showNetSheetListing(program, program.files);
     askNetFileName(program);
     if (isQuitAnswer(program.netFileName)) return;
     if (!program.files.fileExists(netSheetFileName(program.netFileName))) {
@@ -90,7 +90,7 @@ void viewNetSheet(Program& program) {
         console.pause(5);
         return;
     }
-    readNetSheetFile(program);
+    readNetSheetFile(program, program.files);
     program.normalColors();
     console.cls();
     drawWorksheetForm(program);

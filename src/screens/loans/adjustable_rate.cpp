@@ -27,22 +27,22 @@ std::string paymentLine(int year, float payment) {
            formatPicture(" year Payment        #####.##", {payment});
 }
 
-void showPaymentAndSplit(Program& program) {
-    Worksheet& w = program.worksheet;
-    runStep(program, [&] {
+void showPaymentAndSplit(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    runStep(desk, [&] {
         w.monthlyPrincipalInterest = monthlyPaymentFor(w.loanAmount, w.interestRate, w.termYears);
     });
-    runStep(program, [&] {
+    runStep(desk, [&] {
         w.monthlyInterest = firstMonthInterest(w.loanAmount, w.interestRate);
         w.monthlyPrincipal =
             toSingle(static_cast<long double>(w.monthlyPrincipalInterest) - w.monthlyInterest);
     });
-    showPaymentFigures(program);
+    showPaymentFigures(desk);
 }
 
 // The anniversary of month m applies the year's rate, if it has one, to the months that follow.
-void applyAnniversary(Program& program, AmortizationState& state, int year) {
-    Worksheet& w = program.worksheet;
+void applyAnniversary(Desk& desk, AmortizationState& state, int year) {
+    Worksheet& w = desk.worksheet;
     const float rate = state.armRate[year];
     if (!(rate > 0)) {
         state.armPayment[year] = 0;
@@ -51,7 +51,7 @@ void applyAnniversary(Program& program, AmortizationState& state, int year) {
     w.termYears = toSingle(static_cast<long double>(w.termYears) - 1);
     // With no years left the payment cannot be worked out: the failure is reported and the
     // months go on at the rate and payment already in force.
-    runStep(program, [&] {
+    runStep(desk, [&] {
         const float payment = monthlyPaymentFor(state.monthEndBalance, rate, w.termYears);
         state.armPayment[year] = payment;
         w.monthlyPrincipalInterest = payment;
@@ -61,14 +61,14 @@ void applyAnniversary(Program& program, AmortizationState& state, int year) {
 
 }  // namespace
 
-void enterAdjustableRates(Program& program, AmortizationState& state) {
-    Console& console = program.console;
-    program.normalColors();
+void enterAdjustableRates(Ui& ui, AmortizationState& state) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.showCursor(false);
     for (int year = 0; year < 4; ++year) {
         console.printAt(10 + year, 41, rateLine(year, state.armRate[year]));
     }
-    showModeTitle(program, CalculationMode::adjustableRate);
+    showModeTitle(ui, CalculationMode::adjustableRate);
     console.printAt(
         22, 5, cp437(" Press ENTER ◄──┘ to select entry item or Press DOWN ↓ or ESC to SKIP "));
     promptTone(console);
@@ -78,12 +78,10 @@ void enterAdjustableRates(Program& program, AmortizationState& state) {
         console.locate(row, 64, true);
         // A cursor key comes as two characters, 0 and its scan code: DOWN passes over two years.
         if (console.waitKey() != key::enter) continue;
-        program.field.fieldRow = row;
-        program.field.fieldCol = 64;
-        program.field.fieldWidth = 8;
-        readField(console, program.colors, program.field);
-        runStep(program, [&] {
-            state.armRate[year] = parseNumber(filterChars(program.field.fieldText, ".0123456789-"));
+        InputField field{row, 64, 8, {}};
+        readField(console, ui.colors, field);
+        runStep(ui, [&] {
+            state.armRate[year] = parseNumber(filterChars(field.fieldText, ".0123456789-"));
         });
         console.printAt(row, 41, rateLine(year, state.armRate[year]));
     }
@@ -100,21 +98,21 @@ void enterAdjustableRates(Program& program, AmortizationState& state) {
         state.calcMode = CalculationMode::regular;
         state.armRate.fill(0);
     }
-    showModeTitle(program, state.calcMode);
+    showModeTitle(ui, state.calcMode);
 }
 
-void calculateAdjustableRate(Program& program, AmortizationState& state) {
-    Console& console = program.console;
-    Worksheet& w = program.worksheet;
+void calculateAdjustableRate(Desk& desk, AmortizationState& state) {
+    Console& console = desk.console;
+    Worksheet& w = desk.worksheet;
     console.printAt(22, 5, std::string(75, ' '));
     if (w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0) {
         const float rate = w.interestRate;
         const float years = w.termYears;
-        showPaymentAndSplit(program);
+        showPaymentAndSplit(desk);
 
         // A failure in a month abandons the rest of the five years; the worksheet's rate and
         // term are put back below whatever happened.
-        runStep(program, [&] {
+        runStep(desk, [&] {
             state.amortBalance = w.loanAmount;
             float interestSoFar = 0;
             int month = 1;
@@ -123,8 +121,7 @@ void calculateAdjustableRate(Program& program, AmortizationState& state) {
                                                  w.monthlyPrincipalInterest, interestSoFar, 0);
                 state.monthStartBalance = step.startBalance;
                 state.monthEndBalance = step.endBalance;
-                if (month % 12 == 0 && month <= 48)
-                    applyAnniversary(program, state, month / 12 - 1);
+                if (month % 12 == 0 && month <= 48) applyAnniversary(desk, state, month / 12 - 1);
                 interestSoFar = step.runningTotal;
                 ++month;
                 state.amortBalance = state.monthEndBalance;
@@ -139,7 +136,7 @@ void calculateAdjustableRate(Program& program, AmortizationState& state) {
 
         w.interestRate = rate;
         w.termYears = years;
-        showPaymentAndSplit(program);
+        showPaymentAndSplit(desk);
         for (int year = 0; year < 4; ++year) {
             console.printAt(10 + year, 41, paymentLine(year, state.armPayment[year]));
         }
@@ -150,16 +147,16 @@ void calculateAdjustableRate(Program& program, AmortizationState& state) {
     console.printAt(15, 41, std::string(32, ' '));
 }
 
-void adjustableRateMortgage(Program& program, AmortizationState& state) {
+void adjustableRateMortgage(Desk& desk, AmortizationState& state) {
     state.calcMode = CalculationMode::rateEntry;
     if (state.irregularPayment > 0 || state.additionalPayment > 0 || state.availablePayment > 0) {
         state.irregularPayment = 0;
         state.additionalPayment = 0;
         state.availablePayment = 0;
-        showOptionAmounts(program, state);
+        showOptionAmounts(desk, state);
     }
-    enterAdjustableRates(program, state);
-    calculateAdjustableRate(program, state);
+    enterAdjustableRates(desk, state);
+    calculateAdjustableRate(desk, state);
 }
 
 }  // namespace closewrite

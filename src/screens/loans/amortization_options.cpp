@@ -14,14 +14,14 @@ bool loanIsComplete(const Worksheet& w) {
     return w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0;
 }
 
-void setMode(Program& program, AmortizationState& state, CalculationMode mode) {
+void setMode(Ui& ui, AmortizationState& state, CalculationMode mode) {
     state.calcMode = mode;
-    showModeTitle(program, mode);
+    showModeTitle(ui, mode);
 }
 
 // One option taken: the other two options and the adjustable rates are cleared, and the mode is
 // the option's.
-void takeOption(Program& program, AmortizationState& state, float AmortizationState::*option,
+void takeOption(Ui& ui, AmortizationState& state, float AmortizationState::*option,
                 CalculationMode mode) {
     for (float AmortizationState::*other :
          {&AmortizationState::additionalPayment, &AmortizationState::irregularPayment,
@@ -29,7 +29,7 @@ void takeOption(Program& program, AmortizationState& state, float AmortizationSt
         if (other != option) state.*other = 0;
     }
     state.armRate.fill(0);
-    setMode(program, state, mode);
+    setMode(ui, state, mode);
 }
 
 // monthlyInterest and monthlyPrincipal of the payment in force.
@@ -41,17 +41,17 @@ void splitPayment(Worksheet& w) {
 
 }  // namespace
 
-void recalculatePayment(Program& program, AmortizationState& state) {
-    Worksheet& w = program.worksheet;
+void recalculatePayment(Desk& desk, AmortizationState& state) {
+    Worksheet& w = desk.worksheet;
     if (loanIsComplete(w)) {
-        runStep(program, [&] {
+        runStep(desk, [&] {
             if (state.irregularPayment > 0) {
                 w.monthlyPrincipalInterest =
                     monthlyPaymentFor(w.loanAmount, w.interestRate, w.termYears);
                 splitPayment(w);
             }
         });
-        runStep(program, [&] {
+        runStep(desk, [&] {
             if (state.irregularPayment > 0 && state.irregularPayment > w.monthlyInterest) {
                 w.monthlyPrincipalInterest = state.irregularPayment;
                 state.additionalPayment = 0;
@@ -61,79 +61,78 @@ void recalculatePayment(Program& program, AmortizationState& state) {
                 state.irregularPayment = 0;
             }
         });
-        program.console.printAt(11, 28, formatPicture("$####.##", {w.monthlyPrincipalInterest}));
-        runStep(program, [&] { splitPayment(w); });
+        desk.console.printAt(11, 28, formatPicture("$####.##", {w.monthlyPrincipalInterest}));
+        runStep(desk, [&] { splitPayment(w); });
         state.availablePayment = 0;
     }
-    showPaymentFigures(program);
-    showOptionAmounts(program, state);
+    showPaymentFigures(desk);
+    showOptionAmounts(desk, state);
 }
 
-void enterAdditionalPayment(Program& program, AmortizationState& state) {
+void enterAdditionalPayment(Desk& desk, AmortizationState& state) {
     state.additionalPayment = 0;
-    state.additionalPayment = readOptionAmount(program, 5);
-    showOptionAmount(program, 5, state.additionalPayment);
+    state.additionalPayment = readOptionAmount(desk, 5);
+    showOptionAmount(desk, 5, state.additionalPayment);
     if (state.additionalPayment > 0) {
-        takeOption(program, state, &AmortizationState::additionalPayment,
+        takeOption(desk, state, &AmortizationState::additionalPayment,
                    CalculationMode::extraPayment);
     } else {
-        setMode(program, state, CalculationMode::regular);
+        setMode(desk, state, CalculationMode::regular);
     }
-    recalculatePayment(program, state);
+    recalculatePayment(desk, state);
 }
 
-void enterIrregularPayment(Program& program, AmortizationState& state) {
-    Console& console = program.console;
+void enterIrregularPayment(Desk& desk, AmortizationState& state) {
+    Console& console = desk.console;
     state.irregularPayment = 0;
-    program.fieldColors();
-    showBoxText(program, " If Payment is Smaller than the ", " Regular Payment the loan will  ",
+    desk.fieldColors();
+    showBoxText(desk, " If Payment is Smaller than the ", " Regular Payment the loan will  ",
                 " have a Balance Due at end of   ", " Term. (Balloon Note)           ");
     promptTone(console);
-    state.irregularPayment = readOptionAmount(program, 6);
+    state.irregularPayment = readOptionAmount(desk, 6);
 
-    const Worksheet& w = program.worksheet;
+    const Worksheet& w = desk.worksheet;
     const float interest = w.monthlyInterest;
     const float payment = w.monthlyPrincipalInterest;
     const float typed = state.irregularPayment;
     if (interest < typed && typed < payment) {
-        takeOption(program, state, &AmortizationState::irregularPayment, CalculationMode::balloon);
+        takeOption(desk, state, &AmortizationState::irregularPayment, CalculationMode::balloon);
     } else if (typed > payment) {
-        runStep(program, [&] {
+        runStep(desk, [&] {
             state.additionalPayment = toSingle(static_cast<long double>(typed) - payment);
         });
         state.irregularPayment = 0;
-        setMode(program, state, CalculationMode::extraPayment);
+        setMode(desk, state, CalculationMode::extraPayment);
     } else if (typed < interest) {
         state.additionalPayment = 0;
         state.irregularPayment = 0;
-        program.fieldColors();
-        showBoxText(program, " PAYMENT MUST be more than      ", " INTEREST DUE each month.       ",
+        desk.fieldColors();
+        showBoxText(desk, " PAYMENT MUST be more than      ", " INTEREST DUE each month.       ",
                     " press (ENTER ◄─┘) to continue  ", " and Enter New Payment Amount.  ");
         promptTone(console);
-        program.normalColors();
+        desk.normalColors();
         console.waitWholeKey();
-        setMode(program, state, CalculationMode::regular);
+        setMode(desk, state, CalculationMode::regular);
     }
-    showOptionAmount(program, 6, state.irregularPayment);
-    recalculatePayment(program, state);
+    showOptionAmount(desk, 6, state.irregularPayment);
+    recalculatePayment(desk, state);
 }
 
-void enterAvailablePayment(Program& program, AmortizationState& state) {
-    Worksheet& w = program.worksheet;
+void enterAvailablePayment(Desk& desk, AmortizationState& state) {
+    Worksheet& w = desk.worksheet;
     state.availablePayment = 0;
-    program.fieldColors();
-    showBoxText(program, " With this Entry you will       ", " Calculate a New Loan Balance.  ",
+    desk.fieldColors();
+    showBoxText(desk, " With this Entry you will       ", " Calculate a New Loan Balance.  ",
                 " Enter the New Payment Amount   ", " and press (ENTER ◄─┘).         ");
-    state.availablePayment = readOptionAmount(program, 7, true);
-    showOptionAmount(program, 7, state.availablePayment);
+    state.availablePayment = readOptionAmount(desk, 7, true);
+    showOptionAmount(desk, 7, state.availablePayment);
     if (state.availablePayment > 0) {
-        takeOption(program, state, &AmortizationState::availablePayment,
-                   CalculationMode::loanBalance);
+        takeOption(desk, state, &AmortizationState::availablePayment, CalculationMode::loanBalance);
     } else {
-        setMode(program, state, CalculationMode::regular);
+        setMode(desk, state, CalculationMode::regular);
     }
     if (w.interestRate > 0 && w.termYears > 0 && state.availablePayment > 0) {
-        runStep(program, [&] {
+        runStep(desk, [&] {
             const float perThousand = paymentPerThousand(w.interestRate, w.termYears);
             w.loanAmount =
                 toSingle(static_cast<long double>(state.availablePayment) / perThousand * 1000);
@@ -141,11 +140,11 @@ void enterAvailablePayment(Program& program, AmortizationState& state) {
             w.monthlyPrincipalInterest = state.availablePayment;
         });
     }
-    program.console.printAt(11, 28, formatPicture("$####.##", {w.monthlyPrincipalInterest}));
-    runStep(program, [&] { splitPayment(w); });
-    showLoanAmount(program);
-    showPaymentFigures(program);
-    showOptionAmounts(program, state);
+    desk.console.printAt(11, 28, formatPicture("$####.##", {w.monthlyPrincipalInterest}));
+    runStep(desk, [&] { splitPayment(w); });
+    showLoanAmount(desk);
+    showPaymentFigures(desk);
+    showOptionAmounts(desk, state);
 }
 
 }  // namespace closewrite

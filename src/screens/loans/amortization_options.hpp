@@ -1,20 +1,20 @@
 #pragma once
 
 #include "model/amortization_state.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 
 namespace closewrite {
 
 // Option 1: the additional monthly payment, then the recalculation.
-void enterAdditionalPayment(Program& program, AmortizationState& state);
+void enterAdditionalPayment(Desk& desk, AmortizationState& state);
 // Option 2: the irregular payment, classified against the first month's interest and the
 // payment in force, then the recalculation.
-void enterIrregularPayment(Program& program, AmortizationState& state);
+void enterIrregularPayment(Desk& desk, AmortizationState& state);
 // Option 3: the available payment and the loan balance it carries.
-void enterAvailablePayment(Program& program, AmortizationState& state);
+void enterAvailablePayment(Desk& desk, AmortizationState& state);
 
 // The payment in force after options 1 and 2: the reduced payment of a balloon, or else the
 // regular one; then the screen's figures.
-void recalculatePayment(Program& program, AmortizationState& state);
+void recalculatePayment(Desk& desk, AmortizationState& state);
 
 }  // namespace closewrite

@@ -36,30 +36,30 @@ std::string_view modeTitle(CalculationMode mode) {
 
 }  // namespace
 
-void showModeTitle(Program& program, CalculationMode mode) {
+void showModeTitle(Ui& ui, CalculationMode mode) {
     const std::string_view title = modeTitle(mode);
-    if (!title.empty()) program.console.printAt(15, 41, title);
+    if (!title.empty()) ui.console.printAt(15, 41, title);
 }
 
-void showKeyBar(Program& program, int col, std::initializer_list<std::string_view> parts) {
-    Console& console = program.console;
+void showKeyBar(Ui& ui, int col, std::initializer_list<std::string_view> parts) {
+    Console& console = ui.console;
     console.locate(25, col, false);
     bool hot = false;
     for (const std::string_view part : parts) {
         if (hot) {
-            console.color(program.colors[ColorRole::keyBarHot]);
+            console.color(ui.colors[ColorRole::keyBarHot]);
             console.print(part);
         } else {
-            program.normalColors();
+            ui.normalColors();
             console.print(cp437(part));
         }
         hot = !hot;
     }
 }
 
-void showMenuAndHelpBox(Program& program) {
-    Console& console = program.console;
-    showKeyBar(program, 1,
+void showMenuAndHelpBox(Ui& ui) {
+    Console& console = ui.console;
+    showKeyBar(ui, 1,
                {"            ◄", "/", "► Calculator   ◄", "A", "► Amortize    ◄", "#",
                 "► Change    ◄", "Q", "► Quit        "});
 
@@ -71,39 +71,39 @@ void showMenuAndHelpBox(Program& program) {
     for (int i = 0; i < 6; ++i) console.printAt(9 + i, 40, box[i]);
 }
 
-void showLoanAmount(Program& program) {
-    program.console.printAt(5, 25, formatPicture(kBalancePicture, {program.worksheet.loanAmount}));
+void showLoanAmount(Desk& desk) {
+    desk.console.printAt(5, 25, formatPicture(kBalancePicture, {desk.worksheet.loanAmount}));
 }
 
-void showPaymentFigures(Program& program) {
-    const Worksheet& w = program.worksheet;
-    Console& console = program.console;
+void showPaymentFigures(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    Console& console = desk.console;
     console.printAt(11, 28, formatPicture(kPaymentPicture, {w.monthlyPrincipalInterest}));
     console.printAt(13, 28, formatPicture(kPaymentPicture, {w.monthlyInterest}));
     console.printAt(15, 28, formatPicture(kPaymentPicture, {w.monthlyPrincipal}));
 }
 
-void showOptionAmount(Program& program, int row, float amount) {
-    program.console.printAt(row, 62, formatPicture(kOptionPicture, {amount}));
+void showOptionAmount(Ui& ui, int row, float amount) {
+    ui.console.printAt(row, 62, formatPicture(kOptionPicture, {amount}));
 }
 
-void showOptionAmounts(Program& program, const AmortizationState& state) {
-    showOptionAmount(program, 5, state.additionalPayment);
-    showOptionAmount(program, 6, state.irregularPayment);
-    showOptionAmount(program, 7, state.availablePayment);
+void showOptionAmounts(Ui& ui, const AmortizationState& state) {
+    showOptionAmount(ui, 5, state.additionalPayment);
+    showOptionAmount(ui, 6, state.irregularPayment);
+    showOptionAmount(ui, 7, state.availablePayment);
 }
 
-void drawAmortizationScreen(Program& program, const AmortizationState& state) {
-    Console& console = program.console;
-    const Worksheet& w = program.worksheet;
-    program.normalColors();
+void drawAmortizationScreen(Desk& desk, const AmortizationState& state) {
+    Console& console = desk.console;
+    const Worksheet& w = desk.worksheet;
+    desk.normalColors();
     console.cls();
     console.showCursor(false);
     console.printAt(2, 27, " AMORTIZATION WORKSHEET");
     console.printAt(3, 29, "  DATE");
     console.printAt(3, 37, dateText());
     console.printAt(5, 5, "LOAN BALANCE...");
-    showLoanAmount(program);
+    showLoanAmount(desk);
     console.printAt(7, 5, "INTEREST RATE..");
     console.printAt(7, 25, formatPicture(kBalancePicture, {w.interestRate}));
     console.printAt(9, 5, "YEARS FINANCED.");
@@ -111,34 +111,34 @@ void drawAmortizationScreen(Program& program, const AmortizationState& state) {
     console.printAt(11, 5, "MONTHLY PAYMENT..");
     console.printAt(13, 5, "INTEREST PORTION.");
     console.printAt(15, 5, "PRINCIPAL PORTION");
-    showPaymentFigures(program);
+    showPaymentFigures(desk);
     console.printAt(5, 40, cp437("◄1► ADDITIONAL PAYMENT"));
     console.printAt(6, 40, cp437("◄2► IRREGULAR PAYMENT"));
     console.printAt(7, 40, cp437("◄3► AVALIABLE PAYMENT"));
     console.printAt(8, 40, cp437("◄4► ADJUSTABLE RATE MORTGAGE"));
-    showOptionAmounts(program, state);
-    showModeTitle(program, state.calcMode);
+    showOptionAmounts(desk, state);
+    showModeTitle(desk, state.calcMode);
 }
 
-void showBoxText(Program& program, std::string_view row10, std::string_view row11,
-                 std::string_view row12, std::string_view row13) {
-    Console& console = program.console;
+void showBoxText(Ui& ui, std::string_view row10, std::string_view row11, std::string_view row12,
+                 std::string_view row13) {
+    Console& console = ui.console;
     console.printAt(10, 41, cp437(row10));
     console.printAt(11, 41, cp437(row11));
     console.printAt(12, 41, cp437(row12));
     console.printAt(13, 41, cp437(row13));
 }
 
-float readOptionAmount(Program& program, int row, bool toneBeforeReading) {
-    Console& console = program.console;
-    program.fieldColors();
+float readOptionAmount(Ui& ui, int row, bool toneBeforeReading) {
+    Console& console = ui.console;
+    ui.fieldColors();
     console.printAt(row, 64, "        ");
     if (toneBeforeReading) promptTone(console);
     console.locate(row, 64);
     const std::string typed = console.readLine();
-    program.normalColors();
+    ui.normalColors();
     float amount = 0;
-    runStep(program, [&] { amount = parseNumber(filterChars(typed, ".0123456789-")); });
+    runStep(ui, [&] { amount = parseNumber(filterChars(typed, ".0123456789-")); });
     return amount;
 }
 

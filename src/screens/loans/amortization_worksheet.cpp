@@ -15,16 +15,16 @@ namespace closewrite {
 namespace {
 
 // Waits for a key among the choices (upper case); other keys are ignored.
-char readChoice(Program& program, int col, std::string_view choices) {
+char readChoice(Ui& ui, int col, std::string_view choices) {
     while (true) {
-        program.console.locate(25, col, false);
-        const char k = readCommandKey(program.console);
+        ui.console.locate(25, col, false);
+        const char k = readCommandKey(ui.console);
         if (k != '\0' && choices.find(k) != std::string_view::npos) return k;
     }
 }
 
-void showChoicesBar(Program& program) {
-    showKeyBar(program, 2,
+void showChoicesBar(Ui& ui) {
+    showKeyBar(ui, 2,
                {"  ◄", "P", "► Print Amortization schedule  ◄", "V",
                 "► View Amortization schedule ◄", "Q", "► Quit    "});
 }

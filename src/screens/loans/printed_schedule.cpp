@@ -18,7 +18,7 @@ void printAmortizationSchedule(Program& program) {
     const Worksheet& w = program.worksheet;
     if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) return;
     const ReportSettings settings = reportSettings(program);
-    PrintJob job(program);
+    PrintJob job(program, program);
     if (!job.claim()) return;
     ReportText text;
     ReportWriter out(text, w, settings);

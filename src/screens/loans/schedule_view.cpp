@@ -50,38 +50,35 @@ bool isAnniversary(int month, int last) {
     return month % 12 == 0 && month <= last;
 }
 
-void showHelpText(Program& program, CalculationMode mode) {
-    program.normalColors();
+void showHelpText(Ui& ui, CalculationMode mode) {
+    ui.normalColors();
     switch (mode) {
         case CalculationMode::balloon:
-            showBoxText(program, " The program calculates the     ",
-                        " BALANCE DUE at the end of the  ", " term and it also calculates    ",
-                        " the regular payment schelule.  ");
+            showBoxText(ui, " The program calculates the     ", " BALANCE DUE at the end of the  ",
+                        " term and it also calculates    ", " the regular payment schelule.  ");
             break;
         case CalculationMode::extraPayment:
-            showBoxText(program, " The program is calculating the ",
-                        " INTEREST SAVINGS w/extra pmt.  ", " and also the interest cost for ",
-                        " the regular payment schedule.  ");
+            showBoxText(ui, " The program is calculating the ", " INTEREST SAVINGS w/extra pmt.  ",
+                        " and also the interest cost for ", " the regular payment schedule.  ");
             break;
         default:
-            showBoxText(program, " The program stops at 12, 24    ",
-                        " 36, 48 and 60 months, press    ", " (ENTER ◄──┘) to continue to    ",
-                        " the next display pause.        ");
+            showBoxText(ui, " The program stops at 12, 24    ", " 36, 48 and 60 months, press    ",
+                        " (ENTER ◄──┘) to continue to    ", " the next display pause.        ");
             break;
     }
 }
 
 class ScheduleRun {
   public:
-    ScheduleRun(Program& program, AmortizationState& state)
-        : program_(program), console_(program.console), w_(program.worksheet), state_(state) {}
+    ScheduleRun(Desk& desk, AmortizationState& state)
+        : desk_(desk), console_(desk.console), w_(desk.worksheet), state_(state) {}
 
     // The schedule with the payment in force; gives its total interest, without the final
     // month's.
     float firstPass() {
         float total = 0;
         ScheduleLine line;
-        runStep(program_, [&] { firstPassMonths(total, line); });
+        runStep(desk_, [&] { firstPassMonths(total, line); });
         writeLine(console_, kFirstPassRow, line);
         return total;
     }
@@ -89,7 +86,7 @@ class ScheduleRun {
     // The regular schedule of the loan; gives its total interest.
     float secondPass(float loan) {
         float total = 0;
-        runStep(program_, [&] { secondPassMonths(loan, total); });
+        runStep(desk_, [&] { secondPassMonths(loan, total); });
         return total;
     }
 
@@ -180,22 +177,22 @@ class ScheduleRun {
         }
     }
 
-    Program& program_;
+    Desk& desk_;
     Console& console_;
     Worksheet& w_;
     AmortizationState& state_;
 };
 
-void showSummary(Program& program, AmortizationState& state, float firstTotal, float secondTotal) {
-    Console& console = program.console;
-    Worksheet& w = program.worksheet;
-    runStep(program, [&] {
+void showSummary(Desk& desk, AmortizationState& state, float firstTotal, float secondTotal) {
+    Console& console = desk.console;
+    Worksheet& w = desk.worksheet;
+    runStep(desk, [&] {
         w.monthlyPrincipalInterest = monthlyPaymentFor(w.loanAmount, w.interestRate, w.termYears);
     });
     const std::string blank(31, ' ');
     if (state.irregularPayment > 0) {
         float years = 0;
-        runStep(program, [&] { years = toSingle(state.payoffMonths / 12.0L); });
+        runStep(desk, [&] { years = toSingle(state.payoffMonths / 12.0L); });
         const std::string due =
             formatPicture(" $######.## due in ##.# years   ", {state.finalBalance, years});
         console.printAt(10, 41, " A reduced payment will result  ");
@@ -207,7 +204,7 @@ void showSummary(Program& program, AmortizationState& state, float firstTotal, f
         const int years = state.payoffMonths / 12;
         const int months = state.payoffMonths - 12 * years;
         float saving = 0;
-        runStep(program,
+        runStep(desk,
                 [&] { saving = toSingle(static_cast<long double>(secondTotal) - firstTotal); });
         console.printAt(10, 41, " The extra payment will save    ");
         console.printAt(11, 41, formatPicture(" you $######.##, and the loan   ", {saving}));
@@ -228,10 +225,10 @@ void showSummary(Program& program, AmortizationState& state, float firstTotal, f
 
 }  // namespace
 
-void scheduleView(Program& program, AmortizationState& state) {
-    Console& console = program.console;
-    Worksheet& w = program.worksheet;
-    showHelpText(program, state.calcMode);
+void scheduleView(Desk& desk, AmortizationState& state) {
+    Console& console = desk.console;
+    Worksheet& w = desk.worksheet;
+    showHelpText(desk, state.calcMode);
     if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) return;
 
     state.payoffMonths = 0;
@@ -241,7 +238,7 @@ void scheduleView(Program& program, AmortizationState& state) {
         18, 1, "  No.     BALANCE       INTEREST       PRINCIPAL     PAYMENT    TOTAL INTEREST  ");
     console.printAt(25, 1, std::string(80, ' '));
 
-    if (!runStep(program, [&] {
+    if (!runStep(desk, [&] {
             w.monthlyPrincipalInterest =
                 state.irregularPayment > 0
                     ? state.irregularPayment
@@ -251,7 +248,7 @@ void scheduleView(Program& program, AmortizationState& state) {
     }
     const float loan = w.loanAmount;
 
-    ScheduleRun run(program, state);
+    ScheduleRun run(desk, state);
     float firstTotal = run.firstPass();
     float secondTotal = 0;
     const CalculationMode mode = state.calcMode;
@@ -259,7 +256,7 @@ void scheduleView(Program& program, AmortizationState& state) {
         mode == CalculationMode::extraPayment) {
         secondTotal = run.secondPass(loan);
     }
-    showSummary(program, state, firstTotal, secondTotal);
+    showSummary(desk, state, firstTotal, secondTotal);
 }
 
 }  // namespace closewrite

@@ -16,9 +16,9 @@ namespace closewrite {
 
 namespace {
 
-void drawSetupMenu(Program& program, const std::string& prompt) {
-    Console& console = program.console;
-    program.normalColors();
+void drawSetupMenu(Ui& ui, const std::string& prompt) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.cls();
     console.printAt(5, 20, "      SET UP SYSTEM DATA FILES    ");
     console.printAt(8, 20, cp437("◄1►    CHANGE TITLE INSURANCE DATA    "));
@@ -34,9 +34,9 @@ void drawSetupMenu(Program& program, const std::string& prompt) {
 // Shows a prompt in the alert colours and reads a line after it until the line holds one number
 // (an empty line is 0); any other line is refused with "Redo from start" and the prompt comes
 // again on the next line.
-float askNumber(Program& program, int row, int col, const std::string& prompt) {
-    Console& console = program.console;
-    program.alertColors();
+float askNumber(Ui& ui, int row, int col, const std::string& prompt) {
+    Console& console = ui.console;
+    ui.alertColors();
     console.locate(row, col);
     console.showCursor(true);
     while (true) {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "screens/program.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 
@@ -50,17 +50,17 @@ const std::initializer_list<Page> kPages = {
 
 }  // namespace
 
-void supportPages(Program& program) {
-    Console& console = program.console;
+void supportPages(Ui& ui) {
+    Console& console = ui.console;
     for (const Page& page : kPages) {
-        program.normalColors();
+        ui.normalColors();
         console.cls();
         for (const PageLine& line : page) console.printAt(line.row, 1, line.text);
         console.printAt(23, 1, "                              press ENTER to continue");
         while (!console.pollKey()) {
         }
     }
-    program.normalColors();
+    ui.normalColors();
     console.cls();
 }
 

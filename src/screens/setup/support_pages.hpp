@@ -2,9 +2,9 @@
 
 namespace closewrite {
 
-struct Program;
+struct Ui;
 
 // The information pages of the set-up menu, one after the other; any key goes on.
-void supportPages(Program& program);
+void supportPages(Ui& ui);
 
 }  // namespace closewrite

@@ -4,6 +4,7 @@
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "base/single.hpp"
+#include "console/input_field.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/setup/setup_files.hpp"
@@ -16,6 +17,7 @@ constexpr int kFirstRow = 9;
 constexpr int kLastRow = 13;  // the binder fee, in the buyer column only
 constexpr int kBuyerCol = 58;
 constexpr int kOwnerCol = 68;
+constexpr int kCellWidth = 6;
 
 // The rows of the table: the band's line with its two rates, then the binder fee, which has only
 // the buyer column.
@@ -45,15 +47,15 @@ const char* cellPicture(int row) {
     return row == kLastRow ? "###.##" : " ##.##";
 }
 
-void drawEditor(Program& program) {
-    Console& console = program.console;
-    const TitleRateTable& r = program.titleRates;
+void drawEditor(Desk& desk) {
+    Console& console = desk.console;
+    const TitleRateTable& r = desk.titleRates;
     // Rates too large for the example leave it at 0, after the recovery's message.
     float example = 0;
-    runStep(program, [&] {
+    runStep(desk, [&] {
         example = toSingle(static_cast<long double>(r.titleRateBuyer1) * 50 + r.titleBinderFee);
     });
-    program.normalColors();
+    desk.normalColors();
     console.printAt(3, 30, "TITLE INSURANCE ");
     console.printAt(5, 10, "LOAN BALANCE DIVIDED BY 1000 * COST PER THOUSAND + ADD ON COST");
     console.printAt(7, 30, "                            RATE PER $1000 ");
@@ -68,7 +70,7 @@ void drawEditor(Program& program) {
     console.printAt(16, 10,
                     formatPicture(" EXAMPLE : $50,000 / 1000 * $##.##  +  $##.##  =   $###.##    ",
                                   {r.titleRateBuyer1, r.titleBinderFee, example}));
-    program.fieldColors();
+    desk.fieldColors();
     console.printAt(18, 16, "The program uses these Title Insurance Rates to  ");
     console.printAt(19, 16, "calculate the Title Insurance Amount for you.    ");
     console.printAt(20, 16, "You can change the rates to suit you application.");
@@ -87,17 +89,15 @@ void saveAndLeave(Program& program) {
     console.printAt(23, 16, std::string(49, ' '));
 }
 
-// Reads a new value into the cell under the cursor and shows it there; a number too large for a
-// rate goes to the recovery and the cell keeps its value.
-void editCell(Program& program) {
-    InputField& field = program.field;
-    field.fieldWidth = 6;
-    readField(program.console, program.colors, field);
-    float& value = cellValue(program.titleRates, field.fieldRow, field.fieldCol);
-    runStep(program, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
-    program.normalColors();
-    program.console.printAt(field.fieldRow, field.fieldCol,
-                            formatPicture(cellPicture(field.fieldRow), {value}));
+// Reads a new value into the cell at the field's position and shows it there; a number too large
+// for a rate goes to the recovery and the cell keeps its value.
+void editCell(Desk& desk, InputField& field) {
+    readField(desk.console, desk.colors, field);
+    float& value = cellValue(desk.titleRates, field.fieldRow, field.fieldCol);
+    runStep(desk, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
+    desk.normalColors();
+    desk.console.printAt(field.fieldRow, field.fieldCol,
+                         formatPicture(cellPicture(field.fieldRow), {value}));
 }
 
 }  // namespace
@@ -113,10 +113,8 @@ void titleRateEditor(Program& program) {
     }
     drawEditor(program);
 
-    InputField& field = program.field;
-    field.fieldRow = kFirstRow;
-    field.fieldCol = kBuyerCol;
-    field.fieldWidth = 6;
+    // The cell under the cursor, from one key to the next.
+    InputField field{kFirstRow, kBuyerCol, kCellWidth, {}};
     int lastDownRow = 0;  // the row the latest down arrow left the cursor on; none yet
     while (true) {
         console.locate(field.fieldRow, field.fieldCol);
@@ -156,7 +154,7 @@ void titleRateEditor(Program& program) {
             saveAndLeave(program);
             return;
         }
-        editCell(program);
+        editCell(program, field);
         if (field.fieldRow == kLastRow) {
             saveAndLeave(program);
             return;

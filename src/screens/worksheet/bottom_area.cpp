@@ -3,7 +3,7 @@
 #include "base/cp437.hpp"
 #include "base/picture.hpp"
 #include "model/totals.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -22,10 +22,10 @@ void labelAndAmount(Console& console, int row, int labelCol, const char* label, 
 
 }  // namespace
 
-void drawBottomArea(Program& program) {
-    Console& console = program.console;
-    Worksheet& w = program.worksheet;
-    program.normalColors();
+void drawBottomArea(Desk& desk) {
+    Console& console = desk.console;
+    Worksheet& w = desk.worksheet;
+    desk.normalColors();
     labelAndAmount(console, 17, 45, "TOTAL BUYERS COST     $", 69, w.totalBuyersCost);
     labelAndAmount(console, 17, 4, "TOTAL SELLERS COST   $", 29, w.totalSellersCost);
     labelAndAmount(console, 18, 1, "31►LESS CREDITS         $", 29, w.sellerCredits);
@@ -33,8 +33,8 @@ void drawBottomArea(Program& program) {
     console.printLine(cp437("30►LESS: EARNEST MONEY   $"));
     labelAndAmount(console, 19, 4, "SALES PRICE          $", 29, w.salePrice);
     labelAndAmount(console, 19, 45, "PLUS: DOWN PAYMENT    $", 69, w.downPayment);
-    runStep(program, [&] { computeNetResults(w); });
-    program.normalColors();
+    runStep(desk, [&] { computeNetResults(w); });
+    desk.normalColors();
     labelAndAmount(console, 20, 4, "SELLERS NET PROCEEDS $", 29, w.sellersNetProceeds);
     labelAndAmount(console, 20, 45, "BUYER'S COST @ CLOSING$", 69, w.buyersCostAtClosing);
     console.printAt(
@@ -46,7 +46,7 @@ void drawBottomArea(Program& program) {
              w.mipEscrowBuyer / 2, w.totalMonthlyPayment}));
 }
 
-void drawMenuBar(Program& program) {
+void drawMenuBar(Ui& ui) {
     struct Command {
         const char* key;
         const char* caption;
@@ -55,20 +55,20 @@ void drawMenuBar(Program& program) {
         {"/", "Calculator "}, {"#", "Change "}, {"P", "Print "}, {"F", "File  "},
         {"A", "Amortize  "},  {"FHA", "  "},    {"N", "New  "},  {"Q", " Quit "},
     };
-    Console& console = program.console;
-    program.normalColors();
+    Console& console = ui.console;
+    ui.normalColors();
     console.printAt(25, 1, " ");
     for (const Command& command : kCommands) {
-        program.normalColors();
+        ui.normalColors();
         console.print(cp437("◄"));
-        program.hotColors();
+        ui.hotColors();
         console.print(command.key);
-        program.normalColors();
+        ui.normalColors();
         console.print(cp437("►"));
         console.print(command.caption);
     }
     console.showCursor(false);
-    program.normalColors();
+    ui.normalColors();
     console.printAt(
         23, 1, "                          Enter Choice and Press ENTER                          ");
 }

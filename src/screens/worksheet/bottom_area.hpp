@@ -2,13 +2,14 @@
 
 namespace closewrite {
 
-struct Program;
+struct Desk;
+struct Ui;
 
 // Rows 17 to 21: the totals, credits, sale price and down payment, the net results (worked out
 // on the way) and the payment line. The totals are computed by the caller.
-void drawBottomArea(Program& program);
+void drawBottomArea(Desk& desk);
 
 // The command bar on row 25 and the command prompt on row 23.
-void drawMenuBar(Program& program);
+void drawMenuBar(Ui& ui);
 
 }  // namespace closewrite

@@ -40,9 +40,15 @@ void runScreen(Program& program) {
     openScreen(program.screens.*screen, program);
 }
 
-void clearScreenAfterFha(Program& program) {
-    program.normalColors();
-    program.console.cls();
+// A screen that needs only the desk, as a command.
+template <void (*screen)(Desk&)>
+void atDesk(Program& program) {
+    screen(program);
+}
+
+void clearScreenAfterFha(Ui& ui) {
+    ui.normalColors();
+    ui.console.cls();
 }
 
 void salesPriceCommand(Program& program) {
@@ -91,13 +97,13 @@ constexpr ItemHandler kItemHandlers[] = {
     {15, runScreen<&WorksheetScreens::editMortgageBalanceDetail>},
     {17, runScreen<&WorksheetScreens::editInspectionDetail>},
     {18, runScreen<&WorksheetScreens::editTaxesDetail>},
-    {19, titleInsuranceDialog},
+    {19, atDesk<titleInsuranceDialog>},
     {20, runScreen<&WorksheetScreens::editInsuranceEscrowDetail>},
     {22, runScreen<&WorksheetScreens::editOtherEscrowDetail>},
     {26, runScreen<&WorksheetScreens::editRecordingDetail>},
     {27, pmiMipVaDialog},
     {31, runScreen<&WorksheetScreens::editSellerCreditsDetail>},
-    {32, monthlyAssessmentsScreen},
+    {32, atDesk<monthlyAssessmentsScreen>},
 };
 
 void runItem(Program& program, const WorksheetItem& item) {
@@ -131,24 +137,24 @@ void enterWorksheet(Program& program) {
     program.newBannerPending = true;
 }
 
-void showNewBannerOnce(Program& program) {
-    if (!program.newBannerPending) return;
-    Console& console = program.console;
-    program.fieldColors();
+void showNewBannerOnce(Desk& desk) {
+    if (!desk.newBannerPending) return;
+    Console& console = desk.console;
+    desk.fieldColors();
     console.printAt(
         23, 1,
         cp437("            ◄N►NEW = FILL OUT ALL THE ENTRY BLANKS IN A NEW WORKSHEET           "));
     console.tone(2000, 1);
-    program.newBannerPending = false;
+    desk.newBannerPending = false;
     console.pause(5);
-    program.normalColors();
+    desk.normalColors();
     console.printAt(
         23, 1, "                          Enter Choice and Press ENTER                          ");
 }
 
-std::string readCommand(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+std::string readCommand(Ui& ui) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.locate(23, 57, true);
     std::string text = console.readLine();
     console.locate(23, 57, false);

@@ -1,9 +1,13 @@
 #include "screens/worksheet/detail_entries.hpp"
 
+#include <string>
+#include <utility>
+
 #include "base/cp437.hpp"
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
-#include "screens/program.hpp"
+#include "console/input_field.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_frame.hpp"
 
@@ -13,90 +17,86 @@ namespace {
 
 constexpr int kNameWidth = 20;
 
-void showPromptRows(Program& program, int promptRow, std::string_view secondRow) {
-    Console& console = program.console;
-    frameTextColors(program);
+void showPromptRows(Ui& ui, int promptRow, std::string_view secondRow) {
+    Console& console = ui.console;
+    frameTextColors(ui);
     console.printAt(promptRow, kDetailPanelCol,
                     cp437("Press Enter ◄──┘ to Skip entry or enter a new    "));
     console.locate(promptRow + 1, kDetailPanelCol, false);
     console.print(secondRow);
 }
 
-void readDetailLine(Program& program, int row, int col, int width) {
-    InputField& field = program.field;
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = width;
-    program.normalColors();
-    readField(program.console, program.colors, field);
+// The line typed at a cell of the given width, from the normal colours.
+std::string readDetailLine(Ui& ui, int row, int col, int width) {
+    InputField field{row, col, width, {}};
+    ui.normalColors();
+    readField(ui.console, ui.colors, field);
+    return std::move(field.fieldText);
 }
 
 }  // namespace
 
-void showDetailTitle(Program& program, std::string_view title) {
-    frameTextColors(program);
-    program.console.printAt(5, 24, title);
+void showDetailTitle(Ui& ui, std::string_view title) {
+    frameTextColors(ui);
+    ui.console.printAt(5, 24, title);
 }
 
-void showDetailText(Program& program, int row, int col, std::string_view text) {
-    program.normalColors();
-    program.console.printAt(row, col, text);
+void showDetailText(Ui& ui, int row, int col, std::string_view text) {
+    ui.normalColors();
+    ui.console.printAt(row, col, text);
 }
 
-void showPanelLine(Program& program, int row, std::string_view text) {
+void showPanelLine(Ui& ui, int row, std::string_view text) {
     std::string line(text);
     if (line.size() < kDetailPanelWidth) line.resize(kDetailPanelWidth, ' ');
-    showDetailText(program, row, kDetailPanelCol, line);
+    showDetailText(ui, row, kDetailPanelCol, line);
 }
 
-void showDetailValue(Program& program, int row, int col, float value, std::string_view picture) {
-    showDetailText(program, row, col, formatPicture(picture, {value}));
+void showDetailValue(Ui& ui, int row, int col, float value, std::string_view picture) {
+    showDetailText(ui, row, col, formatPicture(picture, {value}));
 }
 
-void showDetailPair(Program& program, int row, float seller, float buyer) {
-    showDetailValue(program, row, kDetailSellerCol, seller);
-    showDetailValue(program, row, kDetailBuyerCol, buyer);
+void showDetailPair(Ui& ui, int row, float seller, float buyer) {
+    showDetailValue(ui, row, kDetailSellerCol, seller);
+    showDetailValue(ui, row, kDetailBuyerCol, buyer);
 }
 
-void clearCommandPrompt(Program& program) {
-    showDetailText(program, 23, kDetailPanelCol, std::string(45, ' '));
+void clearCommandPrompt(Ui& ui) {
+    showDetailText(ui, 23, kDetailPanelCol, std::string(45, ' '));
 }
 
-void readDetailNumber(Program& program, int promptRow, int row, int col, int width, float& value) {
-    showPromptRows(program, promptRow,
+void readDetailNumber(Ui& ui, int promptRow, int row, int col, int width, float& value) {
+    showPromptRows(ui, promptRow,
                    formatPicture("amount for entry. Current enter is $ ######.##   ", {value}));
-    readDetailLine(program, row, col, width);
-    const std::string& text = program.field.fieldText;
-    if (!text.empty()) runStep(program, [&] { value = parseNumber(text); });
-    program.normalColors();
+    const std::string text = readDetailLine(ui, row, col, width);
+    if (!text.empty()) runStep(ui, [&] { value = parseNumber(text); });
+    ui.normalColors();
 }
 
-void enterDetailName(Program& program, int promptRow, int row, std::string& name) {
-    showPromptRows(program, promptRow,
+void enterDetailName(Ui& ui, int promptRow, int row, std::string& name) {
+    showPromptRows(ui, promptRow,
                    formatPicture("cost name, Current entry is \\                   \\", {name}));
-    readDetailLine(program, row, kDetailPanelCol, kNameWidth);
-    if (!program.field.fieldText.empty()) name = program.field.fieldText;
-    showDetailText(program, row, kDetailPanelCol,
-                   formatPicture("\\                    \\", {name}));
+    std::string typed = readDetailLine(ui, row, kDetailPanelCol, kNameWidth);
+    if (!typed.empty()) name = std::move(typed);
+    showDetailText(ui, row, kDetailPanelCol, formatPicture("\\                    \\", {name}));
 }
 
-void enterChargeRate(Program& program, int promptRow, int row, OneSidedCharge charge, Side side) {
+void enterChargeRate(Desk& desk, int promptRow, int row, OneSidedCharge charge, Side side) {
     const bool seller = side == Side::seller;
     float& rate = seller ? charge.rateSeller : charge.rateBuyer;
 
-    program.fieldColors();
-    program.console.printAt(row, (seller ? kDetailSellerCol : kDetailBuyerCol) + 1,
-                            std::string(10, ' '));
-    readDetailNumber(program, promptRow, row, kDetailRateCol, 4, rate);
-    runStep(program, [&] {
-        (seller ? charge.fromSellerRate : charge.fromBuyerRate)(program.worksheet,
-                                                                program.titleRates);
+    desk.fieldColors();
+    desk.console.printAt(row, (seller ? kDetailSellerCol : kDetailBuyerCol) + 1,
+                         std::string(10, ' '));
+    readDetailNumber(desk, promptRow, row, kDetailRateCol, 4, rate);
+    runStep(desk, [&] {
+        (seller ? charge.fromSellerRate : charge.fromBuyerRate)(desk.worksheet, desk.titleRates);
     });
-    showDetailPair(program, row, charge.seller, charge.buyer);
+    showDetailPair(desk, row, charge.seller, charge.buyer);
 }
 
-void showChargeRate(Program& program, int row, float rate) {
-    showDetailValue(program, row, kDetailRateCol, rate, ".###");
+void showChargeRate(Ui& ui, int row, float rate) {
+    showDetailValue(ui, row, kDetailRateCol, rate, ".###");
 }
 
 }  // namespace closewrite

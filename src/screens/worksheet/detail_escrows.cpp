@@ -4,7 +4,7 @@
 
 #include "base/single.hpp"
 #include "model/entry_effects.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"
@@ -82,63 +82,61 @@ float monthlyOf(float yearly) {
 // One screen while it is open: the seller's monthly figure lives only here.
 class EscrowDetail {
   public:
-    EscrowDetail(Program& program, const EscrowScreen& screen)
-        : program_(program), screen_(screen), w_(program.worksheet) {}
+    EscrowDetail(Desk& desk, const EscrowScreen& screen)
+        : desk_(desk), screen_(screen), w_(desk.worksheet) {}
 
     void run() {
         draw();
         editPass();
-        runDetailSelection(program_, kPromptRow, [&] { editPass(); });
+        runDetailSelection(desk_, kPromptRow, [&] { editPass(); });
     }
 
   private:
     void draw() {
-        drawDetailFrame(program_);
-        showDetailTitle(program_, screen_.title);
-        showDetailText(program_, 7, kDetailPanelCol, "                      SELLER         BUYER ");
-        showDetailText(program_, kYearlyRow, kDetailPanelCol, screen_.yearlyLabel);
-        showDetailText(program_, kMonthlyRow, kDetailPanelCol, screen_.monthlyLabel);
-        showDetailText(program_, kMonthsRow, kDetailPanelCol, "MONTHS ESCROWED");
-        showDetailText(program_, 14, kDetailSellerCol, "-----------");
-        showDetailText(program_, 14, kDetailBuyerCol, "-----------");
-        showDetailText(program_, kSubtotalRow, kDetailPanelCol,
+        drawDetailFrame(desk_);
+        showDetailTitle(desk_, screen_.title);
+        showDetailText(desk_, 7, kDetailPanelCol, "                      SELLER         BUYER ");
+        showDetailText(desk_, kYearlyRow, kDetailPanelCol, screen_.yearlyLabel);
+        showDetailText(desk_, kMonthlyRow, kDetailPanelCol, screen_.monthlyLabel);
+        showDetailText(desk_, kMonthsRow, kDetailPanelCol, "MONTHS ESCROWED");
+        showDetailText(desk_, 14, kDetailSellerCol, "-----------");
+        showDetailText(desk_, 14, kDetailBuyerCol, "-----------");
+        showDetailText(desk_, kSubtotalRow, kDetailPanelCol,
                        " SUBTOTAL                                        ");
-        runStep(program_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
-        runStep(program_, [&] { screen_.monthlyFromYearly(w_, program_.titleRates); });
-        showDetailPair(program_, kYearlyRow, w_.*screen_.yearlySeller, w_.*screen_.yearlyBuyer);
-        showDetailPair(program_, kMonthlyRow, sellerMonthly_, w_.*screen_.monthlyBuyer);
-        showDetailValue(program_, kMonthsRow, kDetailSellerCol, w_.*screen_.monthsSeller,
+        runStep(desk_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
+        runStep(desk_, [&] { screen_.monthlyFromYearly(w_, desk_.titleRates); });
+        showDetailPair(desk_, kYearlyRow, w_.*screen_.yearlySeller, w_.*screen_.yearlyBuyer);
+        showDetailPair(desk_, kMonthlyRow, sellerMonthly_, w_.*screen_.monthlyBuyer);
+        showDetailValue(desk_, kMonthsRow, kDetailSellerCol, w_.*screen_.monthsSeller,
                         kMonthsPicture);
-        showDetailValue(program_, kMonthsRow, kDetailBuyerCol, w_.*screen_.monthsBuyer,
+        showDetailValue(desk_, kMonthsRow, kDetailBuyerCol, w_.*screen_.monthsBuyer,
                         kMonthsPicture);
-        showDetailPair(program_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
-        clearCommandPrompt(program_);
+        showDetailPair(desk_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
+        clearCommandPrompt(desk_);
     }
 
     void enterMonths(int col, float& months) {
-        readDetailNumber(program_, kPromptRow, kMonthsRow, col, 11, months);
-        showDetailValue(program_, kMonthsRow, col, months, screen_.monthsEnteredPicture);
+        readDetailNumber(desk_, kPromptRow, kMonthsRow, col, 11, months);
+        showDetailValue(desk_, kMonthsRow, col, months, screen_.monthsEnteredPicture);
     }
 
     void editPass() {
         float& monthlyBuyer = w_.*screen_.monthlyBuyer;
-        editDetailAmount(program_, kPromptRow, kYearlyRow, kDetailSellerCol,
-                         w_.*screen_.yearlySeller);
-        runStep(program_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
-        showDetailValue(program_, kMonthlyRow, kDetailSellerCol, sellerMonthly_);
-        editDetailAmount(program_, kPromptRow, kYearlyRow, kDetailBuyerCol,
-                         w_.*screen_.yearlyBuyer);
-        runStep(program_, [&] { screen_.monthlyFromYearly(w_, program_.titleRates); });
-        showDetailValue(program_, kMonthlyRow, kDetailBuyerCol, monthlyBuyer);
+        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailSellerCol, w_.*screen_.yearlySeller);
+        runStep(desk_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
+        showDetailValue(desk_, kMonthlyRow, kDetailSellerCol, sellerMonthly_);
+        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailBuyerCol, w_.*screen_.yearlyBuyer);
+        runStep(desk_, [&] { screen_.monthlyFromYearly(w_, desk_.titleRates); });
+        showDetailValue(desk_, kMonthlyRow, kDetailBuyerCol, monthlyBuyer);
         enterMonths(kDetailSellerCol, w_.*screen_.monthsSeller);
         enterMonths(kDetailBuyerCol, w_.*screen_.monthsBuyer);
-        runStep(program_, [&] { screen_.escrowSellerFromMonths(w_, program_.titleRates); });
-        runStep(program_, [&] { screen_.escrowBuyerFromMonths(w_, program_.titleRates); });
-        showDetailPair(program_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
-        showDetailChoices(program_, kPromptRow);
+        runStep(desk_, [&] { screen_.escrowSellerFromMonths(w_, desk_.titleRates); });
+        runStep(desk_, [&] { screen_.escrowBuyerFromMonths(w_, desk_.titleRates); });
+        showDetailPair(desk_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
+        showDetailChoices(desk_, kPromptRow);
     }
 
-    Program& program_;
+    Desk& desk_;
     const EscrowScreen& screen_;
     Worksheet& w_;
     float sellerMonthly_ = 0;
@@ -146,12 +144,12 @@ class EscrowDetail {
 
 }  // namespace
 
-void editTaxesDetail(Program& program) {
-    EscrowDetail(program, kTaxes).run();
+void editTaxesDetail(Desk& desk) {
+    EscrowDetail(desk, kTaxes).run();
 }
 
-void editInsuranceEscrowDetail(Program& program) {
-    EscrowDetail(program, kInsurance).run();
+void editInsuranceEscrowDetail(Desk& desk) {
+    EscrowDetail(desk, kInsurance).run();
 }
 
 }  // namespace closewrite

@@ -6,9 +6,10 @@
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "console/colors.hpp"
+#include "console/input_field.hpp"
 #include "console/keys.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 
@@ -19,13 +20,13 @@ constexpr int kExitCol = 30;
 constexpr int kEditCol = 46;
 constexpr int kEntryWidth = 11;
 
-void showChoices(Program& program, int choiceRow, int chosenCol) {
-    Console& console = program.console;
+void showChoices(Ui& ui, int choiceRow, int chosenCol) {
+    Console& console = ui.console;
     for (const auto& [col, text] : {std::pair{kExitCol, "←EXIT→"}, std::pair{kEditCol, "←EDIT→"}}) {
         if (col == chosenCol) {
-            program.normalColors();
+            ui.normalColors();
         } else {
-            frameTextColors(program);
+            frameTextColors(ui);
         }
         console.printAt(choiceRow, col, cp437(text));
     }
@@ -33,65 +34,61 @@ void showChoices(Program& program, int choiceRow, int chosenCol) {
 
 }  // namespace
 
-void frameTextColors(Program& program) {
-    program.console.color(program.colors[ColorRole::frameText]);
+void frameTextColors(Ui& ui) {
+    ui.console.color(ui.colors[ColorRole::frameText]);
 }
 
-void drawFrame(Program& program, int shadowRow) {
-    Console& console = program.console;
-    program.normalColors();
+void drawFrame(Ui& ui, int shadowRow) {
+    Console& console = ui.console;
+    ui.normalColors();
     for (int row = 4; row <= shadowRow; ++row) {
         if (row == shadowRow) {
-            console.color(program.colors[ColorRole::shadow]);
+            console.color(ui.colors[ColorRole::shadow]);
             console.printAt(row, 14, std::string(56, ' '));
             continue;
         }
-        frameTextColors(program);
+        frameTextColors(ui);
         console.printAt(row, 13, std::string(55, ' '));
         if (row != 4) {
-            console.color(program.colors[ColorRole::shadow]);
+            console.color(ui.colors[ColorRole::shadow]);
             console.printAt(row, 68, "  ");
         }
     }
-    program.normalColors();
+    ui.normalColors();
 }
 
-void drawDetailFrame(Program& program) {
-    drawFrame(program, 18);
-    for (int row = 6; row <= 15; ++row)
-        program.console.printAt(row, kPanelCol, std::string(49, ' '));
+void drawDetailFrame(Ui& ui) {
+    drawFrame(ui, 18);
+    for (int row = 6; row <= 15; ++row) ui.console.printAt(row, kPanelCol, std::string(49, ' '));
 }
 
-void editDetailAmount(Program& program, int promptRow, int row, int col, float& value) {
-    Console& console = program.console;
-    InputField& field = program.field;
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = kEntryWidth;
-    frameTextColors(program);
+void editDetailAmount(Ui& ui, int promptRow, int row, int col, float& value) {
+    Console& console = ui.console;
+    InputField field{row, col, kEntryWidth, {}};
+    frameTextColors(ui);
     console.printAt(promptRow, kPanelCol,
                     cp437("Press Enter ◄──┘ to Skip entry or enter a new    "));
     console.locate(promptRow + 1, kPanelCol, false);
     console.print(formatPicture("amount for entry. Current enter is $ ######.##   ", {value}));
-    runStep(program, [&] {
-        readField(console, program.colors, field);
+    runStep(ui, [&] {
+        readField(console, ui.colors, field);
         if (!field.fieldText.empty()) value = parseNumber(field.fieldText);
     });
-    program.normalColors();
+    ui.normalColors();
     console.printAt(row, col, formatPicture("########.##", {value}));
 }
 
-void showDetailChoices(Program& program, int promptRow) {
-    Console& console = program.console;
-    frameTextColors(program);
+void showDetailChoices(Ui& ui, int promptRow) {
+    Console& console = ui.console;
+    frameTextColors(ui);
     console.printAt(promptRow, kPanelCol,
                     cp437("  TAB , right → or left ←  arrow keys = select   "));
     console.printAt(promptRow + 1, kPanelCol, std::string(49, ' '));
-    showChoices(program, promptRow + 1, kExitCol);
+    showChoices(ui, promptRow + 1, kExitCol);
 }
 
-void runDetailSelection(Program& program, int promptRow, const std::function<void()>& editPass) {
-    Console& console = program.console;
+void runDetailSelection(Ui& ui, int promptRow, const std::function<void()>& editPass) {
+    Console& console = ui.console;
     const int choiceRow = promptRow + 1;
     int chosen = kExitCol;
     while (true) {
@@ -102,7 +99,7 @@ void runDetailSelection(Program& program, int promptRow, const std::function<voi
             k->is(key::tab) || k->isExtended(key::scan::left) || k->isExtended(key::scan::right);
         if (toggles) {
             chosen = chosen == kExitCol ? kEditCol : kExitCol;
-            showChoices(program, choiceRow, chosen);
+            showChoices(ui, choiceRow, chosen);
         } else if (k->is(key::esc)) {
             break;
         } else if (k->is(key::enter)) {
@@ -111,7 +108,7 @@ void runDetailSelection(Program& program, int promptRow, const std::function<voi
             chosen = kExitCol;
         }
     }
-    program.normalColors();
+    ui.normalColors();
     console.cls();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/picture.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"
@@ -48,102 +48,102 @@ OneSidedCharge intangibleTax(Worksheet& w) {
 }
 
 // The seller's rate when there is one, otherwise the buyer's.
-void showTaxRate(Program& program) {
-    const Worksheet& w = program.worksheet;
+void showTaxRate(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
     showChargeRate(
-        program, kTaxRow,
+        desk, kTaxRow,
         w.intangibleTaxRateSeller != 0 ? w.intangibleTaxRateSeller : w.intangibleTaxRateBuyer);
 }
 
-void showHint(Program& program, std::string_view hint) {
-    showDetailText(program, kHintRow, kDetailPanelCol, hint);
+void showHint(Ui& ui, std::string_view hint) {
+    showDetailText(ui, kHintRow, kDetailPanelCol, hint);
 }
 
-void clearHint(Program& program) {
-    showHint(program, std::string(kDetailPanelWidth, ' '));
+void clearHint(Ui& ui) {
+    showHint(ui, std::string(kDetailPanelWidth, ' '));
 }
 
-void showLine(Program& program, const LegalLine& line) {
-    const Worksheet& w = program.worksheet;
-    showPanelLine(program, line.row, line.label);
-    showDetailPair(program, line.row, w.*line.seller, w.*line.buyer);
+void showLine(Desk& desk, const LegalLine& line) {
+    const Worksheet& w = desk.worksheet;
+    showPanelLine(desk, line.row, line.label);
+    showDetailPair(desk, line.row, w.*line.seller, w.*line.buyer);
 }
 
-void drawLegalDetail(Program& program) {
-    const Worksheet& w = program.worksheet;
-    drawFrame(program, kShadowRow);
-    showDetailTitle(program, "       LEGAL & PREPERATION      ");
-    showPanelLine(program, 6, "");
-    showPanelLine(program, 7, "                      SELLER         BUYER       ");
-    for (const LegalLine& line : kLinesBeforeTax) showLine(program, line);
-    showLine(program, kTaxLine);
-    for (const LegalLine& line : kLinesAfterTax) showLine(program, line);
+void drawLegalDetail(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    drawFrame(desk, kShadowRow);
+    showDetailTitle(desk, "       LEGAL & PREPERATION      ");
+    showPanelLine(desk, 6, "");
+    showPanelLine(desk, 7, "                      SELLER         BUYER       ");
+    for (const LegalLine& line : kLinesBeforeTax) showLine(desk, line);
+    showLine(desk, kTaxLine);
+    for (const LegalLine& line : kLinesAfterTax) showLine(desk, line);
     if (w.legalOtherName.empty()) {
-        showPanelLine(program, kOtherRow, "OTHER");
+        showPanelLine(desk, kOtherRow, "OTHER");
     } else {
-        showPanelLine(program, kOtherRow,
+        showPanelLine(desk, kOtherRow,
                       formatPicture("\\                                               \\",
                                     {w.legalOtherName}));
     }
-    showDetailPair(program, kOtherRow, w.legalOtherSeller, w.legalOtherBuyer);
-    showPanelLine(program, 16, "                    -----------   -----------    ");
-    showPanelLine(program, kSubtotalRow, "SUBTOTAL");
-    showDetailPair(program, kSubtotalRow, w.legalFeesSeller, w.legalFeesBuyer);
-    showPanelLine(program, 18, " * FHA Allowable Costs");
-    showPanelLine(program, kHintRow, "");
-    showTaxRate(program);
-    clearCommandPrompt(program);
+    showDetailPair(desk, kOtherRow, w.legalOtherSeller, w.legalOtherBuyer);
+    showPanelLine(desk, 16, "                    -----------   -----------    ");
+    showPanelLine(desk, kSubtotalRow, "SUBTOTAL");
+    showDetailPair(desk, kSubtotalRow, w.legalFeesSeller, w.legalFeesBuyer);
+    showPanelLine(desk, 18, " * FHA Allowable Costs");
+    showPanelLine(desk, kHintRow, "");
+    showTaxRate(desk);
+    clearCommandPrompt(desk);
 }
 
-void editLine(Program& program, const LegalLine& line) {
-    Worksheet& w = program.worksheet;
-    editDetailAmount(program, kPromptRow, line.row, kDetailSellerCol, w.*line.seller);
-    editDetailAmount(program, kPromptRow, line.row, kDetailBuyerCol, w.*line.buyer);
+void editLine(Desk& desk, const LegalLine& line) {
+    Worksheet& w = desk.worksheet;
+    editDetailAmount(desk, kPromptRow, line.row, kDetailSellerCol, w.*line.seller);
+    editDetailAmount(desk, kPromptRow, line.row, kDetailBuyerCol, w.*line.buyer);
 }
 
-void enterIntangibleTax(Program& program) {
-    const OneSidedCharge tax = intangibleTax(program.worksheet);
+void enterIntangibleTax(Desk& desk) {
+    const OneSidedCharge tax = intangibleTax(desk.worksheet);
     const char* const hint = "   Enter tax cost per $100.00 (e.g. .20)         ";
-    showHint(program, hint);
-    enterChargeRate(program, kPromptRow, kTaxRow, tax, Side::seller);
-    showTaxRate(program);
-    clearHint(program);
-    showHint(program, hint);
-    enterChargeRate(program, kPromptRow, kTaxRow, tax, Side::buyer);
-    showTaxRate(program);
-    clearHint(program);
+    showHint(desk, hint);
+    enterChargeRate(desk, kPromptRow, kTaxRow, tax, Side::seller);
+    showTaxRate(desk);
+    clearHint(desk);
+    showHint(desk, hint);
+    enterChargeRate(desk, kPromptRow, kTaxRow, tax, Side::buyer);
+    showTaxRate(desk);
+    clearHint(desk);
 }
 
-void enterOtherCost(Program& program) {
-    Worksheet& w = program.worksheet;
-    showHint(program, "   Enter name for other cost, 20 characters max  ");
-    enterDetailName(program, kPromptRow, kOtherRow, w.legalOtherName);
+void enterOtherCost(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    showHint(desk, "   Enter name for other cost, 20 characters max  ");
+    enterDetailName(desk, kPromptRow, kOtherRow, w.legalOtherName);
     const char* const amountHint = "            Enter amount of other cost           ";
-    showHint(program, amountHint);
-    editDetailAmount(program, kPromptRow, kOtherRow, kDetailSellerCol, w.legalOtherSeller);
-    showHint(program, amountHint);
-    editDetailAmount(program, kPromptRow, kOtherRow, kDetailBuyerCol, w.legalOtherBuyer);
-    clearHint(program);
+    showHint(desk, amountHint);
+    editDetailAmount(desk, kPromptRow, kOtherRow, kDetailSellerCol, w.legalOtherSeller);
+    showHint(desk, amountHint);
+    editDetailAmount(desk, kPromptRow, kOtherRow, kDetailBuyerCol, w.legalOtherBuyer);
+    clearHint(desk);
 }
 
-void editPass(Program& program) {
-    Worksheet& w = program.worksheet;
-    for (const LegalLine& line : kLinesBeforeTax) editLine(program, line);
-    enterIntangibleTax(program);
-    for (const LegalLine& line : kLinesAfterTax) editLine(program, line);
-    enterOtherCost(program);
-    runStep(program, [&] { legalFeesSellerSum(w, program.titleRates); });
-    runStep(program, [&] { legalFeesBuyerSum(w, program.titleRates); });
-    showDetailPair(program, kSubtotalRow, w.legalFeesSeller, w.legalFeesBuyer);
-    showDetailChoices(program, kPromptRow);
+void editPass(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    for (const LegalLine& line : kLinesBeforeTax) editLine(desk, line);
+    enterIntangibleTax(desk);
+    for (const LegalLine& line : kLinesAfterTax) editLine(desk, line);
+    enterOtherCost(desk);
+    runStep(desk, [&] { legalFeesSellerSum(w, desk.titleRates); });
+    runStep(desk, [&] { legalFeesBuyerSum(w, desk.titleRates); });
+    showDetailPair(desk, kSubtotalRow, w.legalFeesSeller, w.legalFeesBuyer);
+    showDetailChoices(desk, kPromptRow);
 }
 
 }  // namespace
 
-void editLegalDetail(Program& program) {
-    drawLegalDetail(program);
-    editPass(program);
-    runDetailSelection(program, kPromptRow, [&] { editPass(program); });
+void editLegalDetail(Desk& desk) {
+    drawLegalDetail(desk);
+    editPass(desk);
+    runDetailSelection(desk, kPromptRow, [&] { editPass(desk); });
 }
 
 }  // namespace closewrite

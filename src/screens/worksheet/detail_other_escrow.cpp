@@ -4,7 +4,7 @@
 
 #include "base/picture.hpp"
 #include "base/single.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"
@@ -27,83 +27,81 @@ constexpr int kSubtotalRow = 13;
 constexpr int kNameCol = 17;
 constexpr std::size_t kNameRoom = kDetailPanelCol + kDetailPanelWidth - kNameCol;
 
-void showHint(Program& program, std::string_view hint) {
-    showDetailText(program, kHintRow, kDetailPanelCol, hint);
+void showHint(Ui& ui, std::string_view hint) {
+    showDetailText(ui, kHintRow, kDetailPanelCol, hint);
 }
 
-void showName(Program& program, int row, const std::string& name) {
+void showName(Ui& ui, int row, const std::string& name) {
     if (name.empty()) {
-        showDetailText(program, row, kDetailPanelCol, " OTHER");
+        showDetailText(ui, row, kDetailPanelCol, " OTHER");
     } else {
-        showDetailText(program, row, kNameCol, name.substr(0, kNameRoom));
+        showDetailText(ui, row, kNameCol, name.substr(0, kNameRoom));
     }
 }
 
-void drawOtherEscrowDetail(Program& program) {
-    const Worksheet& w = program.worksheet;
-    drawDetailFrame(program);
-    showDetailTitle(program, "         OTHER ESCROW           ");
-    showDetailText(program, 7, kDetailPanelCol, "                      SELLER         BUYER ");
-    showDetailText(program, kFloodRow, kDetailPanelCol, " FLOOD INSURANCE");
-    showDetailText(program, kInterestRow, kDetailPanelCol, " INTEREST      ");
-    showName(program, kOther1Row, w.otherEscrow1Name);
-    showName(program, kOther2Row, w.otherEscrow2Name);
-    showDetailText(program, 12, kDetailSellerCol, "-----------");
-    showDetailText(program, 12, kDetailBuyerCol, "-----------");
-    showDetailText(program, kSubtotalRow, kDetailPanelCol,
+void drawOtherEscrowDetail(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    drawDetailFrame(desk);
+    showDetailTitle(desk, "         OTHER ESCROW           ");
+    showDetailText(desk, 7, kDetailPanelCol, "                      SELLER         BUYER ");
+    showDetailText(desk, kFloodRow, kDetailPanelCol, " FLOOD INSURANCE");
+    showDetailText(desk, kInterestRow, kDetailPanelCol, " INTEREST      ");
+    showName(desk, kOther1Row, w.otherEscrow1Name);
+    showName(desk, kOther2Row, w.otherEscrow2Name);
+    showDetailText(desk, 12, kDetailSellerCol, "-----------");
+    showDetailText(desk, 12, kDetailBuyerCol, "-----------");
+    showDetailText(desk, kSubtotalRow, kDetailPanelCol,
                    " SUBTOTAL                                        ");
-    showDetailPair(program, kFloodRow, w.floodInsuranceSeller, w.floodInsuranceBuyer);
-    showDetailPair(program, kInterestRow, w.interestEscrowSeller, w.interestEscrowBuyer);
-    showDetailPair(program, kOther1Row, w.otherEscrow1Seller, w.otherEscrow1Buyer);
-    showDetailPair(program, kOther2Row, w.otherEscrow2Seller, w.otherEscrow2Buyer);
-    showDetailPair(program, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
-    clearCommandPrompt(program);
+    showDetailPair(desk, kFloodRow, w.floodInsuranceSeller, w.floodInsuranceBuyer);
+    showDetailPair(desk, kInterestRow, w.interestEscrowSeller, w.interestEscrowBuyer);
+    showDetailPair(desk, kOther1Row, w.otherEscrow1Seller, w.otherEscrow1Buyer);
+    showDetailPair(desk, kOther2Row, w.otherEscrow2Seller, w.otherEscrow2Buyer);
+    showDetailPair(desk, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
+    clearCommandPrompt(desk);
 }
 
 // One month's interest on the loan and a thirtieth of it, as guides for the interest entries.
-void showInterestHint(Program& program) {
-    const float monthly = program.worksheet.monthlyInterest;
+void showInterestHint(Desk& desk) {
+    const float monthly = desk.worksheet.monthlyInterest;
     const float daily = toSingle(static_cast<long double>(monthly) / 30);
-    showHint(program,
+    showHint(desk,
              formatPicture(" Interest -  Monthly $ ###.##  Daily $ ###.## ", {monthly, daily}));
 }
 
-void enterNamedCost(Program& program, int row, std::string& name, float& seller, float& buyer) {
-    showHint(program, std::string(kDetailPanelWidth, ' '));
-    showHint(program, "    Enter Name of Cost; 20 Characters Max        ");
-    enterDetailName(program, kPromptRow, row, name);
+void enterNamedCost(Ui& ui, int row, std::string& name, float& seller, float& buyer) {
+    showHint(ui, std::string(kDetailPanelWidth, ' '));
+    showHint(ui, "    Enter Name of Cost; 20 Characters Max        ");
+    enterDetailName(ui, kPromptRow, row, name);
     const char* const amountHint = "            Enter amount of other cost           ";
-    showHint(program, amountHint);
-    editDetailAmount(program, kPromptRow, row, kDetailSellerCol, seller);
-    showHint(program, amountHint);
-    editDetailAmount(program, kPromptRow, row, kDetailBuyerCol, buyer);
+    showHint(ui, amountHint);
+    editDetailAmount(ui, kPromptRow, row, kDetailSellerCol, seller);
+    showHint(ui, amountHint);
+    editDetailAmount(ui, kPromptRow, row, kDetailBuyerCol, buyer);
 }
 
-void editPass(Program& program) {
-    Worksheet& w = program.worksheet;
-    showHint(program, "     Enter amount of Yearly Flood Insurance      ");
-    editDetailAmount(program, kPromptRow, kFloodRow, kDetailSellerCol, w.floodInsuranceSeller);
-    editDetailAmount(program, kPromptRow, kFloodRow, kDetailBuyerCol, w.floodInsuranceBuyer);
-    showInterestHint(program);
-    editDetailAmount(program, kPromptRow, kInterestRow, kDetailSellerCol, w.interestEscrowSeller);
-    editDetailAmount(program, kPromptRow, kInterestRow, kDetailBuyerCol, w.interestEscrowBuyer);
-    enterNamedCost(program, kOther1Row, w.otherEscrow1Name, w.otherEscrow1Seller,
-                   w.otherEscrow1Buyer);
-    enterNamedCost(program, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller,
-                   w.otherEscrow2Buyer);
-    showHint(program, std::string(kDetailPanelWidth, ' '));
-    runStep(program, [&] { otherEscrowSellerSum(w, program.titleRates); });
-    runStep(program, [&] { otherEscrowBuyerSum(w, program.titleRates); });
-    showDetailPair(program, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
-    showDetailChoices(program, kPromptRow);
+void editPass(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    showHint(desk, "     Enter amount of Yearly Flood Insurance      ");
+    editDetailAmount(desk, kPromptRow, kFloodRow, kDetailSellerCol, w.floodInsuranceSeller);
+    editDetailAmount(desk, kPromptRow, kFloodRow, kDetailBuyerCol, w.floodInsuranceBuyer);
+    showInterestHint(desk);
+    editDetailAmount(desk, kPromptRow, kInterestRow, kDetailSellerCol, w.interestEscrowSeller);
+    editDetailAmount(desk, kPromptRow, kInterestRow, kDetailBuyerCol, w.interestEscrowBuyer);
+    enterNamedCost(desk, kOther1Row, w.otherEscrow1Name, w.otherEscrow1Seller, w.otherEscrow1Buyer);
+    enterNamedCost(desk, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller, w.otherEscrow2Buyer);
+    showHint(desk, std::string(kDetailPanelWidth, ' '));
+    runStep(desk, [&] { otherEscrowSellerSum(w, desk.titleRates); });
+    runStep(desk, [&] { otherEscrowBuyerSum(w, desk.titleRates); });
+    showDetailPair(desk, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
+    showDetailChoices(desk, kPromptRow);
 }
 
 }  // namespace
 
-void editOtherEscrowDetail(Program& program) {
-    drawOtherEscrowDetail(program);
-    editPass(program);
-    runDetailSelection(program, kPromptRow, [&] { editPass(program); });
+void editOtherEscrowDetail(Desk& desk) {
+    drawOtherEscrowDetail(desk);
+    editPass(desk);
+    runDetailSelection(desk, kPromptRow, [&] { editPass(desk); });
 }
 
 }  // namespace closewrite

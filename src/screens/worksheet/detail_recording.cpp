@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"
@@ -30,23 +30,23 @@ OneSidedCharge noteStamp(Worksheet& w) {
 }
 
 // The rate cell shows the side just entered when it has a rate, otherwise the other side's.
-void showStampRate(Program& program, int row, float preferred, float other) {
-    showChargeRate(program, row, preferred > 0 ? preferred : other);
+void showStampRate(Ui& ui, int row, float preferred, float other) {
+    showChargeRate(ui, row, preferred > 0 ? preferred : other);
 }
 
-void showStampHint(Program& program) {
-    showDetailText(program, kHintRow, kDetailPanelCol,
+void showStampHint(Ui& ui) {
+    showDetailText(ui, kHintRow, kDetailPanelCol,
                    "   Enter cost per $100.00 for stamp (e.g. .20)   ");
 }
 
-void clearRow(Program& program, int row) {
-    showDetailText(program, row, kDetailPanelCol, std::string(kDetailPanelWidth, ' '));
+void clearRow(Ui& ui, int row) {
+    showDetailText(ui, row, kDetailPanelCol, std::string(kDetailPanelWidth, ' '));
 }
 
-void drawRecordingDetail(Program& program) {
-    const Worksheet& w = program.worksheet;
-    drawFrame(program, kShadowRow);
-    showDetailTitle(program, "RECORDING, STAMPS, FILING, FEES ");
+void drawRecordingDetail(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    drawFrame(desk, kShadowRow);
+    showDetailTitle(desk, "RECORDING, STAMPS, FILING, FEES ");
     const char* const lines[] = {
         "",
         "                      SELLER         BUYER       ",
@@ -61,55 +61,55 @@ void drawRecordingDetail(Program& program) {
         "",
     };
     int row = 6;
-    for (const char* line : lines) showPanelLine(program, row++, line);
-    showDetailPair(program, 8, w.recordingFeeSeller, w.recordingFeeBuyer);
-    showDetailPair(program, kDeedRow, w.deedStampSeller, w.deedStampBuyer);
-    showDetailPair(program, kNoteRow, w.noteStampSeller, w.noteStampBuyer);
-    showDetailPair(program, 11, w.notaryFeeSeller, w.notaryFeeBuyer);
-    showDetailPair(program, 12, w.photoVideoFeeSeller, w.photoVideoFeeBuyer);
-    showDetailPair(program, 14, w.recordingSeller, w.recordingBuyer);
-    showStampRate(program, kDeedRow, w.deedStampRateSeller, w.deedStampRateBuyer);
-    showStampRate(program, kNoteRow, w.noteStampRateSeller, w.noteStampRateBuyer);
-    clearCommandPrompt(program);
+    for (const char* line : lines) showPanelLine(desk, row++, line);
+    showDetailPair(desk, 8, w.recordingFeeSeller, w.recordingFeeBuyer);
+    showDetailPair(desk, kDeedRow, w.deedStampSeller, w.deedStampBuyer);
+    showDetailPair(desk, kNoteRow, w.noteStampSeller, w.noteStampBuyer);
+    showDetailPair(desk, 11, w.notaryFeeSeller, w.notaryFeeBuyer);
+    showDetailPair(desk, 12, w.photoVideoFeeSeller, w.photoVideoFeeBuyer);
+    showDetailPair(desk, 14, w.recordingSeller, w.recordingBuyer);
+    showStampRate(desk, kDeedRow, w.deedStampRateSeller, w.deedStampRateBuyer);
+    showStampRate(desk, kNoteRow, w.noteStampRateSeller, w.noteStampRateBuyer);
+    clearCommandPrompt(desk);
 }
 
-void enterStamp(Program& program, int row, OneSidedCharge stamp) {
-    showStampHint(program);
-    enterChargeRate(program, kPromptRow, row, stamp, Side::seller);
-    showStampRate(program, row, stamp.rateSeller, stamp.rateBuyer);
-    clearRow(program, kPromptRow);
-    showStampHint(program);
+void enterStamp(Desk& desk, int row, OneSidedCharge stamp) {
+    showStampHint(desk);
+    enterChargeRate(desk, kPromptRow, row, stamp, Side::seller);
+    showStampRate(desk, row, stamp.rateSeller, stamp.rateBuyer);
+    clearRow(desk, kPromptRow);
+    showStampHint(desk);
 
-    enterChargeRate(program, kPromptRow, row, stamp, Side::buyer);
-    showStampRate(program, row, stamp.rateBuyer, stamp.rateSeller);
-    clearRow(program, kPromptRow);
-    showStampHint(program);
+    enterChargeRate(desk, kPromptRow, row, stamp, Side::buyer);
+    showStampRate(desk, row, stamp.rateBuyer, stamp.rateSeller);
+    clearRow(desk, kPromptRow);
+    showStampHint(desk);
 }
 
-void editPass(Program& program) {
-    Worksheet& w = program.worksheet;
-    editDetailAmount(program, kPromptRow, 8, kDetailSellerCol, w.recordingFeeSeller);
-    editDetailAmount(program, kPromptRow, 8, kDetailBuyerCol, w.recordingFeeBuyer);
-    enterStamp(program, kDeedRow, deedStamp(w));
-    enterStamp(program, kNoteRow, noteStamp(w));
-    clearRow(program, kHintRow);
-    clearRow(program, kPromptRow);
-    editDetailAmount(program, kPromptRow, 11, kDetailSellerCol, w.notaryFeeSeller);
-    editDetailAmount(program, kPromptRow, 11, kDetailBuyerCol, w.notaryFeeBuyer);
-    editDetailAmount(program, kPromptRow, 12, kDetailSellerCol, w.photoVideoFeeSeller);
-    editDetailAmount(program, kPromptRow, 12, kDetailBuyerCol, w.photoVideoFeeBuyer);
-    runStep(program, [&] { recordingSellerSum(w, program.titleRates); });
-    runStep(program, [&] { recordingBuyerSum(w, program.titleRates); });
-    showDetailPair(program, 14, w.recordingSeller, w.recordingBuyer);
-    showDetailChoices(program, kPromptRow);
+void editPass(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    editDetailAmount(desk, kPromptRow, 8, kDetailSellerCol, w.recordingFeeSeller);
+    editDetailAmount(desk, kPromptRow, 8, kDetailBuyerCol, w.recordingFeeBuyer);
+    enterStamp(desk, kDeedRow, deedStamp(w));
+    enterStamp(desk, kNoteRow, noteStamp(w));
+    clearRow(desk, kHintRow);
+    clearRow(desk, kPromptRow);
+    editDetailAmount(desk, kPromptRow, 11, kDetailSellerCol, w.notaryFeeSeller);
+    editDetailAmount(desk, kPromptRow, 11, kDetailBuyerCol, w.notaryFeeBuyer);
+    editDetailAmount(desk, kPromptRow, 12, kDetailSellerCol, w.photoVideoFeeSeller);
+    editDetailAmount(desk, kPromptRow, 12, kDetailBuyerCol, w.photoVideoFeeBuyer);
+    runStep(desk, [&] { recordingSellerSum(w, desk.titleRates); });
+    runStep(desk, [&] { recordingBuyerSum(w, desk.titleRates); });
+    showDetailPair(desk, 14, w.recordingSeller, w.recordingBuyer);
+    showDetailChoices(desk, kPromptRow);
 }
 
 }  // namespace
 
-void editRecordingDetail(Program& program) {
-    drawRecordingDetail(program);
-    editPass(program);
-    runDetailSelection(program, kPromptRow, [&] { editPass(program); });
+void editRecordingDetail(Desk& desk) {
+    drawRecordingDetail(desk);
+    editPass(desk);
+    runDetailSelection(desk, kPromptRow, [&] { editPass(desk); });
 }
 
 }  // namespace closewrite

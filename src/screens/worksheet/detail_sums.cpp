@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/entry_effects.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
 #include "screens/worksheet/detail_frame.hpp"
@@ -41,42 +41,41 @@ struct SumScreen {
     Effect buyerSum;  // nullptr without a buyer column
 };
 
-void showAmounts(Program& program, const AmountLine& line) {
-    const Worksheet& w = program.worksheet;
-    showDetailValue(program, line.row, kDetailSellerCol, w.*line.seller);
-    if (line.buyer) showDetailValue(program, line.row, kDetailBuyerCol, w.*line.buyer);
+void showAmounts(Desk& desk, const AmountLine& line) {
+    const Worksheet& w = desk.worksheet;
+    showDetailValue(desk, line.row, kDetailSellerCol, w.*line.seller);
+    if (line.buyer) showDetailValue(desk, line.row, kDetailBuyerCol, w.*line.buyer);
 }
 
-void drawSumScreen(Program& program, const SumScreen& screen) {
-    drawDetailFrame(program);
-    showDetailTitle(program, screen.title);
+void drawSumScreen(Desk& desk, const SumScreen& screen) {
+    drawDetailFrame(desk);
+    showDetailTitle(desk, screen.title);
     for (const PanelText& text : screen.texts) {
-        showDetailText(program, text.row, text.col, text.text);
+        showDetailText(desk, text.row, text.col, text.text);
     }
-    for (const AmountLine& line : screen.entries) showAmounts(program, line);
-    showAmounts(program, screen.subtotal);
-    clearCommandPrompt(program);
+    for (const AmountLine& line : screen.entries) showAmounts(desk, line);
+    showAmounts(desk, screen.subtotal);
+    clearCommandPrompt(desk);
 }
 
-void editPass(Program& program, const SumScreen& screen) {
-    Worksheet& w = program.worksheet;
+void editPass(Desk& desk, const SumScreen& screen) {
+    Worksheet& w = desk.worksheet;
     for (const AmountLine& line : screen.entries) {
-        editDetailAmount(program, kPromptRow, line.row, kDetailSellerCol, w.*line.seller);
+        editDetailAmount(desk, kPromptRow, line.row, kDetailSellerCol, w.*line.seller);
         if (line.buyer) {
-            editDetailAmount(program, kPromptRow, line.row, kDetailBuyerCol, w.*line.buyer);
+            editDetailAmount(desk, kPromptRow, line.row, kDetailBuyerCol, w.*line.buyer);
         }
     }
-    runStep(program, [&] { screen.sellerSum(w, program.titleRates); });
-    if (screen.buyerSum != nullptr)
-        runStep(program, [&] { screen.buyerSum(w, program.titleRates); });
-    showAmounts(program, screen.subtotal);
-    showDetailChoices(program, kPromptRow);
+    runStep(desk, [&] { screen.sellerSum(w, desk.titleRates); });
+    if (screen.buyerSum != nullptr) runStep(desk, [&] { screen.buyerSum(w, desk.titleRates); });
+    showAmounts(desk, screen.subtotal);
+    showDetailChoices(desk, kPromptRow);
 }
 
-void runSumScreen(Program& program, const SumScreen& screen) {
-    drawSumScreen(program, screen);
-    editPass(program, screen);
-    runDetailSelection(program, kPromptRow, [&] { editPass(program, screen); });
+void runSumScreen(Desk& desk, const SumScreen& screen) {
+    drawSumScreen(desk, screen);
+    editPass(desk, screen);
+    runDetailSelection(desk, kPromptRow, [&] { editPass(desk, screen); });
 }
 
 constexpr PanelText kMortgageTexts[] = {
@@ -121,33 +120,31 @@ constexpr AmountLine kCreditEntries[] = {
 
 }  // namespace
 
-void editMortgageBalanceDetail(Program& program) {
-    runSumScreen(program,
-                 {"         MORTGAGE BALANCE       ",
-                  kMortgageTexts,
-                  kMortgageEntries,
-                  {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer},
-                  loanBalanceSellerSum,
-                  loanBalanceBuyerSum});
+void editMortgageBalanceDetail(Desk& desk) {
+    runSumScreen(desk, {"         MORTGAGE BALANCE       ",
+                        kMortgageTexts,
+                        kMortgageEntries,
+                        {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer},
+                        loanBalanceSellerSum,
+                        loanBalanceBuyerSum});
 }
 
-void editInspectionDetail(Program& program) {
-    runSumScreen(program,
-                 {"         INSPECTION FEES        ",
-                  kInspectionTexts,
-                  kInspectionEntries,
-                  {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer},
-                  inspectionsSellerSum,
-                  inspectionsBuyerSum});
+void editInspectionDetail(Desk& desk) {
+    runSumScreen(desk, {"         INSPECTION FEES        ",
+                        kInspectionTexts,
+                        kInspectionEntries,
+                        {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer},
+                        inspectionsSellerSum,
+                        inspectionsBuyerSum});
 }
 
-void editSellerCreditsDetail(Program& program) {
-    runSumScreen(program, {"       SELLERS CREDITS          ",
-                           kCreditTexts,
-                           kCreditEntries,
-                           {kSubtotalRow, &Worksheet::sellerCredits, nullptr},
-                           sellerCreditsSum,
-                           nullptr});
+void editSellerCreditsDetail(Desk& desk) {
+    runSumScreen(desk, {"       SELLERS CREDITS          ",
+                        kCreditTexts,
+                        kCreditEntries,
+                        {kSubtotalRow, &Worksheet::sellerCredits, nullptr},
+                        sellerCreditsSum,
+                        nullptr});
 }
 
 }  // namespace closewrite

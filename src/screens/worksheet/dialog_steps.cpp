@@ -2,57 +2,55 @@
 
 #include "base/picture.hpp"
 #include "console/entry_prompt.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 
-void showPrompt(Program& program, std::string_view prompt, int promptCol) {
-    showEntryPrompt(program.console, program.colors, prompt, promptCol);
-    program.normalColors();
+void showPrompt(Ui& ui, std::string_view prompt, int promptCol) {
+    showEntryPrompt(ui.console, ui.colors, prompt, promptCol);
+    ui.normalColors();
 }
 
-void enterNumber(Program& program, int row, int col, int width, float& value) {
-    runStep(program, [&] {
-        readNumberEntry(program.console, program.colors, program.field, row, col, width, value);
-    });
+void enterNumber(Ui& ui, int row, int col, int width, float& value) {
+    runStep(ui, [&] { readNumberEntry(ui.console, ui.colors, row, col, width, value); });
 }
 
-void enterText(Program& program, int row, int col, int width, std::string& text) {
-    readTextEntry(program.console, program.colors, program.field, row, col, width, text);
+void enterText(Ui& ui, int row, int col, int width, std::string& text) {
+    readTextEntry(ui.console, ui.colors, row, col, width, text);
 }
 
-void enterTextInPlace(Program& program, int row, int col, std::string& text) {
-    Console& console = program.console;
-    program.normalColors();
+void enterTextInPlace(Ui& ui, int row, int col, std::string& text) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.locate(row, col);
     console.showCursor(true, true);
     std::string line = console.readLine();
     if (!line.empty()) text = std::move(line);
 }
 
-void showValue(Program& program, int row, int col, std::string_view picture, float value) {
-    program.normalColors();
-    program.console.printAt(row, col, formatPicture(picture, {value}));
+void showValue(Ui& ui, int row, int col, std::string_view picture, float value) {
+    ui.normalColors();
+    ui.console.printAt(row, col, formatPicture(picture, {value}));
 }
 
-void showText(Program& program, int row, int col, std::string_view text) {
-    program.normalColors();
-    program.console.printAt(row, col, text);
+void showText(Ui& ui, int row, int col, std::string_view text) {
+    ui.normalColors();
+    ui.console.printAt(row, col, text);
 }
 
-void showSpaces(Program& program, int row, int col, int count) {
-    showText(program, row, col, std::string(static_cast<std::size_t>(count), ' '));
+void showSpaces(Ui& ui, int row, int col, int count) {
+    showText(ui, row, col, std::string(static_cast<std::size_t>(count), ' '));
 }
 
-void paintCells(Program& program, int row, int col, int count) {
-    program.fieldColors();
-    program.console.printAt(row, col, std::string(static_cast<std::size_t>(count), ' '));
-    program.normalColors();
+void paintCells(Ui& ui, int row, int col, int count) {
+    ui.fieldColors();
+    ui.console.printAt(row, col, std::string(static_cast<std::size_t>(count), ' '));
+    ui.normalColors();
 }
 
-void clearPrompt(Program& program) {
-    clearPromptLine(program.console, program.colors);
+void clearPrompt(Ui& ui) {
+    clearPromptLine(ui.console, ui.colors);
 }
 
 }  // namespace closewrite

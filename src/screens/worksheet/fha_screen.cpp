@@ -8,11 +8,12 @@
 #include "base/picture.hpp"
 #include "base/single.hpp"
 #include "console/colors.hpp"
+#include "console/input_field.hpp"
 #include "console/keys.hpp"
 #include "model/fha.hpp"
 #include "model/fha_allowable_costs.hpp"
 #include "model/totals.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/fha_screen_form.hpp"
 
@@ -27,14 +28,14 @@ constexpr float kSellerShareLimit = 6;
 
 enum class Choice { exit, edit };
 
-void recalculate(Program& program) {
-    runStep(program, [&] { fhaRecalculate(program.worksheet, program.titleRates); });
+void recalculate(Desk& desk) {
+    runStep(desk, [&] { fhaRecalculate(desk.worksheet, desk.titleRates); });
 }
 
 // Row 25 in the field colours, never past column 80, so that the screen does not scroll.
-void showBottomLine(Program& program, std::string_view text) {
-    program.fieldColors();
-    program.console.printAt(25, 1, text.substr(0, 80));
+void showBottomLine(Ui& ui, std::string_view text) {
+    ui.fieldColors();
+    ui.console.printAt(25, 1, text.substr(0, 80));
 }
 
 const std::string& returnHelp() {
@@ -49,138 +50,131 @@ const std::string& editHelp() {
     return text;
 }
 
-void showChoiceWord(Program& program, int col, std::string_view word, bool chosen) {
+void showChoiceWord(Ui& ui, int col, std::string_view word, bool chosen) {
     if (chosen) {
-        program.normalColors();
+        ui.normalColors();
     } else {
-        program.console.color(program.colors[ColorRole::frameText]);
+        ui.console.color(ui.colors[ColorRole::frameText]);
     }
-    program.console.printAt(kChoiceRow, col, cp437(word));
+    ui.console.printAt(kChoiceRow, col, cp437(word));
 }
 
-void showChoice(Program& program, Choice choice) {
+void showChoice(Ui& ui, Choice choice) {
     if (choice == Choice::edit) {
-        showChoiceWord(program, kExitCol, "←EXIT→", false);
-        showChoiceWord(program, kEditCol, "←EDIT→", true);
-        showBottomLine(program, editHelp());
+        showChoiceWord(ui, kExitCol, "←EXIT→", false);
+        showChoiceWord(ui, kEditCol, "←EDIT→", true);
+        showBottomLine(ui, editHelp());
     } else {
-        showChoiceWord(program, kEditCol, "←EDIT→", false);
-        showChoiceWord(program, kExitCol, "←EXIT→", true);
-        showBottomLine(program, returnHelp());
+        showChoiceWord(ui, kEditCol, "←EDIT→", false);
+        showChoiceWord(ui, kExitCol, "←EXIT→", true);
+        showBottomLine(ui, returnHelp());
     }
 }
 
-void showKeyBar(Program& program) {
-    program.fieldColors();
-    program.console.printAt(kChoiceRow, 1, std::string(80, ' '));
-    showBottomLine(program, returnHelp());
-    showChoiceWord(program, kEditCol, "←EDIT→", false);
-    showChoiceWord(program, kExitCol, "←EXIT→", true);
-    showBottomLine(program,
-                   cp437(" Press Enter ◄──┘ to EXIT Worksheet or the TAB or ←→ arrow keys to "
-                         "Select EDIT  "));
+void showKeyBar(Ui& ui) {
+    ui.fieldColors();
+    ui.console.printAt(kChoiceRow, 1, std::string(80, ' '));
+    showBottomLine(ui, returnHelp());
+    showChoiceWord(ui, kEditCol, "←EDIT→", false);
+    showChoiceWord(ui, kExitCol, "←EXIT→", true);
+    showBottomLine(ui, cp437(" Press Enter ◄──┘ to EXIT Worksheet or the TAB or ←→ arrow keys to "
+                             "Select EDIT  "));
 }
 
 // The seller's allowable costs in percent of the maximum mortgage, judged only while the seller
 // pays anything at all; otherwise the share of an earlier visit stands. The amount on row 6 is
 // written here only, in the alert colours when the share is above 6 %.
-void judgeSellerShare(Program& program) {
-    const Worksheet& w = program.worksheet;
-    Console& console = program.console;
+void judgeSellerShare(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    Console& console = desk.console;
     float sellerCosts = 0;
-    runStep(program, [&] { sellerCosts = fhaAllowableSellerCosts(w); });
+    runStep(desk, [&] { sellerCosts = fhaAllowableSellerCosts(w); });
     if (w.totalSellersCost > 0) {
-        runStep(program, [&] {
-            program.sellerCostPercent =
+        runStep(desk, [&] {
+            desk.sellerCostPercent =
                 toSingle(static_cast<long double>(sellerCosts) / w.fhaMaximumMortgage * 100);
         });
     }
     const std::string amount = formatPicture("######.##", {sellerCosts});
-    if (program.sellerCostPercent > kSellerShareLimit) {
-        program.alertColors();
+    if (desk.sellerCostPercent > kSellerShareLimit) {
+        desk.alertColors();
         console.printAt(24, 25, "    Seller Closing Cost > 6 %    ");
         console.tone(1750, 1);
         console.printAt(6, 29, amount);
     } else {
-        program.normalColors();
+        desk.normalColors();
         console.printAt(6, 29, amount);
     }
-    program.normalColors();
+    desk.normalColors();
 }
 
 // One amount of the EDIT choice. An empty line keeps the value exactly; any other is filtered
 // to ".0123456789-" and parsed.
-void enterFhaAmount(Program& program, int row, int col, int width, std::string_view shown,
-                    float& value) {
-    showBottomLine(program,
-                   formatPicture("                    The Current entry  Amount is $ #######.##"
-                                 "                   ",
-                                 {value}));
-    program.normalColors();
-    InputField& field = program.field;
-    field.fieldRow = row;
-    field.fieldCol = col;
-    field.fieldWidth = width;
-    readField(program.console, program.colors, field);
+void enterFhaAmount(Ui& ui, int row, int col, int width, std::string_view shown, float& value) {
+    showBottomLine(ui, formatPicture("                    The Current entry  Amount is $ #######.##"
+                                     "                   ",
+                                     {value}));
+    ui.normalColors();
+    InputField field{row, col, width, {}};
+    readField(ui.console, ui.colors, field);
     if (!field.fieldText.empty()) {
-        runStep(program,
-                [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
+        runStep(ui, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
     }
-    showFhaValue(program, row, col, shown, value);
-    program.console.printAt(23, 1, std::string(80, ' '));
+    showFhaValue(ui, row, col, shown, value);
+    ui.console.printAt(23, 1, std::string(80, ' '));
 }
 
-void editFhaEntries(Program& program) {
-    Worksheet& w = program.worksheet;
-    enterFhaAmount(program, 4, 28, 10, "#######.##", w.fhaAppraisedValue);
-    enterFhaAmount(program, 9, 30, 8, "#####.##", w.additionalDown);
-    showBottomLine(program, editHelp());
-    program.normalColors();
-    recalculate(program);
-    showFhaValues(program);
+void editFhaEntries(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    enterFhaAmount(desk, 4, 28, 10, "#######.##", w.fhaAppraisedValue);
+    enterFhaAmount(desk, 9, 30, 8, "#####.##", w.additionalDown);
+    showBottomLine(desk, editHelp());
+    desk.normalColors();
+    recalculate(desk);
+    showFhaValues(desk);
 }
 
-void runKeyLoop(Program& program) {
-    Console& console = program.console;
+void runKeyLoop(Desk& desk) {
+    Console& console = desk.console;
     Choice choice = Choice::exit;
     while (true) {
         console.showCursor(false);
         const Key k = console.waitWholeKey();
         if (k.is(key::tab) || k.isExtended(key::scan::left) || k.isExtended(key::scan::right)) {
             choice = choice == Choice::exit ? Choice::edit : Choice::exit;
-            showChoice(program, choice);
+            showChoice(desk, choice);
         } else if (k.is(key::esc)) {
             return;
         } else if (k.is(key::enter)) {
             if (choice == Choice::exit) return;
-            editFhaEntries(program);
+            editFhaEntries(desk);
         }
     }
 }
 
 }  // namespace
 
-void fhaWorksheet(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void fhaWorksheet(Desk& desk) {
+    Console& console = desk.console;
+    desk.normalColors();
     console.cls();
-    drawFhaForm(program);
-    program.normalColors();
+    drawFhaForm(desk);
+    desk.normalColors();
     console.printAt(23, 25, std::string(30, ' '));
-    showFhaValues(program);
-    recalculate(program);
-    showFhaValues(program);
-    judgeSellerShare(program);
-    showFhaLoanFigures(program);
-    runStep(program, [&] { computeTotals(program.worksheet); });
-    showFhaValue(program, 18, 65, "######.##", program.worksheet.fhaTotalPayment);
+    showFhaValues(desk);
+    recalculate(desk);
+    showFhaValues(desk);
+    judgeSellerShare(desk);
+    showFhaLoanFigures(desk);
+    runStep(desk, [&] { computeTotals(desk.worksheet); });
+    showFhaValue(desk, 18, 65, "######.##", desk.worksheet.fhaTotalPayment);
     // Every visit works the figures out twice; the seller's share was judged after the first.
-    drawFhaForm(program);
-    recalculate(program);
-    showFhaValues(program);
-    showKeyBar(program);
-    runKeyLoop(program);
-    program.normalColors();
+    drawFhaForm(desk);
+    recalculate(desk);
+    showFhaValues(desk);
+    showKeyBar(desk);
+    runKeyLoop(desk);
+    desk.normalColors();
     console.cls();
 }
 

@@ -8,7 +8,7 @@
 #include "base/single.hpp"
 #include "model/fha_allowable_costs.hpp"
 #include "model/payment.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -54,16 +54,16 @@ constexpr FormText kLabels[] = {
     {7, 2, " Mip Financed (Y/N)    ___  %     "},
 };
 
-void showText(Program& program, int row, int col, std::string_view text) {
-    program.normalColors();
-    program.console.printAt(row, col, text);
+void showText(Ui& ui, int row, int col, std::string_view text) {
+    ui.normalColors();
+    ui.console.printAt(row, col, text);
 }
 
 // A figure worked out for the screen; if it cannot be, the recovery reports it and the cell
 // keeps what it showed.
 template <typename Compute>
-void showComputed(Program& program, int row, int col, std::string_view picture, Compute compute) {
-    runStep(program, [&] { showFhaValue(program, row, col, picture, compute()); });
+void showComputed(Ui& ui, int row, int col, std::string_view picture, Compute compute) {
+    runStep(ui, [&] { showFhaValue(ui, row, col, picture, compute()); });
 }
 
 float baseLoan(const Worksheet& w) {
@@ -78,29 +78,29 @@ float halfMipEscrow(const Worksheet& w) {
     return toSingle(static_cast<long double>(w.mipEscrowBuyer) / 2);
 }
 
-void showMipEscrow(Program& program) {
-    const Worksheet& w = program.worksheet;
-    showComputed(program, 13, 21, "#####.##", [&] { return twoMonthsMip(w); });
-    showFhaValue(program, 13, 29, ")#####.##", w.mipEscrowBuyer);
+void showMipEscrow(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    showComputed(desk, 13, 21, "#####.##", [&] { return twoMonthsMip(w); });
+    showFhaValue(desk, 13, 29, ")#####.##", w.mipEscrowBuyer);
 }
 
-void showLtvLabel(Program& program) {
-    showText(program, 20, 15, program.worksheet.fhaLtvLabel + " =");
+void showLtvLabel(Desk& desk) {
+    showText(desk, 20, 15, desk.worksheet.fhaLtvLabel + " =");
 }
 
 // The loan column from the down payment to the MIP escrow, as both the values and the figures
 // after the seller's check write it.
-void showLoanColumn(Program& program) {
-    const Worksheet& w = program.worksheet;
-    showFhaValue(program, 5, 64, "#######.##", w.downPayment);
-    showComputed(program, 6, 64, "#######.##", [&] { return baseLoan(w); });
+void showLoanColumn(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    showFhaValue(desk, 5, 64, "#######.##", w.downPayment);
+    showComputed(desk, 6, 64, "#######.##", [&] { return baseLoan(w); });
 }
 
-void showMonthlyColumn(Program& program) {
-    const Worksheet& w = program.worksheet;
-    showFhaValue(program, 10, 65, "######.##", w.monthlyPrincipalInterest);
-    showMipEscrow(program);
-    showComputed(program, 13, 65, "######.##", [&] { return halfMipEscrow(w); });
+void showMonthlyColumn(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    showFhaValue(desk, 10, 65, "######.##", w.monthlyPrincipalInterest);
+    showMipEscrow(desk);
+    showComputed(desk, 13, 65, "######.##", [&] { return halfMipEscrow(w); });
 }
 
 // The MIP financed answer is shown upper-cased.
@@ -112,81 +112,81 @@ std::string upperCased(std::string_view text) {
 
 }  // namespace
 
-void showFhaValue(Program& program, int row, int col, std::string_view picture, float value) {
-    showText(program, row, col, formatPicture(picture, {value}));
+void showFhaValue(Ui& ui, int row, int col, std::string_view picture, float value) {
+    showText(ui, row, col, formatPicture(picture, {value}));
 }
 
-void drawFhaForm(Program& program) {
-    Console& console = program.console;
-    const Worksheet& w = program.worksheet;
+void drawFhaForm(Desk& desk) {
+    Console& console = desk.console;
+    const Worksheet& w = desk.worksheet;
     console.showCursor(false);
-    showText(program, 2, 1, std::string(79, ' '));
-    program.fieldColors();
+    showText(desk, 2, 1, std::string(79, ' '));
+    desk.fieldColors();
     console.printAt(
         1, 1, "                                 FHA ACQUISITION                             ");
     console.printAt(1, 63, "DATE:  " + dateText());
-    for (const FormText& label : kLabels) showText(program, label.row, label.col, label.text);
-    showText(program, 7, 26, upperCased(w.feeFinanced));
-    showFhaValue(program, 7, 32, "##.###", w.fhaMipPercent);
-    showText(program, 7, 41, "Mortgage Insurance:....");
-    showText(program, 8, 41, "Amount Financed:......$");
+    for (const FormText& label : kLabels) showText(desk, label.row, label.col, label.text);
+    showText(desk, 7, 26, upperCased(w.feeFinanced));
+    showFhaValue(desk, 7, 32, "##.###", w.fhaMipPercent);
+    showText(desk, 7, 41, "Mortgage Insurance:....");
+    showText(desk, 8, 41, "Amount Financed:......$");
 }
 
-void showFhaValues(Program& program) {
-    Worksheet& w = program.worksheet;
-    showFhaValue(program, 3, 16, "$#######.##", w.salePrice);
-    showFhaValue(program, 3, 46, "% ##.##", w.interestRate);
-    showFhaValue(program, 3, 74, "##", w.termYears);
-    showFhaValue(program, 4, 28, "#######.##", w.fhaAppraisedValue);
-    showComputed(program, 5, 29, "######.##", [&] { return fhaAllowableBuyerCosts(w); });
-    showFhaValue(program, 8, 29, "######.##", w.fhaMinimumDown);
-    showFhaValue(program, 9, 30, "#####.##", w.additionalDown);
-    showText(program, 17, 64, "----------");
-    showFhaValue(program, 4, 64, "#######.##", w.salePrice);
-    showLoanColumn(program);
-    showFhaValue(program, 7, 32, "##.###", w.fhaMipPercent);
-    showFhaValue(program, 7, 65, "######.##", w.financedFee);
-    showFhaValue(program, 8, 64, "#######.##", w.loanAmount);
-    showMonthlyColumn(program);
-    showFhaValue(program, 14, 65, "######.##", w.associationFee);
-    showFhaValue(program, 15, 65, "######.##", w.maintenanceFee);
-    showFhaValue(program, 16, 65, "######.##", w.otherMonthlyFee);
-    showFhaValue(program, 15, 27, "$#######.##", w.salePrice);
-    showComputed(program, 16, 27, "$#######.##", [&] {
+void showFhaValues(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    showFhaValue(desk, 3, 16, "$#######.##", w.salePrice);
+    showFhaValue(desk, 3, 46, "% ##.##", w.interestRate);
+    showFhaValue(desk, 3, 74, "##", w.termYears);
+    showFhaValue(desk, 4, 28, "#######.##", w.fhaAppraisedValue);
+    showComputed(desk, 5, 29, "######.##", [&] { return fhaAllowableBuyerCosts(w); });
+    showFhaValue(desk, 8, 29, "######.##", w.fhaMinimumDown);
+    showFhaValue(desk, 9, 30, "#####.##", w.additionalDown);
+    showText(desk, 17, 64, "----------");
+    showFhaValue(desk, 4, 64, "#######.##", w.salePrice);
+    showLoanColumn(desk);
+    showFhaValue(desk, 7, 32, "##.###", w.fhaMipPercent);
+    showFhaValue(desk, 7, 65, "######.##", w.financedFee);
+    showFhaValue(desk, 8, 64, "#######.##", w.loanAmount);
+    showMonthlyColumn(desk);
+    showFhaValue(desk, 14, 65, "######.##", w.associationFee);
+    showFhaValue(desk, 15, 65, "######.##", w.maintenanceFee);
+    showFhaValue(desk, 16, 65, "######.##", w.otherMonthlyFee);
+    showFhaValue(desk, 15, 27, "$#######.##", w.salePrice);
+    showComputed(desk, 16, 27, "$#######.##", [&] {
         return toSingle(static_cast<long double>(fhaAllowableBuyerCosts(w)) +
                         fhaAllowableSellerCosts(w));
     });
-    showComputed(program, 17, 27, "$#######.##", [&] { return fhaAllowableSellerCosts(w); });
-    showFhaValue(program, 18, 27, "$#######.##", w.fhaAdjustedPrice);
-    showFhaValue(program, 19, 27, "$#######.##", w.fhaMaximumMortgage);
-    showLtvLabel(program);
-    showFhaValue(program, 20, 27, "$#######.##", w.fhaAppraisalLimit);
-    showComputed(program, 18, 65, "######.##", [&] {
+    showComputed(desk, 17, 27, "$#######.##", [&] { return fhaAllowableSellerCosts(w); });
+    showFhaValue(desk, 18, 27, "$#######.##", w.fhaAdjustedPrice);
+    showFhaValue(desk, 19, 27, "$#######.##", w.fhaMaximumMortgage);
+    showLtvLabel(desk);
+    showFhaValue(desk, 20, 27, "$#######.##", w.fhaAppraisalLimit);
+    showComputed(desk, 18, 65, "######.##", [&] {
         w.fhaTotalPayment = monthlyPaymentSum(w);
         return w.fhaTotalPayment;
     });
-    showFhaValue(program, 11, 21, "#####.##)", w.yearlyTaxesBuyer);
-    showFhaValue(program, 11, 29, ")#####.##", w.taxEscrowBuyer);
-    showFhaValue(program, 12, 21, "#####.##)", w.yearlyInsuranceBuyer);
-    showFhaValue(program, 12, 29, ")#####.##", w.hazardEscrowBuyer);
-    showMipEscrow(program);
-    showFhaValue(program, 12, 65, " #####.##", w.monthlyInsurance);
-    showFhaValue(program, 11, 65, " #####.##", w.monthlyTaxes);
+    showFhaValue(desk, 11, 21, "#####.##)", w.yearlyTaxesBuyer);
+    showFhaValue(desk, 11, 29, ")#####.##", w.taxEscrowBuyer);
+    showFhaValue(desk, 12, 21, "#####.##)", w.yearlyInsuranceBuyer);
+    showFhaValue(desk, 12, 29, ")#####.##", w.hazardEscrowBuyer);
+    showMipEscrow(desk);
+    showFhaValue(desk, 12, 65, " #####.##", w.monthlyInsurance);
+    showFhaValue(desk, 11, 65, " #####.##", w.monthlyTaxes);
 }
 
-void showFhaLoanFigures(Program& program) {
-    const Worksheet& w = program.worksheet;
-    program.console.showCursor(false);
-    showComputed(program, 5, 29, "######.##", [&] { return fhaAllowableBuyerCosts(w); });
-    showLtvLabel(program);
-    showFhaValue(program, 20, 27, " #######.##", w.fhaAppraisalLimit);
-    showText(program, 7, 26, upperCased(w.feeFinanced));
-    showFhaValue(program, 8, 29, "######.##", w.fhaMinimumDown);
-    showText(program, 17, 64, "----------");
-    showLoanColumn(program);
-    showFhaValue(program, 7, 65, "######.##", w.financedFee);
-    showFhaValue(program, 8, 64, "#######.##", w.loanAmount);
-    showMonthlyColumn(program);
+void showFhaLoanFigures(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    desk.console.showCursor(false);
+    showComputed(desk, 5, 29, "######.##", [&] { return fhaAllowableBuyerCosts(w); });
+    showLtvLabel(desk);
+    showFhaValue(desk, 20, 27, " #######.##", w.fhaAppraisalLimit);
+    showText(desk, 7, 26, upperCased(w.feeFinanced));
+    showFhaValue(desk, 8, 29, "######.##", w.fhaMinimumDown);
+    showText(desk, 17, 64, "----------");
+    showLoanColumn(desk);
+    showFhaValue(desk, 7, 65, "######.##", w.financedFee);
+    showFhaValue(desk, 8, 64, "#######.##", w.loanAmount);
+    showMonthlyColumn(desk);
 }
 
 }  // namespace closewrite

@@ -5,7 +5,7 @@
 #include "base/picture.hpp"
 #include "base/single.hpp"
 #include "model/entry_effects.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_frame.hpp"
 
@@ -28,20 +28,20 @@ constexpr Fee kFees[] = {
     {13, &Worksheet::otherMonthlyFee},
 };
 
-void showValue(Program& program, int row, float value) {
-    program.normalColors();
-    program.console.printAt(row, kValueCol, formatPicture(kValue, {value}));
+void showValue(Ui& ui, int row, float value) {
+    ui.normalColors();
+    ui.console.printAt(row, kValueCol, formatPicture(kValue, {value}));
 }
 
-void drawWindow(Program& program) {
-    Console& console = program.console;
-    const Worksheet& w = program.worksheet;
-    drawDetailFrame(program);
-    frameTextColors(program);
+void drawWindow(Desk& desk) {
+    Console& console = desk.console;
+    const Worksheet& w = desk.worksheet;
+    drawDetailFrame(desk);
+    frameTextColors(desk);
     console.printAt(5, 24, "       MONTHLY ASSESSMENTS      ");
-    program.normalColors();
+    desk.normalColors();
     float halfMipEscrow = 0;
-    runStep(program,
+    runStep(desk,
             [&] { halfMipEscrow = toSingle(static_cast<long double>(w.mipEscrowBuyer) / 2); });
     const struct {
         int row;
@@ -57,37 +57,37 @@ void drawWindow(Program& program) {
         {13, " OTHER          ", w.otherMonthlyFee},
     };
     for (const auto& line : lines) {
-        program.normalColors();
+        desk.normalColors();
         console.printAt(line.row, kLabelCol, line.label);
-        showValue(program, line.row, line.value);
+        showValue(desk, line.row, line.value);
     }
-    program.normalColors();
+    desk.normalColors();
     console.printAt(14, kValueCol, "-----------");
     std::string total = " TOTAL PAYMENT";
     total.resize(49, ' ');
     console.printAt(15, kLabelCol, total);
-    showValue(program, 15, w.totalMonthlyPayment);
-    frameTextColors(program);
+    showValue(desk, 15, w.totalMonthlyPayment);
+    frameTextColors(desk);
     console.printAt(
         23, 1, "               These items are added to the monthly payment only                ");
 }
 
-void editPass(Program& program) {
-    Worksheet& w = program.worksheet;
+void editPass(Desk& desk) {
+    Worksheet& w = desk.worksheet;
     for (const Fee& fee : kFees) {
-        editDetailAmount(program, kPromptRow, fee.row, kValueCol, w.*fee.amount);
+        editDetailAmount(desk, kPromptRow, fee.row, kValueCol, w.*fee.amount);
     }
-    runStep(program, [&] { monthlyPaymentWithFees(w, program.titleRates); });
-    showValue(program, 15, w.totalMonthlyPayment);
-    showDetailChoices(program, kPromptRow);
+    runStep(desk, [&] { monthlyPaymentWithFees(w, desk.titleRates); });
+    showValue(desk, 15, w.totalMonthlyPayment);
+    showDetailChoices(desk, kPromptRow);
 }
 
 }  // namespace
 
-void monthlyAssessmentsScreen(Program& program) {
-    drawWindow(program);
-    editPass(program);
-    runDetailSelection(program, kPromptRow, [&] { editPass(program); });
+void monthlyAssessmentsScreen(Desk& desk) {
+    drawWindow(desk);
+    editPass(desk);
+    runDetailSelection(desk, kPromptRow, [&] { editPass(desk); });
 }
 
 }  // namespace closewrite

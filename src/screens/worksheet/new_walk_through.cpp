@@ -23,9 +23,9 @@ namespace closewrite {
 
 namespace {
 
-void clearHelpRow(Program& program) {
-    program.normalColors();
-    program.console.printAt(25, 1, std::string(80, ' '));
+void clearHelpRow(Ui& ui) {
+    ui.normalColors();
+    ui.console.printAt(25, 1, std::string(80, ' '));
 }
 
 void formAndValues(Program& program) {
@@ -39,20 +39,20 @@ void detailScreen(Program& program, const WorksheetScreens::Handler& screen) {
 }
 
 // A line read at a cell with a block cursor, after a prompt line of its own on row 23.
-std::string askInPlace(Program& program, const std::string& prompt, int row, int col) {
-    Console& console = program.console;
-    program.fieldColors();
+std::string askInPlace(Ui& ui, const std::string& prompt, int row, int col) {
+    Console& console = ui.console;
+    ui.fieldColors();
     console.printAt(23, 1, prompt);
-    program.normalColors();
+    ui.normalColors();
     console.locate(row, col);
     console.showCursor(true, true);
     return console.readLine();
 }
 
-void askLoanType(Program& program) {
-    Worksheet& w = program.worksheet;
+void askLoanType(Desk& desk) {
+    Worksheet& w = desk.worksheet;
     w.loanType = askInPlace(
-        program,
+        desk,
         screenLine(formatPicture(
             "             Enter Mortgage Loan Type - Current entry is \\                     \\",
             {w.loanType})),
@@ -61,23 +61,23 @@ void askLoanType(Program& program) {
     if (w.loanType.empty()) {
         w.loanType = "1";
     } else {
-        runStep(program, [&] {
+        runStep(desk, [&] {
             if (parseNumber(w.loanType) > 3) w.loanType = "1";
         });
     }
-    program.console.printAt(3, 59, w.loanType);
+    desk.console.printAt(3, 59, w.loanType);
 }
 
-void askFeeFinanced(Program& program) {
-    Worksheet& w = program.worksheet;
+void askFeeFinanced(Desk& desk) {
+    Worksheet& w = desk.worksheet;
     w.feeFinanced = askInPlace(
-        program,
+        desk,
         screenLine(formatPicture(
             " Is Mortgage Insurance Financed   -    Current entry is  &                      ",
             {w.feeFinanced})),
         5, 70);
-    program.console.locate(23, 20, false);
-    program.console.print(std::string(41, ' '));
+    desk.console.locate(23, 20, false);
+    desk.console.print(std::string(41, ' '));
 }
 
 void setMarksByLoanType(Program& program) {

@@ -30,7 +30,7 @@ void printFhaPages(Program& program) {
         return;
     }
     const ReportSettings settings = reportSettings(program);
-    PrintJob job(program);
+    PrintJob job(program, program);
     if (!job.claim()) return;
     ReportText pages = renderFhaPages(program.worksheet, settings);
     job.send(pages);
@@ -44,7 +44,7 @@ void printEstimates(Program& program) {
     }
     const BuyerSubtotals subtotals = buyerSubtotals(program.worksheet);
     const ReportSettings settings = reportSettings(program);
-    PrintJob job(program);
+    PrintJob job(program, program);
     if (!job.claim()) return;
     const std::string choice = askChoice(program.console);
     if (choice == "W" || choice == "w") {

@@ -6,9 +6,10 @@
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "console/entry_prompt.hpp"
+#include "console/input_field.hpp"
 #include "model/codes.hpp"
 #include "model/entry_effects.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/dialog_steps.hpp"
 
@@ -22,27 +23,27 @@ constexpr int kAnswerCol = 16;
 constexpr int kSellerCol = 20;
 constexpr int kBuyerCol = 31;
 
-void showBothPremiums(Program& program) {
-    const Worksheet& w = program.worksheet;
-    showValue(program, kTitleRow, kSellerCol, kAmount, w.titleInsuranceSeller);
-    showValue(program, kTitleRow, kBuyerCol, kAmount, w.titleInsuranceBuyer);
+void showBothPremiums(Desk& desk) {
+    const Worksheet& w = desk.worksheet;
+    showValue(desk, kTitleRow, kSellerCol, kAmount, w.titleInsuranceSeller);
+    showValue(desk, kTitleRow, kBuyerCol, kAmount, w.titleInsuranceBuyer);
 }
 
 // The prompt and help lines of one column of the calculating path.
-void showRateLines(Program& program, float firstBandRate, const char* help) {
-    Console& console = program.console;
-    program.fieldColors();
+void showRateLines(Desk& desk, float firstBandRate, const char* help) {
+    Console& console = desk.console;
+    desk.fieldColors();
     console.printAt(23, 1,
                     screenLine(formatPicture("*FHA Allowable Cost -   $#.## per $1000 + $###.## "
                                              "(Binder Fee)",
-                                             {firstBandRate, program.titleRates.titleBinderFee}),
+                                             {firstBandRate, desk.titleRates.titleBinderFee}),
                                12));
     console.printAt(25, 1, screenLine(cp437(help), 2));
 }
 
-void signalAnswer(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void signalAnswer(Ui& ui) {
+    Console& console = ui.console;
+    ui.normalColors();
     console.locate(kTitleRow, kAnswerCol, false);
     console.tone(1500, 3);
     console.print("  ");
@@ -50,79 +51,73 @@ void signalAnswer(Program& program) {
 
 // Reads the answer for one column at the answer cell: only the letter given, once, calculates;
 // every other answer deletes the column's amount.
-bool answerIs(Program& program, char letter) {
-    Console& console = program.console;
+bool answerIs(Ui& ui, char letter) {
+    Console& console = ui.console;
     console.locate(kTitleRow, kAnswerCol);
     console.showCursor(true, true);
     return codeIs(filterChars(console.readLine(), "BbSs"), std::string(1, letter));
 }
 
-void calculateColumn(Program& program, bool calculate, TitleSide side) {
-    runStep(program,
-            [&] { titleColumnAnswered(program.worksheet, program.titleRates, side, calculate); });
+void calculateColumn(Desk& desk, bool calculate, TitleSide side) {
+    runStep(desk, [&] { titleColumnAnswered(desk.worksheet, desk.titleRates, side, calculate); });
 }
 
-void calculatePremiums(Program& program) {
-    Worksheet& w = program.worksheet;
-    const TitleRateTable& rates = program.titleRates;
-    clearPrompt(program);
-    showRateLines(program, rates.titleRateOwner1,
+void calculatePremiums(Desk& desk) {
+    Worksheet& w = desk.worksheet;
+    const TitleRateTable& rates = desk.titleRates;
+    clearPrompt(desk);
+    showRateLines(desk, rates.titleRateOwner1,
                   "Press Enter ◄──┘ to Delete entry or S to Auto Calculate Seller Title Insurance");
-    signalAnswer(program);
-    calculateColumn(program, answerIs(program, 'S'), TitleSide::seller);
-    showValue(program, kTitleRow, kSellerCol, kAmount, w.titleInsuranceSeller);
+    signalAnswer(desk);
+    calculateColumn(desk, answerIs(desk, 'S'), TitleSide::seller);
+    showValue(desk, kTitleRow, kSellerCol, kAmount, w.titleInsuranceSeller);
 
-    signalAnswer(program);
-    showRateLines(program, rates.titleRateBuyer1,
+    signalAnswer(desk);
+    showRateLines(desk, rates.titleRateBuyer1,
                   "Press Enter ◄──┘ to Delete entry or B to Auto Calculate Buyer Title Insurance.");
-    calculateColumn(program, answerIs(program, 'B'), TitleSide::buyer);
-    showSpaces(program, kTitleRow, kAnswerCol, 2);
-    showBothPremiums(program);
+    calculateColumn(desk, answerIs(desk, 'B'), TitleSide::buyer);
+    showSpaces(desk, kTitleRow, kAnswerCol, 2);
+    showBothPremiums(desk);
 }
 
-void typePremium(Program& program, const char* prompt, int col, float& premium) {
-    showPrompt(program, formatPicture(prompt, {premium}), 2);
-    showSpaces(program, kTitleRow, kAnswerCol, 2);
-    enterNumber(program, kTitleRow, col, 9, premium);
-    showValue(program, kTitleRow, col, kAmount, premium);
+void typePremium(Ui& ui, const char* prompt, int col, float& premium) {
+    showPrompt(ui, formatPicture(prompt, {premium}), 2);
+    showSpaces(ui, kTitleRow, kAnswerCol, 2);
+    enterNumber(ui, kTitleRow, col, 9, premium);
+    showValue(ui, kTitleRow, col, kAmount, premium);
 }
 
-void typePremiums(Program& program) {
-    Worksheet& w = program.worksheet;
+void typePremiums(Desk& desk) {
+    Worksheet& w = desk.worksheet;
     // Both columns count as typed from here on, even when both entries are skipped.
     titleTypedChosen(w);
-    typePremium(program,
-                "Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
+    typePremium(desk, "Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
                 kSellerCol, w.titleInsuranceSeller);
-    typePremium(program,
-                "Enter Buyers Title Insurance Cost, The Current entry amount is $######.##",
+    typePremium(desk, "Enter Buyers Title Insurance Cost, The Current entry amount is $######.##",
                 kBuyerCol, w.titleInsuranceBuyer);
 }
 
 }  // namespace
 
-void titleInsuranceDialog(Program& program) {
-    Console& console = program.console;
+void titleInsuranceDialog(Desk& desk) {
+    Console& console = desk.console;
     showEntryPrompt(
-        console, program.colors, "Press <A> to Auto Calculate  or  <M> to Manually enter cost.", 9,
+        console, desk.colors, "Press <A> to Auto Calculate  or  <M> to Manually enter cost.", 9,
         screenLine(cp437("Press Enter ◄──┘ to Skip entry. * FHA Allowable Closing Cost."), 9));
-    program.normalColors();
+    desk.normalColors();
     console.showCursor(false);
     console.tone(750, 1);
-    InputField& field = program.field;
-    field.fieldRow = 23;
-    field.fieldCol = 76;
-    field.fieldWidth = 0;
-    readField(console, program.colors, field);
-    showSpaces(program, 23, 76, 2);
+    InputField field{23, 76, 0, {}};
+    readField(console, desk.colors, field);
+    showSpaces(desk, 23, 76, 2);
     if (codeIs(field.fieldText, "A")) {
-        calculatePremiums(program);
+        calculatePremiums(desk);
     } else if (codeIs(field.fieldText, "M")) {
-        typePremiums(program);
+        typePremiums(desk);
     } else {
-        showBothPremiums(program);
+        showBothPremiums(desk);
     }
-    clearPrompt(program);
+    clearPrompt(desk);
 }
 
 }  // namespace closewrite

@@ -2,7 +2,7 @@
 
 #include "base/cp437.hpp"
 #include "base/number_text.hpp"
-#include "screens/program.hpp"
+#include "screens/ui.hpp"
 
 namespace closewrite {
 
@@ -58,15 +58,15 @@ constexpr Label kLabels[] = {
 
 }  // namespace
 
-void drawWorksheetForm(Program& program) {
-    Console& console = program.console;
-    program.fieldColors();
+void drawWorksheetForm(Ui& ui) {
+    Console& console = ui.console;
+    ui.fieldColors();
     console.locate(1, 1);
     console.printLine(
         "                            SALES / PURCHASE WORKSHEET                          ");
     console.locate(1, 63);
     console.printLine("DATE:  " + dateText());
-    program.normalColors();
+    ui.normalColors();
     for (const Label& label : kLabels) {
         console.locate(label.row, label.col);
         console.printLine(cp437(label.text));

@@ -2,9 +2,9 @@
 
 namespace closewrite {
 
-struct Program;
+struct Ui;
 
 // The worksheet's title bar and labels. It does not clear the screen first.
-void drawWorksheetForm(Program& program);
+void drawWorksheetForm(Ui& ui);
 
 }  // namespace closewrite
