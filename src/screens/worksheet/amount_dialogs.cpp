@@ -4,7 +4,7 @@
 #include "console/entry_prompt.hpp"
 #include "model/entry_effects.hpp"
 #include "model/worksheet_items.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/dialog_steps.hpp"
 #include "screens/worksheet/item_dialogs.hpp"
@@ -16,97 +16,97 @@ namespace {
 constexpr const char* kAmount = "######.##";
 constexpr int kPercentAmountWidth = 9;
 
-void textEntry(Program& program, const WorksheetItem& item) {
-    std::string& text = program.worksheet.*item.text;
-    showPrompt(program, formatPicture(item.prompt, {text}), item.promptCol);
-    enterText(program, item.row, item.cols[0], item.width, text);
-    showSpaces(program, item.row, item.cols[0], item.width);
-    showText(program, item.row, item.cols[0],
+void textEntry(Desk& desk, const WorksheetItem& item) {
+    std::string& text = desk.worksheet.*item.text;
+    showPrompt(desk, formatPicture(item.prompt, {text}), item.promptCol);
+    enterText(desk, item.row, item.cols[0], item.width, text);
+    showSpaces(desk, item.row, item.cols[0], item.width);
+    showText(desk, item.row, item.cols[0],
              formatPicture("\\                            \\", {text}));
-    clearPrompt(program);
+    clearPrompt(desk);
 }
 
-void showFollowing(Program& program, const ShownAmount& shown) {
-    runStep(program, [&] { shown.effect(program.worksheet, program.titleRates); });
-    showValue(program, shown.row, shown.col, kAmount, program.worksheet.*shown.amount);
+void showFollowing(Desk& desk, const ShownAmount& shown) {
+    runStep(desk, [&] { shown.effect(desk.worksheet, desk.titleRates); });
+    showValue(desk, shown.row, shown.col, kAmount, desk.worksheet.*shown.amount);
 }
 
-void amountEntry(Program& program, const WorksheetItem& item) {
-    float& value = program.worksheet.*item.numbers[0];
-    showPrompt(program, formatPicture(item.prompt, {value}), item.promptCol);
-    enterNumber(program, item.row, item.cols[0], item.width, value);
-    showValue(program, item.row, item.cols[0], item.picture, value);
-    clearPrompt(program);
+void amountEntry(Desk& desk, const WorksheetItem& item) {
+    float& value = desk.worksheet.*item.numbers[0];
+    showPrompt(desk, formatPicture(item.prompt, {value}), item.promptCol);
+    enterNumber(desk, item.row, item.cols[0], item.width, value);
+    showValue(desk, item.row, item.cols[0], item.picture, value);
+    clearPrompt(desk);
     for (const ShownAmount& shown : item.follows) {
-        if (shown.effect != nullptr) showFollowing(program, shown);
+        if (shown.effect != nullptr) showFollowing(desk, shown);
     }
 }
 
 // Both columns, the prompt filled with each column's amount and the extra figure, if any.
-void costColumns(Program& program, const WorksheetItem& item, const char* prompt, int promptCol,
+void costColumns(Desk& desk, const WorksheetItem& item, const char* prompt, int promptCol,
                  const float* extra) {
-    Worksheet& w = program.worksheet;
+    Worksheet& w = desk.worksheet;
     for (std::size_t column = 0; column < 2; ++column) {
         float& amount = w.*item.numbers[column];
         const std::string shown = extra != nullptr ? formatPicture(prompt, {amount, *extra})
                                                    : formatPicture(prompt, {amount});
-        showPrompt(program, shown, promptCol);
-        enterNumber(program, item.row, item.cols[column], item.width, amount);
-        showValue(program, item.row, item.cols[column], kAmount, amount);
+        showPrompt(desk, shown, promptCol);
+        enterNumber(desk, item.row, item.cols[column], item.width, amount);
+        showValue(desk, item.row, item.cols[column], kAmount, amount);
     }
-    clearPrompt(program);
+    clearPrompt(desk);
 }
 
-void namedCostEntry(Program& program, const WorksheetItem& item) {
-    std::string& name = program.worksheet.*item.text;
-    showPrompt(program, formatPicture(item.prompt, {name}), item.promptCol);
-    enterText(program, item.row, kCostNameCol, kCostNameWidth, name);
-    showText(program, item.row, kCostNameCol, formatPicture("\\             \\", {name}));
-    clearPrompt(program);
-    costColumns(program, item, kCostAmountPrompt, 15, nullptr);
+void namedCostEntry(Desk& desk, const WorksheetItem& item) {
+    std::string& name = desk.worksheet.*item.text;
+    showPrompt(desk, formatPicture(item.prompt, {name}), item.promptCol);
+    enterText(desk, item.row, kCostNameCol, kCostNameWidth, name);
+    showText(desk, item.row, kCostNameCol, formatPicture("\\             \\", {name}));
+    clearPrompt(desk);
+    costColumns(desk, item, kCostAmountPrompt, 15, nullptr);
 }
 
-void percentEntry(Program& program, const WorksheetItem& item) {
-    Worksheet& w = program.worksheet;
+void percentEntry(Desk& desk, const WorksheetItem& item) {
+    Worksheet& w = desk.worksheet;
     for (std::size_t column = 0; column < 2; ++column) {
         float& percent = w.*item.numbers[column];
-        paintCells(program, item.row, item.follows[column].col, kPercentAmountWidth);
-        showPrompt(program, formatPicture(item.prompt, {percent}), item.promptCol);
+        paintCells(desk, item.row, item.follows[column].col, kPercentAmountWidth);
+        showPrompt(desk, formatPicture(item.prompt, {percent}), item.promptCol);
         // The typed percentage echoes from the percentage cell; nothing is painted for it.
-        enterNumber(program, item.row, item.cols[0], 0, percent);
-        showFollowing(program, item.follows[column]);
+        enterNumber(desk, item.row, item.cols[0], 0, percent);
+        showFollowing(desk, item.follows[column]);
     }
-    clearPrompt(program);
-    program.console.showCursor(false);
+    clearPrompt(desk);
+    desk.console.showCursor(false);
     const float seller = w.*item.numbers[0];
-    showValue(program, item.row, item.cols[0], "#.###", seller > 0 ? seller : w.*item.numbers[1]);
+    showValue(desk, item.row, item.cols[0], "#.###", seller > 0 ? seller : w.*item.numbers[1]);
 }
 
 }  // namespace
 
-void itemDialog(Program& program, const WorksheetItem& item) {
+void itemDialog(Desk& desk, const WorksheetItem& item) {
     switch (item.form) {
         case ItemForm::text:
-            textEntry(program, item);
+            textEntry(desk, item);
             break;
         case ItemForm::amount:
-            amountEntry(program, item);
+            amountEntry(desk, item);
             break;
         case ItemForm::costPair:
-            costColumns(program, item, item.prompt, item.promptCol, nullptr);
+            costColumns(desk, item, item.prompt, item.promptCol, nullptr);
             break;
         case ItemForm::mipEscrowPair: {
             // Offered as a guide only.
             float twoMonths = 0;
-            runStep(program, [&] { twoMonths = twoMonthsMipEstimate(program.worksheet); });
-            costColumns(program, item, item.prompt, item.promptCol, &twoMonths);
+            runStep(desk, [&] { twoMonths = twoMonthsMipEstimate(desk.worksheet); });
+            costColumns(desk, item, item.prompt, item.promptCol, &twoMonths);
             break;
         }
         case ItemForm::namedCostPair:
-            namedCostEntry(program, item);
+            namedCostEntry(desk, item);
             break;
         case ItemForm::percentPair:
-            percentEntry(program, item);
+            percentEntry(desk, item);
             break;
         case ItemForm::own:
         case ItemForm::screen:
@@ -114,41 +114,41 @@ void itemDialog(Program& program, const WorksheetItem& item) {
     }
 }
 
-void itemDialog(Program& program, int item) {
-    if (const WorksheetItem* found = commonItem(item)) itemDialog(program, *found);
+void itemDialog(Desk& desk, int item) {
+    if (const WorksheetItem* found = commonItem(item)) itemDialog(desk, *found);
 }
 
-void numberEntry(Program& program, const NumberEntry& entry) {
-    Worksheet& w = program.worksheet;
-    if (entry.clearWidth > 0) showSpaces(program, entry.row, entry.clearCol, entry.clearWidth);
+void numberEntry(Desk& desk, const NumberEntry& entry) {
+    Worksheet& w = desk.worksheet;
+    if (entry.clearWidth > 0) showSpaces(desk, entry.row, entry.clearCol, entry.clearWidth);
     if (entry.prompt != nullptr) {
-        showPrompt(program, formatPicture(entry.prompt, {w.*entry.promptValue}), entry.promptCol);
+        showPrompt(desk, formatPicture(entry.prompt, {w.*entry.promptValue}), entry.promptCol);
     } else {
-        showHelpLine(program.console, program.colors);
+        showHelpLine(desk.console, desk.colors);
     }
-    enterNumber(program, entry.row, entry.col, entry.width, w.*entry.field);
-    showValue(program, entry.row, entry.shownCol, entry.picture, w.*entry.shown);
+    enterNumber(desk, entry.row, entry.col, entry.width, w.*entry.field);
+    showValue(desk, entry.row, entry.shownCol, entry.picture, w.*entry.shown);
 }
 
-void downPaymentDialog(Program& program) {
+void downPaymentDialog(Desk& desk) {
     const WorksheetItem& item = *worksheetItem(6);
-    numberEntry(program, item.entries[entersAdditionalDown(program.worksheet) ? kAdditionalDownEntry
-                                                                              : kDownPaymentEntry]);
-    clearPrompt(program);
+    numberEntry(desk, item.entries[entersAdditionalDown(desk.worksheet) ? kAdditionalDownEntry
+                                                                        : kDownPaymentEntry]);
+    clearPrompt(desk);
 }
 
-void loanAmountDialog(Program& program) {
-    numberEntry(program, worksheetItem(7)->entries[0]);
+void loanAmountDialog(Desk& desk) {
+    numberEntry(desk, worksheetItem(7)->entries[0]);
 }
 
-void interestRateDialog(Program& program) {
-    numberEntry(program, worksheetItem(8)->entries[0]);
-    clearPrompt(program);
+void interestRateDialog(Desk& desk) {
+    numberEntry(desk, worksheetItem(8)->entries[0]);
+    clearPrompt(desk);
 }
 
-void termDialog(Program& program) {
-    numberEntry(program, worksheetItem(8)->entries[1]);
-    clearPrompt(program);
+void termDialog(Desk& desk) {
+    numberEntry(desk, worksheetItem(8)->entries[1]);
+    clearPrompt(desk);
 }
 
 }  // namespace closewrite

@@ -40,7 +40,7 @@ void runScreen(Program& program) {
     openScreen(program.screens.*screen, program);
 }
 
-// A screen that needs only the desk, as a command.
+// A screen or dialog that needs only the desk, as a command of the tables below.
 template <void (*screen)(Desk&)>
 void atDesk(Program& program) {
     screen(program);
@@ -60,10 +60,10 @@ void salesPriceCommand(Program& program) {
     }
 }
 
-void rateAndTermCommand(Program& program) {
-    interestRateDialog(program);
-    termDialog(program);
-    runStep(program, [&] { paymentFromRateAndTerm(program.worksheet, program.titleRates); });
+void rateAndTermCommand(Desk& desk) {
+    interestRateDialog(desk);
+    termDialog(desk);
+    runStep(desk, [&] { paymentFromRateAndTerm(desk.worksheet, desk.titleRates); });
 }
 
 void fhaCommand(Program& program) {
@@ -87,12 +87,12 @@ struct ItemHandler {
     void (*run)(Program&);
 };
 constexpr ItemHandler kItemHandlers[] = {
-    {4, loanTypeDialog},
+    {4, atDesk<loanTypeDialog>},
     {5, salesPriceCommand},
-    {6, downPaymentDialog},
-    {7, loanAmountDialog},
-    {8, rateAndTermCommand},
-    {9, feeFinancedDialog},
+    {6, atDesk<downPaymentDialog>},
+    {7, atDesk<loanAmountDialog>},
+    {8, atDesk<rateAndTermCommand>},
+    {9, atDesk<feeFinancedDialog>},
     {11, runScreen<&WorksheetScreens::editLegalDetail>},
     {15, runScreen<&WorksheetScreens::editMortgageBalanceDetail>},
     {17, runScreen<&WorksheetScreens::editInspectionDetail>},
@@ -101,7 +101,7 @@ constexpr ItemHandler kItemHandlers[] = {
     {20, runScreen<&WorksheetScreens::editInsuranceEscrowDetail>},
     {22, runScreen<&WorksheetScreens::editOtherEscrowDetail>},
     {26, runScreen<&WorksheetScreens::editRecordingDetail>},
-    {27, pmiMipVaDialog},
+    {27, atDesk<pmiMipVaDialog>},
     {31, runScreen<&WorksheetScreens::editSellerCreditsDetail>},
     {32, atDesk<monthlyAssessmentsScreen>},
 };
@@ -127,14 +127,14 @@ constexpr Command kCommands[] = {
     {"C", nothingToDo, nothing},
 };
 
-void enterWorksheet(Program& program) {
-    Console& console = program.console;
+void enterWorksheet(Desk& desk) {
+    Console& console = desk.console;
     console.showCursor(false);
-    program.normalColors();
+    desk.normalColors();
     console.cls();
-    drawWorksheetForm(program);
-    showWorksheetValues(program);
-    program.newBannerPending = true;
+    drawWorksheetForm(desk);
+    showWorksheetValues(desk);
+    desk.newBannerPending = true;
 }
 
 void showNewBannerOnce(Desk& desk) {
@@ -180,10 +180,10 @@ const WorksheetItem* itemOf(std::string_view commandText) {
     return nullptr;
 }
 
-void redrawAfter(Program& program, bool formRedrawn, bool valuesShown) {
-    runStep(program, [&] {
-        if (formRedrawn) drawWorksheetForm(program);
-        if (valuesShown) showWorksheetValues(program);
+void redrawAfter(Desk& desk, bool formRedrawn, bool valuesShown) {
+    runStep(desk, [&] {
+        if (formRedrawn) drawWorksheetForm(desk);
+        if (valuesShown) showWorksheetValues(desk);
     });
 }
 
@@ -208,11 +208,11 @@ bool runWorksheetCommand(Program& program, std::string_view commandText) {
 // The screen drawn afresh from the worksheet as it stands, so that whatever a command's echo or
 // a value too wide for its cell left over the form is gone; the bottom area and the menu bar
 // follow. Only the cells that differ reach the terminal.
-void redrawForm(Program& program) {
-    program.normalColors();
-    program.console.cls();
-    drawWorksheetForm(program);
-    drawWorksheetValues(program);
+void redrawForm(Desk& desk) {
+    desk.normalColors();
+    desk.console.cls();
+    drawWorksheetForm(desk);
+    drawWorksheetValues(desk);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "model/entry_effects.hpp"
 #include "model/recalculate.hpp"
 #include "model/worksheet_items.hpp"
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -84,16 +84,16 @@ void showCell(Console& console, const Worksheet& w, const DisplayCell& cell) {
 
 }  // namespace
 
-void showWorksheetValues(Program& program) {
-    settleWorksheetValues(program.worksheet, program.titleRates,
-                          [&](const Failure& failure) { reportFailure(program, failure.kind()); });
-    drawWorksheetValues(program);
+void showWorksheetValues(Desk& desk) {
+    settleWorksheetValues(desk.worksheet, desk.titleRates,
+                          [&](const Failure& failure) { reportFailure(desk, failure.kind()); });
+    drawWorksheetValues(desk);
 }
 
-void drawWorksheetValues(Program& program) {
-    program.normalColors();
+void drawWorksheetValues(Desk& desk) {
+    desk.normalColors();
     for (const DisplayCell* cell : valueDisplayCells()) {
-        showCell(program.console, program.worksheet, *cell);
+        showCell(desk.console, desk.worksheet, *cell);
     }
 }
 
