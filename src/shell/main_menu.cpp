@@ -60,7 +60,7 @@ void mainMenu(Program& program) {
                 program.unchangedWorksheet.reset();
                 break;
             case '2':
-                runStep(program, [&] { setupMenu(program); });
+                runStep(program, [&] { setupMenu(program, program.files); });
                 break;
             case 'Q':
                 program.quitRequested = true;
@@ -74,7 +74,7 @@ void mainMenu(Program& program) {
 
 int runProgram(Program& program) {
     Console& console = program.console;
-    loadSettingsAndGreet(program);
+    loadSettingsAndGreet(program, program.files);
     console.locate(23, 65, false);
     program.normalColors();
     console.cls();

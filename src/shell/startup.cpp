@@ -7,7 +7,8 @@
 #include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "model/settings_file.hpp"
-#include "screens/program.hpp"
+#include "platform/file_system.hpp"
+#include "screens/desk.hpp"
 
 namespace closewrite {
 
@@ -70,19 +71,19 @@ void drawStartupBox(Desk& desk) {
 
 }  // namespace
 
-void loadSettingsAndGreet(Program& program) {
-    Console& console = program.console;
-    const bool found = readSettingsFile(program.files, program.settings);
-    program.colors = deriveColorScheme(displayMode(program.settings.monochrome));
+void loadSettingsAndGreet(Desk& desk, FileSystem& files) {
+    Console& console = desk.console;
+    const bool found = readSettingsFile(files, desk.settings);
+    desk.colors = deriveColorScheme(displayMode(desk.settings.monochrome));
     if (!found) {
-        program.normalColors();
+        desk.normalColors();
         console.showCursor(false);
         console.printAt(24, 23, "RUN SET UP TO CHANGE DEFAULT SETTINGS ");
         console.pause(3);
     }
-    program.normalColors();
+    desk.normalColors();
     console.cls();
-    drawStartupBox(program);
+    drawStartupBox(desk);
     console.printAt(24, found ? 22 : 20, cp437("Press ◄ ENTER ► to begin"));
     console.showCursor(false);
     console.waitWholeKey();

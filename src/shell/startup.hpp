@@ -2,10 +2,11 @@
 
 namespace closewrite {
 
-struct Program;
+struct Desk;
+class FileSystem;
 
 // Reads agent.ini (or takes the defaults and says so), derives the colours and shows the
 // start-up box until a key is pressed.
-void loadSettingsAndGreet(Program& program);
+void loadSettingsAndGreet(Desk& desk, FileSystem& files);
 
 }  // namespace closewrite

@@ -34,7 +34,7 @@ Worksheet sampleWorksheet() {
 TEST(FileMenu, OffersSaveAndOpenOnRow23) {
     Scenario s;
     s.type("x\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     const auto* menu = s.frameWith(23, "Save File");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->screen.rowText(23), std::string(20, ' ') +
@@ -51,7 +51,7 @@ TEST(FileMenu, OnlyTheExactLettersCount) {
          {"x\r", "Save\r", "s \r", " s\r", "\r", "q\r", "Q\r", "O \r", "oo\r"}) {
         Scenario s;
         s.type(typed);
-        fileMenu(s.program);
+        fileMenu(s.program, s.files);
         EXPECT_EQ(s.dir.listing(), "") << typed;
         EXPECT_TRUE(s.terminal.tones().empty()) << typed;
         EXPECT_EQ(s.frameWith(23, "Enter File Name"), nullptr) << typed;
@@ -63,7 +63,7 @@ TEST(SaveDialog, WritesTheWorksheetUnderTheNameTyped) {
     Scenario s;
     s.program.worksheet = sampleWorksheet();
     s.type("S\r").type("smith\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     EXPECT_EQ(s.dir.listing(), "smith.net\n");
     EXPECT_EQ(s.dir.read("smith.net"), netSheetText(sampleWorksheet()));
     EXPECT_EQ(s.program.netFileName, "smith");
@@ -93,7 +93,7 @@ TEST(SaveDialog, TheNameIsUsedAsTyped) {
                           Case{"Q ", "Q .net"}, Case{"Jones", "Jones.net"}}) {
         Scenario s;
         s.type("s\r").type(std::string(c.typed) + "\r");
-        fileMenu(s.program);
+        fileMenu(s.program, s.files);
         EXPECT_EQ(s.dir.listing(), std::string(c.file) + "\n") << c.typed;
     }
 }
@@ -103,7 +103,7 @@ TEST(SaveDialog, QLeavesWithoutAFile) {
         Scenario s;
         s.dir.write("q.net", "old");
         s.type("s\r").type(typed);
-        fileMenu(s.program);
+        fileMenu(s.program, s.files);
         EXPECT_EQ(s.dir.listing(), "q.net\n");
         EXPECT_EQ(s.dir.read("q.net"), "old");
         EXPECT_TRUE(s.terminal.tones().empty());
@@ -123,7 +123,7 @@ TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
         s.dir.write("SMITH.NET", "old");
         s.program.worksheet = sampleWorksheet();
         s.type("s\r").type("smith\r").press(c.answer);
-        fileMenu(s.program);
+        fileMenu(s.program, s.files);
         const auto* question = s.frameWith(23, "File Exists");
         ASSERT_NE(question, nullptr);
         EXPECT_TEXT(question->screen, 23, 10,
@@ -145,7 +145,7 @@ TEST(SaveDialog, FailedWriteIsReportedAndKeepsTheOldFile) {
     s.type("s\r").type("smith\r").type("\r");
     {
         FileSizeLimit limit(16);
-        fileMenu(s.program);
+        fileMenu(s.program, s.files);
     }
 
     EXPECT_EQ(s.dir.read("smith.net"), "old");
@@ -161,7 +161,7 @@ TEST(SaveDialog, FailedWriteIsReportedAndKeepsTheOldFile) {
 TEST(SaveDialog, NameTheFileSystemRefusesIsReported) {
     Scenario s;
     s.type("s\r").type("no/such/folder\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     EXPECT_EQ(s.dir.listing(), "");
     EXPECT_NE(s.frameWith(23, "Invalid Entry Try Again"), nullptr);
 }
@@ -171,7 +171,7 @@ TEST(OpenDialog, ListsTheNetSheetFiles) {
     for (const char* name : {"a.net", "SMITH.NET", "longername.net", "b.net", "c.net", "notes.txt"})
         s.dir.write(name, "");
     s.type("o\r").type("q\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     const auto* listing = s.frameWith(23, "Enter File Name");
     ASSERT_NE(listing, nullptr);
     const Screen& m = listing->screen;
@@ -196,7 +196,7 @@ TEST(OpenDialog, ReadsTheFileIntoTheWorksheet) {
     s.dir.write("Smith.NET", kFixtureFile);
     s.program.worksheet.monthlyPrincipal = 5;
     s.type("o\r").type("smith\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     for (const auto& [field, place] : kFixtureNumbers)
         EXPECT_EQ(at(s.program.worksheet, field), place);
     EXPECT_EQ(s.program.worksheet.sellerName, "T61");
@@ -217,7 +217,7 @@ TEST(OpenDialog, AMissingNameIsAskedAgain) {
     s.type("o\r").type("jones\r");
     s.terminal.idle(Millis(2000));
     s.type("smith\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     const auto* missing = s.frameWith(23, "File Not Found");
     ASSERT_NE(missing, nullptr);
     EXPECT_TEXT(missing->screen, 23, 25, "       File Not Found         ");
@@ -233,7 +233,7 @@ TEST(OpenDialog, QLeavesTheWorksheetAsItWas) {
         s.dir.write("q.net", kFixtureFile);
         s.program.worksheet = sampleWorksheet();
         s.type("o\r").type(typed);
-        fileMenu(s.program);
+        fileMenu(s.program, s.files);
         EXPECT_EQ(netSheetText(s.program.worksheet), netSheetText(sampleWorksheet()));
         EXPECT_EQ(s.frameWith(23, "RETRIEVING"), nullptr);
     }
@@ -243,7 +243,7 @@ TEST(OpenDialog, WithoutAnyFileTheRecoveryReportsAndThePromptFollows) {
     Scenario s;
     s.dir.write("notes.txt", "");
     s.type("o\r").type("q\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     const auto* notFound = s.frameWith(23, "File  Not  Found.");
     ASSERT_NE(notFound, nullptr);
     EXPECT_EQ(notFound->screen.rowText(3), kBlankRow);
@@ -262,7 +262,7 @@ TEST(OpenDialog, AShortFileReportsEachLineItLacks) {
     s.dir.write("short.net", fifteenLines);
     s.program.worksheet.creditTaxes = 9;
     s.type("o\r").type("short\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     EXPECT_EQ(s.terminal.tones().size(), 2u);
     EXPECT_NE(s.frameWith(23, "Invalid Entry Try Again"), nullptr);
     EXPECT_NE(s.frameWith(23, "RETRIEVING FILE"), nullptr);
@@ -274,10 +274,10 @@ TEST(NetSheetFiles, SavedAndOpenedAgainGivesTheSameRecord) {
     Scenario s;
     s.program.worksheet = sampleWorksheet();
     s.type("s\r").type("round\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     s.program.worksheet = Worksheet{};
     s.type("o\r").type("round\r");
-    fileMenu(s.program);
+    fileMenu(s.program, s.files);
     Worksheet expected = sampleWorksheet();
     expected.salePrice = 123456.8f;
     expected.downPayment = 12345680;

@@ -62,7 +62,7 @@ TEST(NetSheetViewer, ShowsTheWorksheetWithItsSummary) {
     Scenario s;
     s.dir.write("smith.net", netSheetText(summaryWorksheet()));
     s.type("smith\r").type("\r");
-    viewNetSheet(s.program);
+    viewNetSheet(s.program, s.files);
     const auto* shown = s.frameWith(23, "Press ENTER To Continue");
     ASSERT_NE(shown, nullptr);
     const Screen& m = shown->screen;
@@ -100,7 +100,7 @@ TEST(NetSheetViewer, ListsTheFilesAndKeepsTheListingWhileAsking) {
     Scenario s;
     s.dir.write("smith.net", kFixtureFile);
     s.type("q\r");
-    viewNetSheet(s.program);
+    viewNetSheet(s.program, s.files);
     const Screen& m = s.screen();
     EXPECT_TEXT(m, 1, 30, "NET SHEET FILE NAMES");
     EXPECT_EQ(rowUtf8(m, 4), "smith   .net");
@@ -115,13 +115,13 @@ TEST(NetSheetViewer, ClearsTheMainFieldsOnEveryWayOut) {
         s.dir.write("smith.net", kFixtureFile);
         s.program.worksheet = filledWorksheet();
         s.type(typed);
-        viewNetSheet(s.program);
+        viewNetSheet(s.program, s.files);
         expectClearedOnly(s.program.worksheet);
     }
     Scenario s;
     s.dir.write("smith.net", kFixtureFile);
     s.type("smith\r").press(Key::extended(key::scan::down));
-    viewNetSheet(s.program);
+    viewNetSheet(s.program, s.files);
     for (const auto& [field, place] : kFixtureNumbers) {
         if (clearedPlace(static_cast<int>(place))) {
             EXPECT_EQ(at(s.program.worksheet, field), 0);
@@ -143,7 +143,7 @@ TEST(NetSheetViewer, AMissingFileShowsFiveSecondsAndIsNotAskedAgain) {
     Scenario s;
     s.dir.write("smith.net", kFixtureFile);
     s.type("jones\r");
-    viewNetSheet(s.program);  // a second prompt would run out of keys
+    viewNetSheet(s.program, s.files);  // a second prompt would run out of keys
     const auto* missing = s.frameWith(23, "File Not Found");
     ASSERT_NE(missing, nullptr);
     EXPECT_TEXT(missing->screen, 23, 20, "              File Not Found                        ");
@@ -155,7 +155,7 @@ TEST(NetSheetViewer, AMissingFileShowsFiveSecondsAndIsNotAskedAgain) {
 TEST(NetSheetViewer, WithoutAnyFileTheRecoveryReportsAndThePromptFollows) {
     Scenario s;
     s.type("q\r");
-    viewNetSheet(s.program);
+    viewNetSheet(s.program, s.files);
     const auto* notFound = s.frameWith(23, "File  Not  Found.");
     ASSERT_NE(notFound, nullptr);
     EXPECT_NE(s.frameWith(23, "Enter File Name", notFound - s.terminal.frames().data()), nullptr);
@@ -167,7 +167,7 @@ TEST(NetSheetViewer, ADamagedFileShowsWhatWasRead) {
     const std::string text = netSheetText(summaryWorksheet());
     s.dir.write("cut.net", text.substr(0, text.find("\r\n", text.find("250000")) + 2));
     s.type("cut\r").type("\r");
-    viewNetSheet(s.program);
+    viewNetSheet(s.program, s.files);
     EXPECT_EQ(s.terminal.tones().size(), 12u);  // lines 6 to 17
     const auto* shown = s.frameWith(23, "Press ENTER To Continue");
     ASSERT_NE(shown, nullptr);
@@ -180,7 +180,7 @@ TEST(NetSheetViewer, IsSetUpChoiceTwo) {
     s.dir.write("smith.net", kFixtureFile);
     s.program.worksheet.salePrice = 5;
     s.type("2").type("q\r").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     EXPECT_NE(s.frameWith(1, "NET SHEET FILE NAMES"), nullptr);
     EXPECT_EQ(s.program.worksheet.salePrice, 0);
     EXPECT_TEXT(s.screen(), 5, 20, "      SET UP SYSTEM DATA FILES    ");

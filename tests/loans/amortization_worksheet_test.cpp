@@ -17,7 +17,7 @@ using testing::LoanScenario;
 TEST(AmortizationWorksheet, ShowsTheWorksheetLoanInModeOne) {
     LoanScenario s(100000.0f, 10.0f, 30.0f);
     s.type("Q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     ASSERT_FALSE(s.terminal.frames().empty());
     const Screen& shown = s.terminal.frames().back().screen;
     EXPECT_TEXT(shown, 2, 27, " AMORTIZATION WORKSHEET");
@@ -54,7 +54,7 @@ TEST(AmortizationWorksheet, OnlyItsKeysAreTaken) {
     // A cursor or function key is never taken for the letter of its scan code: Page Down
     // (81, "Q") does not leave, F7 (65, "A") does not open the choices.
     s.type("5x9PV").press(Key::extended(81)).press(Key::extended(65)).type("q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     EXPECT_EQ(s.frameWith(25, "Print Amortization schedule"), nullptr);
     EXPECT_TRUE(s.terminal.tones().empty());
@@ -63,7 +63,7 @@ TEST(AmortizationWorksheet, OnlyItsKeysAreTaken) {
 TEST(AmortizationWorksheet, CalculatorLeavesItsResultAndTidiesTheRows) {
     LoanScenario s(100000.0f, 10.0f, 30.0f);
     s.type("/12.5\r*4\rQ");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     const auto* after = s.lastFrameWith(22, "=    50.00");
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(textAt(after->screen, 22, 1, 49), std::string(39, ' ') + "=    50.00");
@@ -167,7 +167,7 @@ TEST(AmortizationWorksheet, OptionFiguresOnTheScreen) {
     for (const Case& c : cases) {
         LoanScenario s(100000.0f, 10.0f, 30.0f);
         s.type(c.keys).answer().type("Q");
-        amortizationWorksheet(s.program);
+        amortizationWorksheet(s.program, s.program);
         // The figures as they stand when the screen waits for its next command.
         const auto& frames = s.terminal.frames();
         ASSERT_GE(frames.size(), 2u);
@@ -196,7 +196,7 @@ TEST(AmortizationWorksheet, HelpTextsAndMessagesOfTheOptions) {
     for (const Case& c : cases) {
         LoanScenario s(100000.0f, 10.0f, 30.0f);
         s.type(c.keys).type("Q");
-        amortizationWorksheet(s.program);
+        amortizationWorksheet(s.program, s.program);
         const auto* shown = s.frameWith(c.row, c.text);
         ASSERT_NE(shown, nullptr) << c.keys << " " << c.text;
         EXPECT_TEXT(shown->screen, c.row, 41, c.text) << c.keys;

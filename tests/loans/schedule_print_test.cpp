@@ -69,7 +69,7 @@ int count(const std::vector<std::string>& lines, const std::string& text) {
 // 85000 at 7.5 % for 15 years, worked out apart from this code.
 TEST(SchedulePrint, FifteenYearsPrint180PaymentsAnd15Summaries) {
     PrintScenario s(85000.0f, 7.5f, 15.0f);
-    printAmortizationSchedule(s.program);
+    printAmortizationSchedule(s.program, s.program);
     const std::string& bytes = s.printer.bytes;
     ASSERT_EQ(bytes.rfind(kSetupType1, 0), 0u);
     ASSERT_GE(bytes.size(), 3u);
@@ -134,7 +134,7 @@ TEST(SchedulePrint, ThePaymentInForceIsPrintedAndNoAnother) {
     s.program.settings.printerType = 2;
     s.program.worksheet.monthlyPrincipalInterest = 850.0f;  // after a balloon entry
     s.type("\x1b");
-    printAmortizationSchedule(s.program);
+    printAmortizationSchedule(s.program, s.program);
     const std::string setup =
         "\x1b"
         "E\x1b&l0O\x1b&l6D";
@@ -162,7 +162,7 @@ TEST(SchedulePrint, NothingIsPrintedWhenThePrinterIsNotReadyOrTheLoanIncomplete)
     for (const Case& c : cases) {
         PrintScenario s(100000.0f, c.rate, 30.0f);
         s.printer.statusByte = c.status;
-        printAmortizationSchedule(s.program);
+        printAmortizationSchedule(s.program, s.program);
         EXPECT_EQ(s.printer.bytes, "") << c.name;
         EXPECT_EQ(s.printer.claims, 0) << c.name;
         EXPECT_EQ(s.frameWith(23, "Printer not ready") != nullptr, c.message) << c.name;
@@ -175,7 +175,7 @@ TEST(SchedulePrint, AFailingFileDestinationAbandonsTheScheduleWithOneMessage) {
     PrintScenario s(85000.0f, 7.5f, 30.0f);
     FilePrinter full("/dev/full");
     s.program.printer = &full;
-    printAmortizationSchedule(s.program);
+    printAmortizationSchedule(s.program, s.program);
     const auto& tones = s.terminal.tones();
     EXPECT_EQ(std::count_if(tones.begin(), tones.end(),
                             [](const ToneRecord& t) { return t.frequency == 2500; }),
@@ -188,7 +188,7 @@ TEST(SchedulePrint, ChoicePFromTheAmortizationWorksheet) {
     PrintScenario s(85000.0f, 7.5f, 15.0f);
     // The printout checks for ESC after each payment: the keys after it wait behind idle polls.
     s.type("AP").idles(200).type("AQQ");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     ASSERT_NE(
         s.frameWith(25, "◄P► Print Amortization schedule  ◄V► View Amortization schedule ◄Q► Quit"),
         nullptr);

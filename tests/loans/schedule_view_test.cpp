@@ -33,7 +33,7 @@ TEST(ScheduleView, RegularLoanPausesAtTheFirstFiveAnniversaries) {
     s.type("AV");
     for (int pause = 0; pause < 5; ++pause) s.answer();
     s.answer().type("Q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
 
     for (const char* figures : {kRegular12, kRegular24, kRegular36, kRegular48, kRegular60}) {
         EXPECT_NE(s.frameWith(19, figures), nullptr) << figures;
@@ -95,7 +95,7 @@ TEST(ScheduleView, FinalMonthEndsThePassWithoutItsPause) {
     s.type("AV");
     for (int pause = 0; pause < 4; ++pause) s.answer();
     s.answer().type("Q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     EXPECT_EQ(s.tonesOf(1200), 5);  // 12, 24, 36, 48 and the summary
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     const auto* summary = summaryFrame(s);
@@ -107,7 +107,7 @@ TEST(ScheduleView, FinalMonthEndsThePassWithoutItsPause) {
 TEST(ScheduleView, BalloonShowsBothSchedulesAndTheBalanceDue) {
     LoanScenario s(100000.0f, 10.0f, 30.0f);
     s.type("2850\r").answer().type("Q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     const auto* summary = summaryFrame(s);
     ASSERT_NE(summary, nullptr);
     const Screen& shown = summary->screen;
@@ -128,7 +128,7 @@ TEST(ScheduleView, BalloonShowsBothSchedulesAndTheBalanceDue) {
 TEST(ScheduleView, ExtraPaymentShowsTheInterestSaving) {
     LoanScenario s(100000.0f, 10.0f, 30.0f);
     s.type("1100\r").answer().type("Q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     const auto* summary = summaryFrame(s);
     ASSERT_NE(summary, nullptr);
     const Screen& shown = summary->screen;
@@ -163,7 +163,7 @@ TEST(ScheduleView, EscEndsTheFirstPassAtOnce) {
     for (const Case& c : cases) {
         LoanScenario s(100000.0f, 10.0f, 30.0f);
         s.type(c.option).idles(2 * (c.month - 1)).type("\x1b").answer().type("Q");
-        amortizationWorksheet(s.program);
+        amortizationWorksheet(s.program, s.program);
         const auto* summary = summaryFrame(s);
         ASSERT_NE(summary, nullptr) << c.name;
         EXPECT_EQ(rowUtf8(summary->screen, 19), c.row19) << c.name;
@@ -178,7 +178,7 @@ TEST(ScheduleView, EscInTheFirstPassKeepsTheBalanceOfAnEarlierView) {
     s.type("2850\r").answer();
     s.type("AV").idles(4).type("\x1b").answer();
     s.type("Q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     const auto* second = summaryFrame(s);
     ASSERT_NE(second, nullptr);
     EXPECT_TEXT(second->screen, 12, 41, " $ 62321.42 due in  0.0 years   ");
@@ -186,7 +186,7 @@ TEST(ScheduleView, EscInTheFirstPassKeepsTheBalanceOfAnEarlierView) {
 
     LoanScenario first(100000.0f, 10.0f, 30.0f);
     first.type("2850\r\x1b").answer().type("Q");
-    amortizationWorksheet(first.program);
+    amortizationWorksheet(first.program, first.program);
     const auto* none = summaryFrame(first);
     ASSERT_NE(none, nullptr);
     EXPECT_TEXT(none->screen, 12, 41, " $     0.00 due in  0.0 years   ");
@@ -198,7 +198,7 @@ TEST(ScheduleView, AdjustableRatePausesInBothPasses) {
     s.type("AV");
     for (int pause = 0; pause < 10; ++pause) s.answer();
     s.answer().type("Q");
-    amortizationWorksheet(s.program);
+    amortizationWorksheet(s.program, s.program);
     EXPECT_EQ(s.tonesOf(1200), 1 + 10 + 1);
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     // From the 13th month the 11 % payment over 29 years is in force.

@@ -13,7 +13,7 @@ using testing::Scenario;
 TEST(SetupMenu, DrawsItsChoices) {
     Scenario s;
     s.type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     const Screen& m = s.terminal.frames().back().screen;
     EXPECT_TEXT(m, 5, 20, "      SET UP SYSTEM DATA FILES    ");
     EXPECT_TEXT(m, 8, 20, "◄1►    CHANGE TITLE INSURANCE DATA    ");
@@ -31,7 +31,7 @@ TEST(SetupMenu, DrawsItsChoices) {
 TEST(SetupMenu, DisplayOptionWritesTheFileAndSwitchesColours) {
     Scenario s;
     s.type("3").type("1\r").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     EXPECT_EQ(s.dir.read("AGENT.INI"), "1,1,\"    ** ? ** \"\r\n");
     EXPECT_EQ(s.program.settings.monochrome, 1);
     EXPECT_TRUE(s.program.colors == deriveColorScheme(DisplayMode::monochrome));
@@ -49,7 +49,7 @@ TEST(SetupMenu, PrinterOptionKeepsTheNameAndRefusesText) {
     s.program.settings = {0, 1, "  Lee, Broker "};
     s.type("4").type("abc\r");
     s.type("2\r").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     EXPECT_EQ(s.dir.listing(), "agent.ini\n");
     EXPECT_EQ(s.dir.read("agent.ini"), "0,2,\"  Lee, Broker \"\r\n");
     EXPECT_EQ(s.program.settings.printerType, 2);
@@ -66,7 +66,7 @@ TEST(SetupMenu, RedoOnTheLastRowScrollsFirst) {
     // scroll up with its prompt before the message comes on the row below it.
     Scenario s;
     s.type("4").type("a\r").type("b\r").type("c\r").type("d\r").type("e\r").type("2\r").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     EXPECT_EQ(s.program.settings.printerType, 2);
     const auto* fifth = s.frameWith(23, "LASERJET e");
     ASSERT_NE(fifth, nullptr);
@@ -81,7 +81,7 @@ TEST(SetupMenu, TheCursorShowsWhereTheNumberIsTyped) {
     for (const char* option : {"3", "4"}) {
         Scenario s;
         s.type(option).type("7").type("\b").type("1\r").type("q");
-        setupMenu(s.program);
+        setupMenu(s.program, s.files);
         const auto* typing = s.frameWith(18, "7");
         ASSERT_NE(typing, nullptr) << option;
         EXPECT_TRUE(typing->screen.cursorVisible()) << option;
@@ -99,7 +99,7 @@ TEST(SetupMenu, ANameWithDoubleQuotesSurvivesASave) {
     ASSERT_EQ(readSettingsText(s.dir.read("agent.ini"), s.program.settings), "");
     EXPECT_EQ(s.program.settings.agentName, "Lee \"Bud\" Broker");
     s.type("4").type("2\r").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     EXPECT_EQ(s.dir.read("agent.ini"), "0,2,\"Lee 'Bud' Broker\"\r\n");
     Settings reread;
     ASSERT_EQ(readSettingsText(s.dir.read("agent.ini"), reread), "");
@@ -109,7 +109,7 @@ TEST(SetupMenu, ANameWithDoubleQuotesSurvivesASave) {
 TEST(SetupMenu, NothingIsWrittenUntilANumberIsTyped) {
     Scenario s;
     s.type("3").type("abc\r");
-    EXPECT_THROW(setupMenu(s.program), ScriptExhausted);
+    EXPECT_THROW(setupMenu(s.program, s.files), ScriptExhausted);
     EXPECT_EQ(s.dir.listing(), "");
 }
 
@@ -123,7 +123,7 @@ TEST(SetupMenu, EmptyLineIsZeroAndAnyNumberIsStored) {
                           Case{"-1\r", -1, false}}) {
         Scenario s;
         s.type("3").type(c.typed).type("q");
-        setupMenu(s.program);
+        setupMenu(s.program, s.files);
         EXPECT_EQ(s.program.settings.monochrome, c.monochrome) << c.typed;
         EXPECT_EQ(s.program.colors == deriveColorScheme(DisplayMode::monochrome), c.mono) << c.typed;
     }
@@ -134,10 +134,10 @@ TEST(SetupMenu, RefusedChoiceLastsForTheStay) {
     s.type("6").type("3").type("0\r");
     s.type("x").press(Key::extended(key::scan::down));
     s.type("q").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     const Screen& afterValid = s.terminal.frames().back().screen;
     EXPECT_TEXT(afterValid, 20, 30, " Invalid Choice! Select Again. ");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     EXPECT_EQ(textAt(s.terminal.frames().back().screen, 20, 30, 23), " Your Selection Please ");
 }
 
@@ -145,7 +145,7 @@ TEST(SetupMenu, FailedSaveIsReportedAndTheValueKept) {
     Scenario s;
     std::filesystem::create_directory(s.dir.path() / "AGENT.INI");
     s.type("4").type("0\r").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     EXPECT_EQ(s.program.settings.printerType, 0);
     EXPECT_NE(s.frameWith(23, "Invalid Entry Try Again"), nullptr);
     EXPECT_EQ(s.terminal.tones().size(), 1u);
@@ -154,7 +154,7 @@ TEST(SetupMenu, FailedSaveIsReportedAndTheValueKept) {
 TEST(SetupMenu, InformationPagesGoOnWithAnyKey) {
     Scenario s;
     s.type("5").type("\r").press(Key::extended(key::scan::down)).type("z").type("q");
-    setupMenu(s.program);
+    setupMenu(s.program, s.files);
     int pages = 0;
     for (const auto& f : s.terminal.frames()) {
         if (rowUtf8(f.screen, 23) == "                              press ENTER to continue")

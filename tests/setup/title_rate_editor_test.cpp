@@ -35,7 +35,7 @@ TEST(TitleRateEditor, DrawsTheTableAndSavesOnEsc) {
     EditorScenario s;
     s.dir.write("PTITLE.DST", "3,2.5,2.5,1.5,25,4,3,2,1.5");  // no line end: rewritten whole
     s.press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     const Screen& e = s.terminal.frames().front().screen;
     EXPECT_TEXT(e, 3, 30, "TITLE INSURANCE ");
     EXPECT_TEXT(e, 5, 10, "LOAN BALANCE DIVIDED BY 1000 * COST PER THOUSAND + ADD ON COST");
@@ -65,7 +65,7 @@ TEST(TitleRateEditor, DrawsTheTableAndSavesOnEsc) {
 TEST(TitleRateEditor, EnteringARateShowsItAndMovesDown) {
     EditorScenario s;
     s.type("\r3.25\r").press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.program.titleRates.titleRateBuyer1, 3.25f);
     EXPECT_TEXT(s.screen(), 9, 58, "  3.25");
     // The example keeps the value the editor opened with.
@@ -77,7 +77,7 @@ TEST(TitleRateEditor, EnteringARateShowsItAndMovesDown) {
 TEST(TitleRateEditor, EntryIsFilteredAndEmptyGivesZero) {
     EditorScenario s;
     s.press(kRight).type("\r$4.5x\r").type("\r\r").press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.program.titleRates.titleRateOwner1, 4.5f);
     EXPECT_EQ(s.program.titleRates.titleRateOwner2, 0.0f);
     EXPECT_TEXT(s.screen(), 10, 68, "  0.00");
@@ -95,7 +95,7 @@ TEST(TitleRateEditor, CursorKeysMoveWithinTheCells) {
         .press(Key::extended(key::scan::home))
         .type("x")
         .press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     const std::vector<std::pair<int, int>> expected = {{9, 58}, {9, 68}, {10, 68}, {10, 58}};
     EXPECT_EQ(s.cursorTrail(), expected);
 }
@@ -103,7 +103,7 @@ TEST(TitleRateEditor, CursorKeysMoveWithinTheCells) {
 TEST(TitleRateEditor, SecondDownOnTheLastRowSavesAndLeaves) {
     EditorScenario s;
     s.press(kDown).press(kDown).press(kDown).press(kDown).press(kDown);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     EXPECT_NE(s.frameWith(23, "FILE SAVED"), nullptr);
 }
@@ -114,7 +114,7 @@ TEST(TitleRateEditor, ReachingTheLastRowByEnterNeedsTwoDowns) {
     s.press(kDown);
     s.type("x");  // still in the editor
     s.press(kDown);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     EXPECT_EQ(s.program.titleRates.titleRateBuyer4, 1.75f);
 }
@@ -123,7 +123,7 @@ TEST(TitleRateEditor, EditingTheBinderFeeSavesAndLeaves) {
     EditorScenario s;
     for (int i = 0; i < 4; ++i) s.press(kDown);
     s.type("\r30\r");
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     EXPECT_TEXT(s.screen(), 13, 58, " 30.00");
     EXPECT_EQ(s.dir.read("PTITLE.DST"), "3,2.5,2.5,1.5,30,4,3,2,1.5\r\n");
@@ -133,7 +133,7 @@ TEST(TitleRateEditor, EnterBesideTheBinderFeeLeavesWithoutEditing) {
     EditorScenario s;
     for (int i = 0; i < 4; ++i) s.press(kDown);
     s.press(kRight).type("\r");
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.terminal.keysLeft(), 0u);
     EXPECT_EQ(s.dir.read("PTITLE.DST"), kDefaultRates);
 }
@@ -141,7 +141,7 @@ TEST(TitleRateEditor, EnterBesideTheBinderFeeLeavesWithoutEditing) {
 TEST(TitleRateEditor, WideRateShowsThePercentSignAndIsSaved) {
     EditorScenario s;
     s.type("\r100\r").press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_TEXT(s.screen(), 9, 58, " %100.00");
     EXPECT_EQ(s.dir.read("PTITLE.DST"), "100,2.5,2.5,1.5,25,4,3,2,1.5\r\n");
 }
@@ -156,7 +156,7 @@ int failureTones(const Scenario& s) {
 TEST(TitleRateEditor, ARateTooLargeForASingleKeepsTheOldOne) {
     EditorScenario s;
     s.type("\r" + std::string(39, '9') + "\r").press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(failureTones(s), 1);
     const auto* message = s.frameWith(23, "Invalid Entry Try Again");
     ASSERT_NE(message, nullptr);
@@ -209,7 +209,7 @@ TEST(TitleRateEditor, OpensWithTheFileNotWithUnsavedValues) {
     s.dir.write("PTITLE.DST", "3.5,2.5,2.5,1.5,20,4,3,2,1.5\r\n");
     s.program.titleRates.titleRateBuyer1 = 9;
     s.press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.program.titleRates.titleRateBuyer1, 3.5f);
     EXPECT_TEXT(s.screen(), 16, 38, "$ 3.50  +  $20.00  =");
 }
@@ -218,7 +218,7 @@ TEST(TitleRateEditor, MissingFileGivesDefaultsSilently) {
     Scenario s;
     s.program.titleRates.titleRateBuyer1 = 9;
     s.press(kEsc);
-    titleRateEditor(s.program);
+    titleRateEditor(s.program, s.files);
     EXPECT_EQ(s.dir.read("PTITLE.DST"), kDefaultRates);
     EXPECT_EQ(s.frameWith(23, "RUN SYSEM"), nullptr);
 }

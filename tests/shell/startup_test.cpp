@@ -16,7 +16,7 @@ TEST(Startup, WithoutSettingsFileTakesDefaultsAndShowsTheHint) {
     Scenario s;
     s.terminal.idle(Millis(5000));
     s.type("x");
-    loadSettingsAndGreet(s.program);
+    loadSettingsAndGreet(s.program, s.files);
 
     const auto* hint = s.frameWith(24, kHint);
     ASSERT_NE(hint, nullptr);
@@ -40,7 +40,7 @@ TEST(Startup, WithoutSettingsFileTakesDefaultsAndShowsTheHint) {
 TEST(Startup, DrawsTheDoubleFrame) {
     Scenario s;
     s.type("x");
-    loadSettingsAndGreet(s.program);
+    loadSettingsAndGreet(s.program, s.files);
     std::string rule;
     for (int i = 0; i < 71; ++i) rule += "═";
     EXPECT_EQ(s.row(2), "    ╔" + rule + "╗");
@@ -58,7 +58,7 @@ TEST(Startup, DrawsTheDoubleFrame) {
 TEST(Startup, TheBoxSaysWhereAnEmptyEntryIsZero) {
     Scenario s;
     s.type("x");
-    loadSettingsAndGreet(s.program);
+    loadSettingsAndGreet(s.program, s.files);
     const std::string text = s.at(21, 7, 70) + " " + s.at(22, 7, 70);
     for (const char* place : {"title rates", "set-up 3 and 4", "amortization", "calculator"}) {
         EXPECT_NE(text.find(place), std::string::npos) << place;
@@ -71,7 +71,7 @@ TEST(Startup, ReadsTheSettingsFileAndUpperCasesTheName) {
     Scenario s;
     s.dir.write("AGENT.INI", "1,2,\"Jane Q. Agent, Realty\"\r\n");
     s.press(Key::extended(key::scan::down));  // a key without a character is consumed whole
-    loadSettingsAndGreet(s.program);
+    loadSettingsAndGreet(s.program, s.files);
     EXPECT_EQ(s.frameWith(24, kHint), nullptr);
     EXPECT_EQ(s.terminal.now(), Millis(0));
     EXPECT_EQ(s.program.settings.monochrome, 1);
@@ -87,7 +87,7 @@ TEST(Startup, LongNameIsCutToThirtyColumns) {
     Scenario s;
     s.dir.write("agent.ini", "0,1,\"abcdefghijklmnopqrstuvwxyz0123456789\"\r\n");
     s.type("\r");
-    loadSettingsAndGreet(s.program);
+    loadSettingsAndGreet(s.program, s.files);
     EXPECT_TEXT(s.screen(), 10, 46, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 ║");
 }
 
@@ -105,7 +105,7 @@ TEST(Startup, DamagedSettingsFileKeepsWhatItHolds) {
         Scenario s;
         s.dir.write("AGENT.INI", c.bytes);
         s.type("x");
-        loadSettingsAndGreet(s.program);
+        loadSettingsAndGreet(s.program, s.files);
         EXPECT_NE(s.frameWith(24, kHint), nullptr) << c.bytes;
         EXPECT_EQ(s.program.settings.monochrome, c.monochrome) << c.bytes;
         EXPECT_EQ(s.program.settings.printerType, c.printerType) << c.bytes;

@@ -35,7 +35,7 @@ TEST(ReportPrintEstimates, TheWholeChoiceLineDecides) {
         SCOPED_TRACE("typed '" + c.typed + "'");
         PrintScenario s;
         s.type(c.typed + "\r");
-        printEstimates(s.program);
+        printEstimates(s.program, s.program);
         EXPECT_EQ(s.terminal.keysLeft(), 0u);
         EXPECT_EQ(s.printer.claims, c.claims);
         EXPECT_EQ(s.printer.releases, c.claims);
@@ -59,7 +59,7 @@ TEST(ReportPrintEstimates, TheChosenReportIsSentAsRenderedOneLineAWrite) {
     const ReportSettings settings{.printerType = s.program.settings.printerType,
                                   .agentName = "JANE AGENT",
                                   .date = dateText()};
-    printEstimates(s.program);
+    printEstimates(s.program, s.program);
     ReportText page = renderSellerPage(s.worksheet(), settings);
     EXPECT_EQ(s.printer.writes, page.take(true));
 }
@@ -67,7 +67,7 @@ TEST(ReportPrintEstimates, TheChosenReportIsSentAsRenderedOneLineAWrite) {
 TEST(ReportPrintEstimates, AsksOnRow23WithATone) {
     PrintScenario s;
     s.type("\r");
-    printEstimates(s.program);
+    printEstimates(s.program, s.program);
     ASSERT_EQ(s.terminal.tones().size(), 1u);
     EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
     EXPECT_EQ(s.terminal.tones()[0].ticks, 3);
@@ -79,7 +79,7 @@ TEST(ReportPrintEstimates, NotReadyReportsAndAsksNothing) {
         PrintScenario s;
         s.printer.statusByte = status;
         // No keys: a question asked would run out of them.
-        printEstimates(s.program);
+        printEstimates(s.program, s.program);
         EXPECT_EQ(s.frameWith(23, "Buyer"), nullptr);
         EXPECT_EQ(s.printer.claims, 0);
         EXPECT_EQ(s.printer.bytes, "");
@@ -96,7 +96,7 @@ TEST(ReportPrintEstimates, NotReadyReportsAndAsksNothing) {
 TEST(ReportPrintEstimates, AClaimThatFailsIsReportedAndAsksNothing) {
     PrintScenario s;
     s.printer.failClaim = true;
-    printEstimates(s.program);
+    printEstimates(s.program, s.program);
     EXPECT_EQ(s.frameWith(23, "Buyer"), nullptr);
     EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
     EXPECT_EQ(s.printer.releases, 0);
@@ -109,7 +109,7 @@ TEST(ReportPrintEstimates, ACommandThatFailsIsReportedOnce) {
         CommandPrinter printer(command);
         s.program.printer = &printer;
         s.type("S\r");
-        printEstimates(s.program);
+        printEstimates(s.program, s.program);
         ASSERT_EQ(s.terminal.tones().size(), 2u);
         EXPECT_EQ(s.terminal.tones()[1].frequency, 2500);
         EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
@@ -123,9 +123,9 @@ TEST(ReportPrintEstimates, AFailingFileDestinationAbandonsTheReportWithOneMessag
     FilePrinter full("/dev/full");
     s.program.printer = &full;
     s.type("S\r").type("B\r");
-    printEstimates(s.program);
+    printEstimates(s.program, s.program);
     const Millis afterFirst = s.terminal.now();
-    printEstimates(s.program);
+    printEstimates(s.program, s.program);
     const auto failures = [&] {
         const auto& tones = s.terminal.tones();
         return std::count_if(tones.begin(), tones.end(),
@@ -143,7 +143,7 @@ TEST(ReportPrintEstimates, TheSellersPageGoesToAFileDestination) {
     FilePrinter file(s.dir.path() / "LPT1.PRN");
     s.program.printer = &file;
     s.type("s\r");
-    printEstimates(s.program);
+    printEstimates(s.program, s.program);
     const std::string printed = s.dir.read("LPT1.PRN");
     EXPECT_EQ(printed.substr(0, 9),
               "\x12\r\n\x1b"
@@ -156,7 +156,7 @@ TEST(ReportPrintEstimates, TheSellersPageGoesToAFileDestination) {
 TEST(ReportPrintEstimates, FhaPagesNotReadyGiveOneReportAndPrintNeitherPage) {
     PrintScenario s;
     s.printer.statusByte = 0xD0;
-    printFhaPages(s.program);
+    printFhaPages(s.program, s.program);
     EXPECT_EQ(s.printer.claims, 0);
     EXPECT_TRUE(s.printer.bytes.empty());
     ASSERT_EQ(s.terminal.tones().size(), 1u);

@@ -5,8 +5,9 @@
 #include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "model/net_sheet_format.hpp"
+#include "platform/file_system.hpp"
+#include "screens/desk.hpp"
 #include "screens/files/net_sheet_files.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -36,8 +37,8 @@ bool overwriteAgreed(Ui& ui) {
 
 }  // namespace
 
-void fileMenu(Program& program) {
-    Console& console = program.console;
+void fileMenu(Desk& desk, FileSystem& files) {
+    Console& console = desk.console;
     console.locate(23, 1, false);
     console.printLine(std::string(76, ' '));
     console.locate(23, 1);
@@ -47,36 +48,34 @@ void fileMenu(Program& program) {
     console.showCursor(true);
     const std::string answer = console.readLine();
     if (answer == "S" || answer == "s") {
-        saveNetSheet(program);
+        saveNetSheet(desk, files);
     } else if (answer == "O" || answer == "o") {
-        openNetSheet(program);
+        openNetSheet(desk, files);
     } else {
         blanksAt(console, 23, 25, 34);
     }
     blanksAt(console, 23, 20, 44);
 }
 
-void saveNetSheet(Program& program) {
-    Console& console = program.console;
+void saveNetSheet(Desk& desk, FileSystem& files) {
+    Console& console = desk.console;
     blanksAt(console, 23, 1, 80);
     console.locate(23, 20);
     console.print(cp437("        Enter File Name ◄Q► Quit "));
     console.showCursor(true);
-    program.netFileName = console.readLine();
+    desk.netFileName = console.readLine();
     blanksAt(console, 23, 1, 80);
     // ENTER alone saves nothing, as at every other prompt, rather than a hidden ".net".
-    if (!program.netFileName.empty() && !isQuitAnswer(program.netFileName) &&
-        (!program.files.fileExists(netSheetFileName(program.netFileName)) ||
-         overwriteAgreed(program))) {
+    if (!desk.netFileName.empty() && !isQuitAnswer(desk.netFileName) &&
+        (!files.fileExists(netSheetFileName(desk.netFileName)) || overwriteAgreed(desk))) {
         // Written whole or not at all: a failure leaves the earlier file as it was.
         const auto save = [&] {
-            program.files.writeFile(netSheetFileName(program.netFileName),
-                                    netSheetText(program.worksheet));
-            program.noteWorksheetUnchanged(program.netFileName);
+            files.writeFile(netSheetFileName(desk.netFileName), netSheetText(desk.worksheet));
+            desk.noteWorksheetUnchanged(desk.netFileName);
         };
         try {
             console.locate(23, 25, false);
-            program.alertColors();
+            desk.alertColors();
             console.tone(kSavingTone, kSavingTicks);
             console.print("         SAVING FILE          ");
             console.pause(2);
@@ -91,23 +90,22 @@ void saveNetSheet(Program& program) {
             }
             throw;
         }
-        program.normalColors();
-        runStep(program, save);
+        desk.normalColors();
+        runStep(desk, save);
     }
     blanksAt(console, 23, 1, 80);
 }
 
-void openNetSheet(Program& program) {
-    Console& console = program.console;
-    showNetSheetListing(program, program.files);
+void openNetSheet(Desk& desk, FileSystem& files) {
+    Console& console = desk.console;
+    showNetSheetListing(desk, files);
     while (true) {
-        askNetFileName(program);
+        askNetFileName(desk);
         console.cls();
-        if (isQuitAnswer(program.netFileName)) break;
-        if (program.files.fileExists(netSheetFileName(program.netFileName))) {
-            if (readNetSheetFile(program, program.files))
-                program.noteWorksheetUnchanged(program.netFileName);
-            program.normalColors();
+        if (isQuitAnswer(desk.netFileName)) break;
+        if (files.fileExists(netSheetFileName(desk.netFileName))) {
+            if (readNetSheetFile(desk, files)) desk.noteWorksheetUnchanged(desk.netFileName);
+            desk.normalColors();
             console.locate(23, 25, false);
             console.print("       RETRIEVING FILE        ");
             console.pause(2);

@@ -2,19 +2,20 @@
 
 namespace closewrite {
 
-struct Program;
+struct Desk;
+class FileSystem;
 
 // The worksheet's file menu on row 23: S saves, O opens, anything else leaves. It returns with
 // row 23 blanked; the caller redraws the worksheet form and values (after an open they show the
 // opened file).
-void fileMenu(Program& program);
+void fileMenu(Desk& desk, FileSystem& files);
 
 // Asks for a name and writes the worksheet to its net-sheet file, asking before it replaces a
 // file. A failed write is reported and leaves any earlier file as it was.
-void saveNetSheet(Program& program);
+void saveNetSheet(Desk& desk, FileSystem& files);
 
 // Lists the net-sheet files, asks for a name until one exists (or Q) and reads that file into the
 // worksheet. The screen is left cleared for the caller's redraw.
-void openNetSheet(Program& program);
+void openNetSheet(Desk& desk, FileSystem& files);
 
 }  // namespace closewrite

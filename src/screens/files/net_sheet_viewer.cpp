@@ -6,8 +6,9 @@
 #include "base/single.hpp"
 #include "model/totals.hpp"
 #include "model/worksheet_fields.hpp"
+#include "platform/file_system.hpp"
+#include "screens/desk.hpp"
 #include "screens/files/net_sheet_files.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/value_display.hpp"
 #include "screens/worksheet/worksheet_form.hpp"
@@ -78,24 +79,24 @@ void showSummary(Desk& desk) {
 
 }  // namespace
 
-void viewNetSheet(Program& program) {
-    ClearOnExit clearOnExit(program.worksheet);
-    Console& console = program.console;
-    showNetSheetListing(program, program.files);
-    askNetFileName(program);
-    if (isQuitAnswer(program.netFileName)) return;
-    if (!program.files.fileExists(netSheetFileName(program.netFileName))) {
+void viewNetSheet(Desk& desk, FileSystem& files) {
+    ClearOnExit clearOnExit(desk.worksheet);
+    Console& console = desk.console;
+    showNetSheetListing(desk, files);
+    askNetFileName(desk);
+    if (isQuitAnswer(desk.netFileName)) return;
+    if (!files.fileExists(netSheetFileName(desk.netFileName))) {
         console.locate(23, 20, false);
         console.print("              File Not Found                        ");
         console.pause(5);
         return;
     }
-    readNetSheetFile(program, program.files);
-    program.normalColors();
+    readNetSheetFile(desk, files);
+    desk.normalColors();
     console.cls();
-    drawWorksheetForm(program);
-    showWorksheetValues(program);
-    showSummary(program);
+    drawWorksheetForm(desk);
+    showWorksheetValues(desk);
+    showSummary(desk);
     console.locate(23, 22);
     console.print("     Press ENTER To Continue     ");
     // Taken whole, so that a key without a character leaves nothing for the set-up menu.

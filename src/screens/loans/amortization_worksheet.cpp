@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "screens/loans/printed_schedule.hpp"
 #include "screens/loans/adjustable_rate.hpp"
 #include "screens/loans/amortization_options.hpp"
 #include "screens/loans/amortization_screen.hpp"
 #include "screens/loans/calculator.hpp"
+#include "screens/loans/printed_schedule.hpp"
 #include "screens/loans/schedule_view.hpp"
 
 namespace closewrite {
@@ -31,55 +31,55 @@ void showChoicesBar(Ui& ui) {
 
 }  // namespace
 
-void amortizeChoices(Program& program, AmortizationState& state) {
-    showChoicesBar(program);
-    switch (readChoice(program, 77, "PVQ")) {
+void amortizeChoices(Desk& desk, Services& services, AmortizationState& state) {
+    showChoicesBar(desk);
+    switch (readChoice(desk, 77, "PVQ")) {
         case 'P':
-            printAmortizationSchedule(program);
+            printAmortizationSchedule(desk, services);
             break;
         case 'V':
-            scheduleView(program, state);
+            scheduleView(desk, state);
             break;
         default:
             break;
     }
 }
 
-void amortizationWorksheet(Program& program) {
-    Console& console = program.console;
+void amortizationWorksheet(Desk& desk, Services& services) {
+    Console& console = desk.console;
     AmortizationState state;
-    drawAmortizationScreen(program, state);
+    drawAmortizationScreen(desk, state);
     while (true) {
-        program.normalColors();
-        showModeTitle(program, state.calcMode);
-        showMenuAndHelpBox(program);
-        switch (readChoice(program, 78, "123456789A/PVQ")) {
+        desk.normalColors();
+        showModeTitle(desk, state.calcMode);
+        showMenuAndHelpBox(desk);
+        switch (readChoice(desk, 78, "123456789A/PVQ")) {
             case '1':
-                enterAdditionalPayment(program, state);
-                if (state.additionalPayment > 0) scheduleView(program, state);
+                enterAdditionalPayment(desk, state);
+                if (state.additionalPayment > 0) scheduleView(desk, state);
                 break;
             case '2':
-                enterIrregularPayment(program, state);
+                enterIrregularPayment(desk, state);
                 if (state.irregularPayment > 0 || state.additionalPayment > 0) {
-                    scheduleView(program, state);
+                    scheduleView(desk, state);
                 }
                 break;
             case '3':
-                enterAvailablePayment(program, state);
+                enterAvailablePayment(desk, state);
                 break;
             case '4':
-                adjustableRateMortgage(program, state);
+                adjustableRateMortgage(desk, state);
                 break;
             case 'A':
-                amortizeChoices(program, state);
+                amortizeChoices(desk, services, state);
                 break;
             case '/':
-                calculator(program, program.calcResult);
+                calculator(desk, desk.calcResult);
                 console.printAt(22, 5, std::string(30, ' '));
                 console.printAt(23, 20, std::string(40, ' '));
                 break;
             case 'Q':
-                program.normalColors();
+                desk.normalColors();
                 console.cls();
                 return;
             default:  // 5 to 9, P and V do nothing here

@@ -10,26 +10,26 @@
 
 namespace closewrite {
 
-void printAmortizationSchedule(Program& program) {
-    if (!printerReady(program, 1)) {
-        reportPrinterNotReady(program);
+void printAmortizationSchedule(Desk& desk, Services& services) {
+    if (!printerReady(services, 1)) {
+        reportPrinterNotReady(desk);
         return;
     }
-    const Worksheet& w = program.worksheet;
+    const Worksheet& w = desk.worksheet;
     if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) return;
-    const ReportSettings settings = reportSettings(program);
-    PrintJob job(program, program);
+    const ReportSettings settings = reportSettings(desk);
+    PrintJob job(desk, services);
     if (!job.claim()) return;
     ReportText text;
     ReportWriter out(text, w, settings);
     printScheduleStart(out);
     job.send(text);
     // A figure that cannot be worked out ends the payments; the page is still finished.
-    runStep(program, [&] {
+    runStep(desk, [&] {
         try {
             printSchedulePayments(out, [&] {
                 job.send(text);
-                return !(program.console.pollKey() == Key::character(key::esc) || job.abandoned());
+                return !(desk.console.pollKey() == Key::character(key::esc) || job.abandoned());
             });
         } catch (const Failure&) {
             job.send(text);

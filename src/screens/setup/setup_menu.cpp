@@ -5,8 +5,9 @@
 #include "base/cp437.hpp"
 #include "base/typed_number.hpp"
 #include "console/menu_choice.hpp"
+#include "platform/file_system.hpp"
+#include "screens/desk.hpp"
 #include "screens/files/net_sheet_viewer.hpp"
-#include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/setup/setup_files.hpp"
 #include "screens/setup/support_pages.hpp"
@@ -54,43 +55,43 @@ float askNumber(Ui& ui, int row, int col, const std::string& prompt) {
 
 }  // namespace
 
-void colorOption(Program& program) {
-    program.settings.monochrome =
-        askNumber(program, 18, 15, cp437("ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR "));
-    saveSettings(program, program.files, program.settings);
-    program.colors = deriveColorScheme(displayMode(program.settings.monochrome));
+void colorOption(Desk& desk, FileSystem& files) {
+    desk.settings.monochrome =
+        askNumber(desk, 18, 15, cp437("ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR "));
+    saveSettings(desk, files, desk.settings);
+    desk.colors = deriveColorScheme(displayMode(desk.settings.monochrome));
 }
 
-void printerOption(Program& program) {
-    program.settings.printerType = askNumber(
-        program, 18, 10, cp437("ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET "));
-    saveSettings(program, program.files, program.settings);
+void printerOption(Desk& desk, FileSystem& files) {
+    desk.settings.printerType = askNumber(
+        desk, 18, 10, cp437("ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET "));
+    saveSettings(desk, files, desk.settings);
 }
 
-void setupMenu(Program& program) {
+void setupMenu(Desk& desk, FileSystem& files) {
     std::string prompt = " Your Selection Please ";
     while (true) {
-        drawSetupMenu(program, prompt);
-        const char choice = readMenuChoice(program.console, "123456Q");
+        drawSetupMenu(desk, prompt);
+        const char choice = readMenuChoice(desk.console, "123456Q");
         if (choice == 'Q') return;
         if (choice == '6') prompt = " Invalid Choice! Select Again. ";
         // Whatever fails inside a choice and is not handled there ends that choice only.
-        runStep(program, [&] {
+        runStep(desk, [&] {
             switch (choice) {
                 case '1':
-                    titleRateEditor(program);
+                    titleRateEditor(desk, files);
                     break;
                 case '2':
-                    viewNetSheet(program);
+                    viewNetSheet(desk, files);
                     break;
                 case '3':
-                    colorOption(program);
+                    colorOption(desk, files);
                     break;
                 case '4':
-                    printerOption(program);
+                    printerOption(desk, files);
                     break;
                 case '5':
-                    supportPages(program);
+                    supportPages(desk);
                     break;
             }
         });

@@ -2,15 +2,16 @@
 
 namespace closewrite {
 
-struct Program;
+struct Desk;
+class FileSystem;
 
 // The set-up menu: title rates, files on disk, display colours, printer, information pages.
 // Returns to the main menu on Q.
-void setupMenu(Program& program);
+void setupMenu(Desk& desk, FileSystem& files);
 
 // Asks for the display mode, stores and saves it and derives the colours again.
-void colorOption(Program& program);
+void colorOption(Desk& desk, FileSystem& files);
 // Asks for the printer type and stores and saves it.
-void printerOption(Program& program);
+void printerOption(Desk& desk, FileSystem& files);
 
 }  // namespace closewrite

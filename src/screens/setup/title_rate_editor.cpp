@@ -5,7 +5,8 @@
 #include "base/picture.hpp"
 #include "base/single.hpp"
 #include "console/input_field.hpp"
-#include "screens/program.hpp"
+#include "platform/file_system.hpp"
+#include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/setup/setup_files.hpp"
 
@@ -78,14 +79,14 @@ void drawEditor(Desk& desk) {
     console.printAt(23, 16, cp437("Use the ← → ↑ ↓ cursor keys to move to Entry Item"));
 }
 
-void saveAndLeave(Program& program) {
-    Console& console = program.console;
+void saveAndLeave(Desk& desk, FileSystem& files) {
+    Console& console = desk.console;
     console.showCursor(false);
-    saveTitleRates(program, program.files, program.titleRates);
-    program.alertColors();
+    saveTitleRates(desk, files, desk.titleRates);
+    desk.alertColors();
     console.printAt(23, 16, "                   FILE SAVED                    ");
     console.pause(1);
-    program.normalColors();
+    desk.normalColors();
     console.printAt(23, 16, std::string(49, ' '));
 }
 
@@ -102,16 +103,16 @@ void editCell(Desk& desk, InputField& field) {
 
 }  // namespace
 
-void titleRateEditor(Program& program) {
-    Console& console = program.console;
-    program.normalColors();
+void titleRateEditor(Desk& desk, FileSystem& files) {
+    Console& console = desk.console;
+    desk.normalColors();
     console.cls();
-    if (program.files.fileExists("ptitle.dst")) {
-        readTitleRatesFile(program, program.files, program.titleRates);
+    if (files.fileExists("ptitle.dst")) {
+        readTitleRatesFile(desk, files, desk.titleRates);
     } else {
-        program.titleRates = TitleRateTable{};
+        desk.titleRates = TitleRateTable{};
     }
-    drawEditor(program);
+    drawEditor(desk);
 
     // The cell under the cursor, from one key to the next.
     InputField field{kFirstRow, kBuyerCol, kCellWidth, {}};
@@ -125,7 +126,7 @@ void titleRateEditor(Program& program) {
             switch (k->scan) {
                 case key::scan::down:
                     if (field.fieldRow == kLastRow && lastDownRow == kLastRow) {
-                        saveAndLeave(program);
+                        saveAndLeave(desk, files);
                         return;
                     }
                     if (field.fieldRow < kLastRow) ++field.fieldRow;
@@ -146,17 +147,17 @@ void titleRateEditor(Program& program) {
             continue;
         }
         if (k->is(key::esc)) {
-            saveAndLeave(program);
+            saveAndLeave(desk, files);
             return;
         }
         if (!k->is(key::enter)) continue;
         if (field.fieldRow == kLastRow && field.fieldCol == kOwnerCol) {
-            saveAndLeave(program);
+            saveAndLeave(desk, files);
             return;
         }
-        editCell(program, field);
+        editCell(desk, field);
         if (field.fieldRow == kLastRow) {
-            saveAndLeave(program);
+            saveAndLeave(desk, files);
             return;
         }
         ++field.fieldRow;

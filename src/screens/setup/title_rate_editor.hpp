@@ -2,9 +2,10 @@
 
 namespace closewrite {
 
-struct Program;
+struct Desk;
+class FileSystem;
 
 // The title insurance rate editor of the set-up menu; it saves PTITLE.DST whenever it is left.
-void titleRateEditor(Program& program);
+void titleRateEditor(Desk& desk, FileSystem& files);
 
 }  // namespace closewrite

@@ -28,9 +28,9 @@ void clearHelpRow(Ui& ui) {
     ui.console.printAt(25, 1, std::string(80, ' '));
 }
 
-void formAndValues(Program& program) {
-    drawWorksheetForm(program);
-    showWorksheetValues(program);
+void formAndValues(Desk& desk) {
+    drawWorksheetForm(desk);
+    showWorksheetValues(desk);
 }
 
 void detailScreen(Program& program, const WorksheetScreens::Handler& screen) {

@@ -24,39 +24,39 @@ std::string askChoice(Console& console) {
 
 }  // namespace
 
-void printFhaPages(Program& program) {
-    if (!printerReady(program, 1)) {
-        reportPrinterNotReady(program);
+void printFhaPages(Desk& desk, Services& services) {
+    if (!printerReady(services, 1)) {
+        reportPrinterNotReady(desk);
         return;
     }
-    const ReportSettings settings = reportSettings(program);
-    PrintJob job(program, program);
+    const ReportSettings settings = reportSettings(desk);
+    PrintJob job(desk, services);
     if (!job.claim()) return;
-    ReportText pages = renderFhaPages(program.worksheet, settings);
+    ReportText pages = renderFhaPages(desk.worksheet, settings);
     job.send(pages);
     job.release();
 }
 
-void printEstimates(Program& program) {
-    if (!printerReady(program, 1)) {
-        reportPrinterNotReady(program);
+void printEstimates(Desk& desk, Services& services) {
+    if (!printerReady(services, 1)) {
+        reportPrinterNotReady(desk);
         return;
     }
-    const BuyerSubtotals subtotals = buyerSubtotals(program.worksheet);
-    const ReportSettings settings = reportSettings(program);
-    PrintJob job(program, program);
+    const BuyerSubtotals subtotals = buyerSubtotals(desk.worksheet);
+    const ReportSettings settings = reportSettings(desk);
+    PrintJob job(desk, services);
     if (!job.claim()) return;
-    const std::string choice = askChoice(program.console);
+    const std::string choice = askChoice(desk.console);
     if (choice == "W" || choice == "w") {
         job.release();
-        printFhaPages(program);
+        printFhaPages(desk, services);
         return;
     }
     ReportText pages;
     if (choice == "S" || choice == "s") {
-        pages = renderSellerPage(program.worksheet, settings);
+        pages = renderSellerPage(desk.worksheet, settings);
     } else if (choice == "B" || choice == "b") {
-        pages = renderBuyerPages(program.worksheet, settings, subtotals);
+        pages = renderBuyerPages(desk.worksheet, settings, subtotals);
     }
     job.send(pages);
     job.release();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/program.hpp"
+#include "screens/desk.hpp"
+#include "screens/services.hpp"
 
 namespace closewrite {
 
@@ -8,13 +9,13 @@ namespace closewrite {
 // "◄B► Buyer ◄S► Seller ◄W► FHA Worksheet" is read on row 23, and the whole line decides: B or b
 // the buyer's two pages, S or s the seller's page, W or w the two FHA pages; anything else prints
 // nothing. The worksheet is not changed.
-void printEstimates(Program& program);
+void printEstimates(Desk& desk, Services& services);
 // The same, under the name the worksheet's "P" command knows it by.
-inline void printMenu(Program& program) {
-    printEstimates(program);
+inline void printMenu(Desk& desk, Services& services) {
+    printEstimates(desk, services);
 }
 // The two FHA pages on a claim of their own, after testing the printer again (the not-ready
 // report when it is not ready).
-void printFhaPages(Program& program);
+void printFhaPages(Desk& desk, Services& services);
 
 }  // namespace closewrite

@@ -3,6 +3,7 @@
 #include "screens/files/file_menu.hpp"
 #include "screens/loans/amortization_worksheet.hpp"
 #include "screens/loans/calculator.hpp"
+#include "screens/program.hpp"
 #include "screens/worksheet/detail_screens.hpp"
 #include "screens/worksheet/fha_screen.hpp"
 #include "screens/worksheet/print_estimates.hpp"
@@ -20,9 +21,10 @@ WorksheetScreens::WorksheetScreens()
       editRecordingDetail(&closewrite::editRecordingDetail),
       editSellerCreditsDetail(&closewrite::editSellerCreditsDetail),
       fhaWorksheet(&closewrite::fhaWorksheet),
-      printEstimates(&closewrite::printEstimates),
-      fileMenu(&closewrite::fileMenu),
-      amortizationWorksheet(&closewrite::amortizationWorksheet),
+      printEstimates([](Program& program) { closewrite::printEstimates(program, program); }),
+      fileMenu([](Program& program) { closewrite::fileMenu(program, program.files); }),
+      amortizationWorksheet(
+          [](Program& program) { closewrite::amortizationWorksheet(program, program); }),
       calculator([](Program& program) { closewrite::calculator(program, program.calcResult); }) {}
 
 void openScreen(const WorksheetScreens::Handler& screen, Program& program) {
