@@ -10,10 +10,6 @@ namespace closewrite {
 // the buyer's two pages, S or s the seller's page, W or w the two FHA pages; anything else prints
 // nothing. The worksheet is not changed.
 void printEstimates(Desk& desk, Services& services);
-// The same, under the name the worksheet's "P" command knows it by.
-inline void printMenu(Desk& desk, Services& services) {
-    printEstimates(desk, services);
-}
 // The two FHA pages on a claim of their own, after testing the printer again (the not-ready
 // report when it is not ready).
 void printFhaPages(Desk& desk, Services& services);
