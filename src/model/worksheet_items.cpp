@@ -221,11 +221,36 @@ constexpr WorksheetItem feeFinancedItem() {
     return i;
 }
 
+constexpr TitleSteps kTitleSteps{
+    .choiceHelp = "Press Enter ◄──┘ to Skip entry. * FHA Allowable Closing Cost.",
+    .choiceRow = 23,
+    .choiceCol = 76,
+    .choiceWidth = 2,
+    .ratePrompt = "*FHA Allowable Cost -   $#.## per $1000 + $###.## (Binder Fee)",
+    .ratePromptCol = 12,
+    .answerHelps = {"Press Enter ◄──┘ to Delete entry or S to Auto Calculate Seller Title "
+                    "Insurance",
+                    "Press Enter ◄──┘ to Delete entry or B to Auto Calculate Buyer Title "
+                    "Insurance."},
+    .answerHelpCol = 2,
+    .answerLetters = {'S', 'B'},
+    .answerChars = "BbSs",
+    .answerCol = 16,
+    .answerWidth = 2,
+};
+
 constexpr WorksheetItem titleItem() {
-    WorksheetItem i = ownItem(19, "", 0, 16);
+    WorksheetItem i =
+        ownItem(19, "Press <A> to Auto Calculate  or  <M> to Manually enter cost.", 9, 16);
     i.numbers = {&W::titleInsuranceSeller, &W::titleInsuranceBuyer};
     i.cols = {20, 31};
-    i.shown[0] = pairCell(27, i.row, i.cols[0], kAmount, i.numbers[0], i.numbers[1]);
+    i.entries = {
+        ownCellEntry("Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
+                     2, i.numbers[0], i.row, i.cols[0], i.width, i.picture),
+        ownCellEntry("Enter Buyers Title Insurance Cost, The Current entry amount is $######.##", 2,
+                     i.numbers[1], i.row, i.cols[1], i.width, i.picture)};
+    i.shown[0] = pairCell(27, i.row, i.cols[0], i.picture, i.numbers[0], i.numbers[1]);
+    i.titleSteps = &kTitleSteps;
     return i;
 }
 
