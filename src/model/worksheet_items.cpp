@@ -156,6 +156,8 @@ constexpr WorksheetItem loanTypeItem() {
                     3, 59, &W::loanType);
     i.entries[0] = kFhaMipEntry;
     i.shown[0] = textCell(14, Shown::text, i.row, i.cols[0], nullptr, 0, &W::loanType);
+    i.walkThroughPrompt =
+        "             Enter Mortgage Loan Type - Current entry is \\                     \\";
     return i;
 }
 
@@ -218,6 +220,8 @@ constexpr WorksheetItem feeFinancedItem() {
                     5, 70, &W::feeFinanced);
     i.shown = {textCell(6, Shown::upperText, i.row, i.cols[0], nullptr, 0, &W::feeFinanced),
                amountCell(7, kFhaMipEntry)};
+    i.walkThroughPrompt =
+        " Is Mortgage Insurance Financed   -    Current entry is  &                      ";
     return i;
 }
 

@@ -126,6 +126,9 @@ struct WorksheetItem {
     std::array<ShownAmount, 2> follows{};    // the amounts the entries work out
     std::array<NumberEntry, 2> entries{};    // the numbers of a dialog with steps of its own
     std::array<DisplayCell, 2> shown{};      // its cells in the value display
+    // The prompt the New walk-through asks a text item with, from column 1, where it asks it in
+    // a form of its own.
+    const char* walkThroughPrompt = nullptr;
     const TitleSteps* titleSteps = nullptr;  // item 19
     bool valuesShown = true;                 // the command loop shows the values afterwards
     bool formRedrawn = false;                // ... and draws the form again before them
