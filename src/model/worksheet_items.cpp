@@ -284,6 +284,17 @@ constexpr WorksheetItem screenItem(int item, int row, int sellerCol, float W::*s
     return i;
 }
 
+// An item shown by the bottom area, with the totals, and not by the value display: the seller's
+// credits at their cell, the monthly fees in the payment line from its column.
+constexpr WorksheetItem bottomAreaItem(int item, int row, int col, float W::*amount,
+                                       const char* picture) {
+    WorksheetItem i = screenItem(item, row, 0, nullptr, nullptr, {0, 0});
+    i.numbers = {amount, nullptr};
+    i.cols = {col, 0};
+    i.picture = picture;
+    return i;
+}
+
 constexpr WorksheetItem kItems[] = {
     name(1, "Enter Buyers Name; 30 Characters Max, Current entry is \\                       \\", 2,
          10, &W::buyerName, 10, {1, 2}),
@@ -337,9 +348,8 @@ constexpr WorksheetItem kItems[] = {
          40),
     pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer, 41),
     earnestMoneyItem(),
-    // The seller's credits and the monthly fees are shown by the bottom area.
-    screenItem(31, 18, 0, nullptr, nullptr, {0, 0}),
-    screenItem(32, 21, 0, nullptr, nullptr, {0, 0}),
+    bottomAreaItem(31, 18, 29, &W::sellerCredits, "########.##"),
+    bottomAreaItem(32, 21, 1, nullptr, nullptr),
 };
 
 constexpr std::size_t kDisplayCellCount = [] {
