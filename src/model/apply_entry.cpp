@@ -335,8 +335,9 @@ std::string titleAnswer(std::string_view value) {
 }
 
 void titleItem(Typist& t) {
+    const WorksheetItem& title = item(19);
     Worksheet& w = t.worksheet();
-    const bool seller = t.field() == "titleInsuranceSeller";
+    const bool seller = t.field() == fieldName(title.numbers[0]);
     const std::string answer = titleAnswer(t.value());
     if (!answer.empty()) {
         const bool calculate = answer == "auto";
@@ -348,10 +349,9 @@ void titleItem(Typist& t) {
         t.guarded([&] { titleColumnAnswered(w, t.rates(), TitleSide::buyer, buyerCalculates); });
     } else {
         titleTypedChosen(w);
-        t.run(amount("titleInsuranceSeller"));
-        t.run(amount("titleInsuranceBuyer"));
+        for (const NumberEntry& entry : title.entries) t.run(amount(fieldName(entry.field)));
     }
-    t.finish(item(19).valuesShown);
+    t.finish(title.valuesShown);
 }
 
 struct SpecialEntry {

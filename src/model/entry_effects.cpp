@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "base/number_text.hpp"
 #include "base/single.hpp"
 #include "model/codes.hpp"
 #include "model/fha.hpp"
@@ -86,6 +87,10 @@ LoanTypeFollowUp loanTypeEntered(Worksheet& w) {
         return LoanTypeFollowUp::mortgageInsurance;
     }
     return LoanTypeFollowUp::none;
+}
+
+void walkThroughLoanTypeTyped(Worksheet& w) {
+    if (w.loanType.empty() || parseNumber(w.loanType) > 3) w.loanType = "1";
 }
 
 bool fhaScreenFollowsPrice(const Worksheet& w) {

@@ -30,6 +30,11 @@ void loanOrigBuyerFromPercent(Worksheet& w, const TitleRateTable& rates);
 enum class LoanTypeFollowUp { none, mortgageInsurance, fhaMipPercent };
 LoanTypeFollowUp loanTypeEntered(Worksheet& w);
 
+// The New walk-through's loan type, just typed: an empty one or a number above 3 is a
+// conventional loan ("1"); anything else stays as typed. The marks follow later, by
+// loanTypeEntered.
+void walkThroughLoanTypeTyped(Worksheet& w);
+
 // Item 5: for an FHA loan the FHA screen follows the new price.
 bool fhaScreenFollowsPrice(const Worksheet& w);
 

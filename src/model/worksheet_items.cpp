@@ -156,6 +156,8 @@ constexpr WorksheetItem loanTypeItem() {
                     3, 59, &W::loanType);
     i.entries[0] = kFhaMipEntry;
     i.shown[0] = textCell(14, Shown::text, i.row, i.cols[0], nullptr, 0, &W::loanType);
+    i.walkThroughPrompt =
+        "             Enter Mortgage Loan Type - Current entry is \\                     \\";
     return i;
 }
 
@@ -218,14 +220,41 @@ constexpr WorksheetItem feeFinancedItem() {
                     5, 70, &W::feeFinanced);
     i.shown = {textCell(6, Shown::upperText, i.row, i.cols[0], nullptr, 0, &W::feeFinanced),
                amountCell(7, kFhaMipEntry)};
+    i.walkThroughPrompt =
+        " Is Mortgage Insurance Financed   -    Current entry is  &                      ";
     return i;
 }
 
+constexpr TitleSteps kTitleSteps{
+    .choiceHelp = "Press Enter ◄──┘ to Skip entry. * FHA Allowable Closing Cost.",
+    .choiceRow = 23,
+    .choiceCol = 76,
+    .choiceWidth = 2,
+    .ratePrompt = "*FHA Allowable Cost -   $#.## per $1000 + $###.## (Binder Fee)",
+    .ratePromptCol = 12,
+    .answerHelps = {"Press Enter ◄──┘ to Delete entry or S to Auto Calculate Seller Title "
+                    "Insurance",
+                    "Press Enter ◄──┘ to Delete entry or B to Auto Calculate Buyer Title "
+                    "Insurance."},
+    .answerHelpCol = 2,
+    .answerLetters = {'S', 'B'},
+    .answerChars = "BbSs",
+    .answerCol = 16,
+    .answerWidth = 2,
+};
+
 constexpr WorksheetItem titleItem() {
-    WorksheetItem i = ownItem(19, "", 0, 16);
+    WorksheetItem i =
+        ownItem(19, "Press <A> to Auto Calculate  or  <M> to Manually enter cost.", 9, 16);
     i.numbers = {&W::titleInsuranceSeller, &W::titleInsuranceBuyer};
     i.cols = {20, 31};
-    i.shown[0] = pairCell(27, i.row, i.cols[0], kAmount, i.numbers[0], i.numbers[1]);
+    i.entries = {
+        ownCellEntry("Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
+                     2, i.numbers[0], i.row, i.cols[0], i.width, i.picture),
+        ownCellEntry("Enter Buyers Title Insurance Cost, The Current entry amount is $######.##", 2,
+                     i.numbers[1], i.row, i.cols[1], i.width, i.picture)};
+    i.shown[0] = pairCell(27, i.row, i.cols[0], i.picture, i.numbers[0], i.numbers[1]);
+    i.titleSteps = &kTitleSteps;
     return i;
 }
 
@@ -252,6 +281,17 @@ constexpr WorksheetItem screenItem(int item, int row, int sellerCol, float W::*s
     if (seller == nullptr) return i;
     i.shown[0] = pairCell(order[0], row, sellerCol, picture, seller, buyer);
     if (order[1] != 0) i.shown[1] = pairCell(order[1], row, sellerCol, picture, seller, buyer);
+    return i;
+}
+
+// An item shown by the bottom area, with the totals, and not by the value display: the seller's
+// credits at their cell, the monthly fees in the payment line from its column.
+constexpr WorksheetItem bottomAreaItem(int item, int row, int col, float W::*amount,
+                                       const char* picture) {
+    WorksheetItem i = screenItem(item, row, 0, nullptr, nullptr, {0, 0});
+    i.numbers = {amount, nullptr};
+    i.cols = {col, 0};
+    i.picture = picture;
     return i;
 }
 
@@ -308,9 +348,8 @@ constexpr WorksheetItem kItems[] = {
          40),
     pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer, 41),
     earnestMoneyItem(),
-    // The seller's credits and the monthly fees are shown by the bottom area.
-    screenItem(31, 18, 0, nullptr, nullptr, {0, 0}),
-    screenItem(32, 21, 0, nullptr, nullptr, {0, 0}),
+    bottomAreaItem(31, 18, 29, &W::sellerCredits, "########.##"),
+    bottomAreaItem(32, 21, 1, nullptr, nullptr),
 };
 
 constexpr std::size_t kDisplayCellCount = [] {

@@ -89,6 +89,27 @@ struct NumberEntry {
     int clearWidth = 0;
 };
 
+// Item 19's steps besides the premiums (the item's cells) and their entries typed by hand (its
+// two number entries). The choice of path follows the item's prompt and is read at its cell on
+// the prompt line. On the calculating path each column's answer is read beside the premiums,
+// under a line naming the column's first-band rate and the binder fee. The help lines are
+// spelled in UTF-8 here and shown in CP437.
+struct TitleSteps {
+    const char* choiceHelp = nullptr;  // row 25, from the item's prompt column
+    int choiceRow = 0;
+    int choiceCol = 0;
+    int choiceWidth = 0;  // the cells blanked once the choice is read
+    const char* ratePrompt = nullptr;
+    int ratePromptCol = 0;
+    std::array<const char*, 2> answerHelps{};  // row 25, by column
+    int answerHelpCol = 0;
+    // The one letter that calculates each column; any other answer deletes its amount.
+    std::array<char, 2> answerLetters{};
+    const char* answerChars = nullptr;  // the characters an answer keeps
+    int answerCol = 0;                  // on the item's row
+    int answerWidth = 0;                // blanked around each answer
+};
+
 struct WorksheetItem {
     int item = 0;
     ItemForm form{};
@@ -105,6 +126,10 @@ struct WorksheetItem {
     std::array<ShownAmount, 2> follows{};    // the amounts the entries work out
     std::array<NumberEntry, 2> entries{};    // the numbers of a dialog with steps of its own
     std::array<DisplayCell, 2> shown{};      // its cells in the value display
+    // The prompt the New walk-through asks a text item with, from column 1, where it asks it in
+    // a form of its own.
+    const char* walkThroughPrompt = nullptr;
+    const TitleSteps* titleSteps = nullptr;  // item 19
     bool valuesShown = true;                 // the command loop shows the values afterwards
     bool formRedrawn = false;                // ... and draws the form again before them
 };

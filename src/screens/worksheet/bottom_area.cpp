@@ -3,6 +3,7 @@
 #include "base/cp437.hpp"
 #include "base/picture.hpp"
 #include "model/totals.hpp"
+#include "model/worksheet_items.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 
@@ -13,11 +14,11 @@ namespace {
 constexpr const char* kTotal = "########.##";
 
 void labelAndAmount(Console& console, int row, int labelCol, const char* label, int amountCol,
-                    float amount) {
+                    float amount, const char* picture = kTotal) {
     console.locate(row, labelCol);
     console.printLine(cp437(label));
     console.locate(row, amountCol);
-    console.printLine(formatPicture(kTotal, {amount}));
+    console.printLine(formatPicture(picture, {amount}));
 }
 
 }  // namespace
@@ -28,7 +29,9 @@ void drawBottomArea(Desk& desk) {
     desk.normalColors();
     labelAndAmount(console, 17, 45, "TOTAL BUYERS COST     $", 69, w.totalBuyersCost);
     labelAndAmount(console, 17, 4, "TOTAL SELLERS COST   $", 29, w.totalSellersCost);
-    labelAndAmount(console, 18, 1, "31►LESS CREDITS         $", 29, w.sellerCredits);
+    const WorksheetItem& credits = *worksheetItem(31);
+    labelAndAmount(console, credits.row, 1, "31►LESS CREDITS         $", credits.cols[0],
+                   w.*credits.numbers[0], credits.picture);
     console.locate(18, 42);
     console.printLine(cp437("30►LESS: EARNEST MONEY   $"));
     labelAndAmount(console, 19, 4, "SALES PRICE          $", 29, w.salePrice);
@@ -37,8 +40,9 @@ void drawBottomArea(Desk& desk) {
     desk.normalColors();
     labelAndAmount(console, 20, 4, "SELLERS NET PROCEEDS $", 29, w.sellersNetProceeds);
     labelAndAmount(console, 20, 45, "BUYER'S COST @ CLOSING$", 69, w.buyersCostAtClosing);
+    const WorksheetItem& fees = *worksheetItem(32);
     console.printAt(
-        21, 1,
+        fees.row, fees.cols[0],
         formatPicture(
             cp437(
                 "32►Fees + Pri####.##  Int####.##  Ins###.##  Tax###.## PMI###.## = Pmt $####.##"),

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "console/entry_prompt.hpp"
 #include "model/codes.hpp"
+#include "model/entry_effects.hpp"
 #include "model/fha.hpp"
-#include "model/loan_terms.hpp"
 #include "model/payment.hpp"
+#include "model/worksheet_items.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/bottom_area.hpp"
@@ -38,62 +38,43 @@ void detailScreen(Program& program, const WorksheetScreens::Handler& screen) {
     formAndValues(program);
 }
 
-// A line read at a cell with a block cursor, after a prompt line of its own on row 23.
-std::string askInPlace(Ui& ui, const std::string& prompt, int row, int col) {
-    Console& console = ui.console;
-    ui.fieldColors();
-    console.printAt(23, 1, prompt);
-    ui.normalColors();
-    console.locate(row, col);
+// A text item asked in a form of its own: its walk-through prompt on row 23, the line read in
+// place at its cell with a block cursor.
+std::string askInPlace(Desk& desk, const WorksheetItem& item) {
+    Console& console = desk.console;
+    desk.fieldColors();
+    console.printAt(23, 1,
+                    screenLine(formatPicture(item.walkThroughPrompt, {desk.worksheet.*item.text})));
+    desk.normalColors();
+    console.locate(item.row, item.cols[0]);
     console.showCursor(true, true);
     return console.readLine();
 }
 
 void askLoanType(Desk& desk) {
+    const WorksheetItem& item = *worksheetItem(4);
     Worksheet& w = desk.worksheet;
-    w.loanType = askInPlace(
-        desk,
-        screenLine(formatPicture(
-            "             Enter Mortgage Loan Type - Current entry is \\                     \\",
-            {w.loanType})),
-        3, 59);
-    // Only 1 to 3 are loan types; an empty line or a larger number is a conventional loan.
-    if (w.loanType.empty()) {
-        w.loanType = "1";
-    } else {
-        runStep(desk, [&] {
-            if (parseNumber(w.loanType) > 3) w.loanType = "1";
-        });
-    }
-    desk.console.printAt(3, 59, w.loanType);
+    w.loanType = askInPlace(desk, item);
+    runStep(desk, [&] { walkThroughLoanTypeTyped(w); });
+    desk.console.printAt(item.row, item.cols[0], w.loanType);
 }
 
 void askFeeFinanced(Desk& desk) {
-    Worksheet& w = desk.worksheet;
-    w.feeFinanced = askInPlace(
-        desk,
-        screenLine(formatPicture(
-            " Is Mortgage Insurance Financed   -    Current entry is  &                      ",
-            {w.feeFinanced})),
-        5, 70);
+    desk.worksheet.feeFinanced = askInPlace(desk, *worksheetItem(9));
     desk.console.locate(23, 20, false);
     desk.console.print(std::string(41, ' '));
 }
 
+// The marks as item 4 sets them; item 27, which item 4 would ask next, comes later in the
+// walk-through's order. (The FHA down payments item 4 clears for a conventional loan are still
+// 0 after New.)
 void setMarksByLoanType(Program& program) {
-    Worksheet& w = program.worksheet;
-    if (codeIs(w.loanType, "1")) {
-        setLoanTypeMarks(w, "X", "", "");
-    } else if (codeIs(w.loanType, "2")) {
-        setLoanTypeMarks(w, "", "X", "");
-        fhaMipPercentEntry(program);
-        runStep(program, [&] { openScreen(program.screens.fhaWorksheet, program); });
-        program.normalColors();
-        program.console.cls();
-        formAndValues(program);
-    } else if (codeIs(w.loanType, "3")) {
-        setLoanTypeMarks(w, "", "", "X");
-    }
+    if (loanTypeEntered(program.worksheet) != LoanTypeFollowUp::fhaMipPercent) return;
+    fhaMipPercentEntry(program);
+    runStep(program, [&] { openScreen(program.screens.fhaWorksheet, program); });
+    program.normalColors();
+    program.console.cls();
+    formAndValues(program);
 }
 
 void walkThroughItems(Program& program) {
@@ -151,7 +132,8 @@ void newWalkThrough(Program& program) {
     itemDialog(program, 3);
     askLoanType(program);
     itemDialog(program, 5);
-    if (codeIs(w.loanType, "2")) {
+    // For an FHA loan the down payment is not typed, as with item 6; here it is the FHA minimum.
+    if (entersAdditionalDown(w)) {
         runStep(program, [&] { w.downPayment = fhaMinimumDownOf(w.salePrice); });
     } else {
         downPaymentDialog(program);

@@ -9,6 +9,7 @@
 #include "console/input_field.hpp"
 #include "model/codes.hpp"
 #include "model/entry_effects.hpp"
+#include "model/worksheet_items.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/dialog_steps.hpp"
@@ -17,45 +18,55 @@ namespace closewrite {
 
 namespace {
 
-constexpr const char* kAmount = "######.##";
-constexpr int kTitleRow = 16;
-constexpr int kAnswerCol = 16;
-constexpr int kSellerCol = 20;
-constexpr int kBuyerCol = 31;
+const WorksheetItem& titleItem() {
+    return *worksheetItem(19);
+}
+
+const TitleSteps& steps() {
+    return *titleItem().titleSteps;
+}
+
+void showPremium(Desk& desk, std::size_t column) {
+    const WorksheetItem& item = titleItem();
+    showValue(desk, item.row, item.cols[column], item.picture, desk.worksheet.*item.numbers[column]);
+}
 
 void showBothPremiums(Desk& desk) {
-    const Worksheet& w = desk.worksheet;
-    showValue(desk, kTitleRow, kSellerCol, kAmount, w.titleInsuranceSeller);
-    showValue(desk, kTitleRow, kBuyerCol, kAmount, w.titleInsuranceBuyer);
+    showPremium(desk, 0);
+    showPremium(desk, 1);
+}
+
+void clearAnswerCell(Ui& ui) {
+    showSpaces(ui, titleItem().row, steps().answerCol, steps().answerWidth);
 }
 
 // The prompt and help lines of one column of the calculating path.
-void showRateLines(Desk& desk, float firstBandRate, const char* help) {
+void showRateLines(Desk& desk, float firstBandRate, std::size_t column) {
     Console& console = desk.console;
     desk.fieldColors();
     console.printAt(23, 1,
-                    screenLine(formatPicture("*FHA Allowable Cost -   $#.## per $1000 + $###.## "
-                                             "(Binder Fee)",
+                    screenLine(formatPicture(steps().ratePrompt,
                                              {firstBandRate, desk.titleRates.titleBinderFee}),
-                               12));
-    console.printAt(25, 1, screenLine(cp437(help), 2));
+                               steps().ratePromptCol));
+    console.printAt(25, 1, screenLine(cp437(steps().answerHelps[column]), steps().answerHelpCol));
 }
 
 void signalAnswer(Ui& ui) {
     Console& console = ui.console;
     ui.normalColors();
-    console.locate(kTitleRow, kAnswerCol, false);
+    console.locate(titleItem().row, steps().answerCol, false);
     console.tone(1500, 3);
-    console.print("  ");
+    console.print(std::string(static_cast<std::size_t>(steps().answerWidth), ' '));
 }
 
-// Reads the answer for one column at the answer cell: only the letter given, once, calculates;
-// every other answer deletes the column's amount.
-bool answerIs(Ui& ui, char letter) {
+// Reads the answer for one column at the answer cell: only the column's letter, once,
+// calculates; every other answer deletes the column's amount.
+bool answerCalculates(Ui& ui, std::size_t column) {
     Console& console = ui.console;
-    console.locate(kTitleRow, kAnswerCol);
+    console.locate(titleItem().row, steps().answerCol);
     console.showCursor(true, true);
-    return codeIs(filterChars(console.readLine(), "BbSs"), std::string(1, letter));
+    return codeIs(filterChars(console.readLine(), steps().answerChars),
+                  std::string(1, steps().answerLetters[column]));
 }
 
 void calculateColumn(Desk& desk, bool calculate, TitleSide side) {
@@ -63,53 +74,49 @@ void calculateColumn(Desk& desk, bool calculate, TitleSide side) {
 }
 
 void calculatePremiums(Desk& desk) {
-    Worksheet& w = desk.worksheet;
     const TitleRateTable& rates = desk.titleRates;
     clearPrompt(desk);
-    showRateLines(desk, rates.titleRateOwner1,
-                  "Press Enter ◄──┘ to Delete entry or S to Auto Calculate Seller Title Insurance");
+    showRateLines(desk, rates.titleRateOwner1, 0);
     signalAnswer(desk);
-    calculateColumn(desk, answerIs(desk, 'S'), TitleSide::seller);
-    showValue(desk, kTitleRow, kSellerCol, kAmount, w.titleInsuranceSeller);
+    calculateColumn(desk, answerCalculates(desk, 0), TitleSide::seller);
+    showPremium(desk, 0);
 
     signalAnswer(desk);
-    showRateLines(desk, rates.titleRateBuyer1,
-                  "Press Enter ◄──┘ to Delete entry or B to Auto Calculate Buyer Title Insurance.");
-    calculateColumn(desk, answerIs(desk, 'B'), TitleSide::buyer);
-    showSpaces(desk, kTitleRow, kAnswerCol, 2);
+    showRateLines(desk, rates.titleRateBuyer1, 1);
+    calculateColumn(desk, answerCalculates(desk, 1), TitleSide::buyer);
+    clearAnswerCell(desk);
     showBothPremiums(desk);
 }
 
-void typePremium(Ui& ui, const char* prompt, int col, float& premium) {
-    showPrompt(ui, formatPicture(prompt, {premium}), 2);
-    showSpaces(ui, kTitleRow, kAnswerCol, 2);
-    enterNumber(ui, kTitleRow, col, 9, premium);
-    showValue(ui, kTitleRow, col, kAmount, premium);
+void typePremium(Desk& desk, const NumberEntry& entry) {
+    float& premium = desk.worksheet.*entry.field;
+    showPrompt(desk, formatPicture(entry.prompt, {desk.worksheet.*entry.promptValue}),
+               entry.promptCol);
+    clearAnswerCell(desk);
+    enterNumber(desk, entry.row, entry.col, entry.width, premium);
+    showValue(desk, entry.row, entry.shownCol, entry.picture, desk.worksheet.*entry.shown);
 }
 
 void typePremiums(Desk& desk) {
-    Worksheet& w = desk.worksheet;
     // Both columns count as typed from here on, even when both entries are skipped.
-    titleTypedChosen(w);
-    typePremium(desk, "Enter Sellers Title Insurance Cost, The Current entry amount is $######.##",
-                kSellerCol, w.titleInsuranceSeller);
-    typePremium(desk, "Enter Buyers Title Insurance Cost, The Current entry amount is $######.##",
-                kBuyerCol, w.titleInsuranceBuyer);
+    titleTypedChosen(desk.worksheet);
+    for (const NumberEntry& entry : titleItem().entries) typePremium(desk, entry);
 }
 
 }  // namespace
 
 void titleInsuranceDialog(Desk& desk) {
     Console& console = desk.console;
-    showEntryPrompt(
-        console, desk.colors, "Press <A> to Auto Calculate  or  <M> to Manually enter cost.", 9,
-        screenLine(cp437("Press Enter ◄──┘ to Skip entry. * FHA Allowable Closing Cost."), 9));
+    const WorksheetItem& item = titleItem();
+    const TitleSteps& title = steps();
+    showEntryPrompt(console, desk.colors, item.prompt, item.promptCol,
+                    screenLine(cp437(title.choiceHelp), item.promptCol));
     desk.normalColors();
     console.showCursor(false);
     console.tone(750, 1);
-    InputField field{23, 76, 0, {}};
+    InputField field{title.choiceRow, title.choiceCol, 0, {}};
     readField(console, desk.colors, field);
-    showSpaces(desk, 23, 76, 2);
+    showSpaces(desk, title.choiceRow, title.choiceCol, title.choiceWidth);
     if (codeIs(field.fieldText, "A")) {
         calculatePremiums(desk);
     } else if (codeIs(field.fieldText, "M")) {
