@@ -39,7 +39,8 @@ constexpr const char* kChangedWorksheets =
     "order given; numbers are read strictly)";
 
 constexpr const char* kHelp = "show this text and exit";
-constexpr const char* kPrinterNeeds = "--printer needs a destination (a file, a .pdf file or |COMMAND)";
+constexpr const char* kPrinterNeeds =
+    "--printer needs a destination (a file, a .pdf file or |COMMAND)";
 constexpr const char* kExtra = "AMOUNT";
 
 struct ReportName {
@@ -142,7 +143,8 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
              "report on its input; default $CLOSEWRITE_PRINTER, else the file LPT1.PRN",
              kPrinterNeeds);
     app_.set_help_flag("-h,--help", kHelp)->group(kInformation);
-    app_.add_flag("-V,--version", parsed_.version, "show the version and exit")->group(kInformation);
+    app_.add_flag("-V,--version", parsed_.version, "show the version and exit")
+        ->group(kInformation);
 
     CLI::App& report = addCommand(
         CliCommand::report, "report", "seller|buyer|fha|schedule FILE.net",
@@ -165,17 +167,16 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     addFormats(summary, "one JSON object keyed by the record's field names",
                "a header row of those names and a row a file (RFC 4180)");
 
-    CLI::App& compare =
-        addCommand(CliCommand::compare, "compare", "A.net B.net [...]",
-                   "the same figures side by side, with the differences from A",
-                   "closewrite compare offer1.net offer2.net offer3.net");
+    CLI::App& compare = addCommand(CliCommand::compare, "compare", "A.net B.net [...]",
+                                   "the same figures side by side, with the differences from A",
+                                   "closewrite compare offer1.net offer2.net offer3.net");
     addFormats(compare, "the figures and the differences as one JSON object",
                "a header row of the field names and a row a file");
 
-    CLI::App& schedule = addCommand(
-        CliCommand::schedule, "schedule", "FILE.net",
-        "the loan's schedule to the cent, month by month, with its totals",
-        "closewrite schedule smith.net --extra 200 --csv > smith-schedule.csv");
+    CLI::App& schedule =
+        addCommand(CliCommand::schedule, "schedule", "FILE.net",
+                   "the loan's schedule to the cent, month by month, with its totals",
+                   "closewrite schedule smith.net --extra 200 --csv > smith-schedule.csv");
     addValue(schedule, "--extra", extra_, kExtra,
              "pay AMOUNT more principal each month and show the interest and the time saved",
              extraNeeds(""));
@@ -194,10 +195,10 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     addValue(chart, "--extra", extra_, kExtra,
              "draw the loan with AMOUNT more principal each month too", extraNeeds(""));
 
-    CLI::App& create = addCommand(
-        CliCommand::create, "new", "OUT.net [FIELD=VALUE ...]",
-        "a new worksheet with the entries, saved; an existing OUT.net only with --force",
-        "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250");
+    CLI::App& create =
+        addCommand(CliCommand::create, "new", "OUT.net [FIELD=VALUE ...]",
+                   "a new worksheet with the entries, saved; an existing OUT.net only with --force",
+                   "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250");
     create.group(kChangedWorksheets);
     create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
 
@@ -213,10 +214,9 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                "every field of the file as one JSON object",
                "closewrite export offer.net > offer.json");
 
-    CLI::App& import = addCommand(
-        CliCommand::importFields, "import", "FILE.json OUT.net",
-        "a worksheet from such an object, the values as they stand",
-        "closewrite import offer.json copy.net");
+    CLI::App& import = addCommand(CliCommand::importFields, "import", "FILE.json OUT.net",
+                                  "a worksheet from such an object, the values as they stand",
+                                  "closewrite import offer.json copy.net");
     import.add_flag("--force", line_.force, "replace an OUT.net that is there already");
 
     CLI::App& sweep = addCommand(
@@ -248,7 +248,8 @@ CLI::App& ArgumentParser::addCommand(CliCommand command, const std::string& name
 void ArgumentParser::addFormats(CLI::App& app, const std::string& json, const std::string& csv,
                                 Listed order) {
     const auto add = [&](bool asCsv) {
-        return asCsv ? app.add_flag("--csv", line_.csv, csv) : app.add_flag("--json", line_.json, json);
+        return asCsv ? app.add_flag("--csv", line_.csv, csv)
+                     : app.add_flag("--json", line_.json, json);
     };
     const bool csvFirst = order == Listed::csvFirst;
     CLI::Option* first = add(csvFirst);
@@ -270,24 +271,10 @@ bool ArgumentParser::helpAsked() const {
            (!chosen.empty() && chosen.front()->get_help_ptr()->count() > 0);
 }
 
-// An option that takes a value ended the line without it.
-void ArgumentParser::refuseMissingValue(const std::vector<std::string>& arguments) const {
-    const std::vector<CLI::App*> chosen = app_.get_subcommands();
-    const CLI::App& app = chosen.empty() ? app_ : *chosen.front();
-    const std::string name = optionName(arguments.back());
+// An option that takes a value was given without it, in the words of that command's option.
+void ArgumentParser::refuseValueless(const CLI::App& app, const std::string& name) const {
     if (const auto needs = needs_.find(app.get_option_no_throw(name)); needs != needs_.end()) {
         badUsage(needs->second);
-    }
-    badUsage(name + " needs a value");
-}
-
-void ArgumentParser::refuseEmptyValue(const std::string& name) const {
-    std::vector<const CLI::App*> apps{&app_};
-    for (const CLI::App* command : app_.get_subcommands({})) apps.push_back(command);
-    for (const CLI::App* app : apps) {
-        if (const auto needs = needs_.find(app->get_option_no_throw(name)); needs != needs_.end()) {
-            badUsage(needs->second);
-        }
     }
     badUsage(name + " needs a value");
 }
@@ -310,7 +297,10 @@ ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
     // CLI11 would take the argument after "--printer=" for its value; the value is empty.
     for (const std::string& argument : arguments) {
         if (argument.size() > 3 && argument.starts_with("--") && argument.ends_with('=')) {
-            refuseEmptyValue(optionName(argument));
+            const auto named = std::find_if(
+                commands_.begin(), commands_.end(),
+                [&](const Command& c) { return c.app->get_name() == arguments.front(); });
+            refuseValueless(named == commands_.end() ? app_ : *named->app, optionName(argument));
         }
     }
     try {
@@ -318,7 +308,10 @@ ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
         app_.parse(reversed);
     } catch (const CLI::CallForHelp&) {
     } catch (const CLI::ArgumentMismatch&) {
-        if (!helpAsked()) refuseMissingValue(arguments);
+        if (!helpAsked()) {
+            const std::vector<CLI::App*> chosen = app_.get_subcommands();
+            refuseValueless(chosen.empty() ? app_ : *chosen.front(), optionName(arguments.back()));
+        }
     } catch (const CLI::RequiredError&) {
         // What is missing is named by the checks below.
     } catch (const CLI::ExcludesError&) {
@@ -365,7 +358,8 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
     for (const Command& command : commands_) {
         if (command.app == &app) line.command = command.command;
     }
-    if (const CLI::Option* extra = app.get_option_no_throw("--extra"); extra && extra->count() > 0) {
+    if (const CLI::Option* extra = app.get_option_no_throw("--extra");
+        extra && extra->count() > 0) {
         line.extraCents = extraCents(extra_);
     }
     if (line.command == CliCommand::report) {

@@ -40,15 +40,14 @@ class ArgumentParser {
                           const std::string& needs);
     CliArguments commandLine(const CLI::App& app, std::vector<std::string> operands);
     bool helpAsked() const;
-    [[noreturn]] void refuseMissingValue(const std::vector<std::string>& arguments) const;
-    [[noreturn]] void refuseEmptyValue(const std::string& name) const;
+    [[noreturn]] void refuseValueless(const CLI::App& app, const std::string& name) const;
     void refuseEmptyValues(const CLI::App& app) const;
 
     CLI::App app_;
-    ParsedArguments parsed_;              // the program's options are read into it
-    CliArguments line_;                   // and every command's options into this
-    std::vector<std::string> operands_;   // the operands of the command given
-    std::string extra_;                   // --extra AMOUNT as given
+    ParsedArguments parsed_;             // the program's options are read into it
+    CliArguments line_;                  // and every command's options into this
+    std::vector<std::string> operands_;  // the operands of the command given
+    std::string extra_;                  // --extra AMOUNT as given
     std::vector<Command> commands_;
     std::map<const CLI::Option*, std::string> needs_;  // what an option without its value says
 };
