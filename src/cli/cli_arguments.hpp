@@ -9,7 +9,18 @@
 
 namespace closewrite {
 
-enum class CliCommand { report, summary, compare, schedule, chart, create, set, exportFields, importFields, sweep };
+enum class CliCommand {
+    report,
+    summary,
+    compare,
+    schedule,
+    chart,
+    create,
+    set,
+    exportFields,
+    importFields,
+    sweep
+};
 enum class ReportKind { seller, buyer, fha, schedule };
 
 // A command for saved worksheets as the command line gives it.
@@ -22,8 +33,8 @@ struct CliArguments {
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
     std::string output;                      // -o OUT of chart and set, OUT.net of new and import
-    std::vector<std::string> entries;        // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
-    bool force = false;                      // --force of new and import
+    std::vector<std::string> entries;  // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
+    bool force = false;                // --force of new and import
 };
 
 // What a command line asks for: a help text, the version, a command for saved worksheets, or

@@ -11,9 +11,9 @@ namespace closewrite {
 namespace {
 
 TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
-    EXPECT_EQ(cliCommandNames(), (std::vector<std::string>{"report", "summary", "compare", "schedule",
-                                                           "chart", "new", "set", "export",
-                                                           "import", "sweep"}));
+    EXPECT_EQ(cliCommandNames(),
+              (std::vector<std::string>{"report", "summary", "compare", "schedule", "chart", "new",
+                                        "set", "export", "import", "sweep"}));
     // Anything else is the program on the terminal, or refused.
     EXPECT_FALSE(parseArguments({"--quiet"}).command);
     for (const char* word : {"Report", "report ", "", "sum"}) {
@@ -79,7 +79,12 @@ TEST(CliArguments, OptionsAndFilesInAnyOrder) {
          {"report", "summary", "--json", "-h"},
          false,
          ""},
-        {{"report", "--", "buyer", "a.net"}, CliCommand::report, ReportKind::buyer, {"a.net"}, false, ""},
+        {{"report", "--", "buyer", "a.net"},
+         CliCommand::report,
+         ReportKind::buyer,
+         {"a.net"},
+         false,
+         ""},
         // A destination that looks like an option, the last one given winning.
         {{"report", "seller", "a.net", "--printer", "-", "--printer", "--json"},
          CliCommand::report,

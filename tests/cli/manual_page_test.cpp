@@ -57,7 +57,8 @@ TEST(ManualPage, NamesEveryCommandAndOptionOfTheDeclaration) {
         for (const CLI::Option* option : app->get_options()) {
             if (option->get_positional()) continue;
             for (const std::string& name : namesOf(*option)) {
-                EXPECT_NE(page.find(roff(name)), std::string::npos) << app->get_name() << " " << name;
+                EXPECT_NE(page.find(roff(name)), std::string::npos)
+                    << app->get_name() << " " << name;
                 ++options;
             }
         }

@@ -103,7 +103,8 @@ inline void expectStored(const std::string& name, const std::string& bytes, bool
     } else {
         const std::size_t from = bytes.rfind('\n', at == 0 ? 0 : at - 1);
         const std::size_t start = from == std::string::npos ? 0 : from + 1;
-        message += "now, from that line on:\n" + escaped(std::string_view(bytes).substr(start, 2000));
+        message +=
+            "now, from that line on:\n" + escaped(std::string_view(bytes).substr(start, 2000));
         message += "\nstored, from that line on:\n" +
                    escaped(std::string_view(stored).substr(std::min(start, stored.size()), 2000));
     }
@@ -116,7 +117,8 @@ inline std::vector<std::string> datesNearToday() {
     std::vector<std::string> dates;
     const auto now = std::chrono::system_clock::now();
     for (const int day : {-1, 0, 1}) {
-        const std::time_t t = std::chrono::system_clock::to_time_t(now + std::chrono::hours(24 * day));
+        const std::time_t t =
+            std::chrono::system_clock::to_time_t(now + std::chrono::hours(24 * day));
         std::tm local{};
         localtime_r(&t, &local);
         char text[16];
@@ -129,7 +131,8 @@ inline std::vector<std::string> datesNearToday() {
 // Today's date, wherever the program printed or showed it, becomes "MM-DD-YYYY".
 inline std::string maskDates(std::string bytes) {
     for (const std::string& date : datesNearToday()) {
-        for (std::size_t at = bytes.find(date); at != std::string::npos; at = bytes.find(date, at)) {
+        for (std::size_t at = bytes.find(date); at != std::string::npos;
+             at = bytes.find(date, at)) {
             bytes.replace(at, date.size(), "MM-DD-YYYY");
         }
     }
@@ -163,10 +166,9 @@ inline std::string screenText(const Screen& screen) {
         rows += std::string(label) + " |" + toUtf8(screen.rowText(row)) + "|\n";
         rows += "   |" + colours + "|\n";
     }
-    std::string cursor = "cursor " + std::to_string(screen.cursorRow()) + "," +
-                         std::to_string(screen.cursorCol()) + " " +
-                         (screen.cursorVisible() ? (screen.cursorBlock() ? "block" : "underline")
-                                                 : "hidden");
+    std::string cursor =
+        "cursor " + std::to_string(screen.cursorRow()) + "," + std::to_string(screen.cursorCol()) +
+        " " + (screen.cursorVisible() ? (screen.cursorBlock() ? "block" : "underline") : "hidden");
     return cursor + "\ncolours " + legend + "\n" + rows;
 }
 
@@ -286,9 +288,9 @@ struct ProgramRun {
             ADD_FAILURE() << "the script ran out; the program waits at:\n"
                           << (terminal.shown() ? screenText(*terminal.shown()) : "");
         }
-        EXPECT_EQ(terminal.stepsLeft(), 0u) << "the program ended with script left; last screen:\n"
-                                            << (terminal.shown() ? screenText(*terminal.shown())
-                                                                 : "");
+        EXPECT_EQ(terminal.stepsLeft(), 0u)
+            << "the program ended with script left; last screen:\n"
+            << (terminal.shown() ? screenText(*terminal.shown()) : "");
     }
 
     // What the printer destination received, dates masked.
@@ -306,7 +308,8 @@ struct ProgramRun {
         for (std::size_t at = text.find(freeBytes); at != std::string::npos;
              at = text.find(freeBytes, at + 1)) {
             std::size_t digits = at;
-            while (digits > 0 && std::isdigit(static_cast<unsigned char>(text[digits - 1]))) --digits;
+            while (digits > 0 && std::isdigit(static_cast<unsigned char>(text[digits - 1])))
+                --digits;
             text.replace(digits, at - digits, "[free]");
             at = digits + 6;
         }

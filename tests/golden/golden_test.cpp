@@ -63,7 +63,7 @@ void fillWorksheet(ScriptedTerminal& t, Loan loan, bool shots) {
         int rest;  // entries kept after the first, and the ENTER that chooses EXIT
     };
     const Detail details[] = {
-        {"11", "detail_legal", "150", 16 + 1},     {"15", "detail_mortgage", "90000", 3 + 1},
+        {"11", "detail_legal", "150", 16 + 1},      {"15", "detail_mortgage", "90000", 3 + 1},
         {"17", "detail_inspections", "250", 7 + 1}, {"18", "detail_taxes", "2400", 3 + 1},
         {"20", "detail_insurance", "900", 3 + 1},   {"22", "detail_other_escrow", "120", 9 + 1},
         {"26", "detail_recording", "60", 9 + 1},    {"31", "detail_seller_credits", "300", 2 + 1},
@@ -233,8 +233,9 @@ TEST(GoldenCli, ReportsSummariesAndComparison) {
         std::ostringstream out;
         std::ostringstream err;
         const int status = runCliCommand(arguments, {agentFiles, nullptr}, out, err);
-        expectStored("cli/" + name, "status " + std::to_string(status) + "\n" + out.str() +
-                                        (err.str().empty() ? "" : "stderr:\n" + err.str()),
+        expectStored("cli/" + name,
+                     "status " + std::to_string(status) + "\n" + out.str() +
+                         (err.str().empty() ? "" : "stderr:\n" + err.str()),
                      true);
     };
     for (std::size_t i = 0; i < files.size(); ++i) {

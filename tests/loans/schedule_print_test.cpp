@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/number_text.hpp"
-#include "screens/loans/amortization_worksheet.hpp"
 #include "loans/loan_scenario.hpp"
 #include "platform/printer/file_printer.hpp"
 #include "platform/printer/printer_port.hpp"
+#include "screens/loans/amortization_worksheet.hpp"
 
 namespace closewrite {
 namespace {

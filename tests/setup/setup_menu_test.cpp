@@ -74,7 +74,8 @@ TEST(SetupMenu, RedoOnTheLastRowScrollsFirst) {
     EXPECT_EQ(rowUtf8(fifth->screen, 23),
               "ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET e");
     EXPECT_EQ(rowUtf8(fifth->screen, 24), "Redo from start");
-    EXPECT_EQ(rowUtf8(fifth->screen, 25), "ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET");
+    EXPECT_EQ(rowUtf8(fifth->screen, 25),
+              "ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET");
 }
 
 TEST(SetupMenu, TheCursorShowsWhereTheNumberIsTyped) {
@@ -125,7 +126,8 @@ TEST(SetupMenu, EmptyLineIsZeroAndAnyNumberIsStored) {
         s.type("3").type(c.typed).type("q");
         setupMenu(s.program, s.files);
         EXPECT_EQ(s.program.settings.monochrome, c.monochrome) << c.typed;
-        EXPECT_EQ(s.program.colors == deriveColorScheme(DisplayMode::monochrome), c.mono) << c.typed;
+        EXPECT_EQ(s.program.colors == deriveColorScheme(DisplayMode::monochrome), c.mono)
+            << c.typed;
     }
 }
 

@@ -40,9 +40,11 @@ TEST(CommandLine, Options) {
         EXPECT_EQ(line.program.quiet, c.quiet) << shown;
         EXPECT_EQ(line.program.printer, c.printer) << shown;
     }
-    EXPECT_TRUE(parseArguments({"--help"}).help.starts_with(
-        "Usage: closewrite [--quiet] [--printer DEST]\n"
-        "       closewrite report seller|buyer|fha|schedule FILE.net [--printer DEST]\n"));
+    EXPECT_TRUE(
+        parseArguments({"--help"})
+            .help.starts_with(
+                "Usage: closewrite [--quiet] [--printer DEST]\n"
+                "       closewrite report seller|buyer|fha|schedule FILE.net [--printer DEST]\n"));
     EXPECT_EQ(versionText(), "closewrite 1.45\n");
 }
 
@@ -55,9 +57,12 @@ TEST(CommandLine, WhatCannotBeUnderstoodIsOneLineThatSaysWhereHelpIs) {
         {{"--", "report"}, "unknown command 'report'"},
         {{"--printer"}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
         {{"--printer="}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
-        {{"--printer=", "--quiet"}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
-        {{"--quiet", "--printer", ""}, "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
-        {{"--quiet", "report", "seller", "a.net"}, "the command report comes first, before '--quiet'"},
+        {{"--printer=", "--quiet"},
+         "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
+        {{"--quiet", "--printer", ""},
+         "--printer needs a destination (a file, a .pdf file or |COMMAND)"},
+        {{"--quiet", "report", "seller", "a.net"},
+         "the command report comes first, before '--quiet'"},
     };
     for (const auto& [arguments, message] : cases) {
         try {
@@ -84,7 +89,8 @@ TEST(CommandLine, HelpAndVersionAreWrittenTheProgramsLineComesBack) {
     }
     std::ostringstream out, err;
     CommandLine program;
-    EXPECT_EQ(runCommandLine({"--printer", "x.pdf", "-q"}, {files}, out, err, program), std::nullopt);
+    EXPECT_EQ(runCommandLine({"--printer", "x.pdf", "-q"}, {files}, out, err, program),
+              std::nullopt);
     EXPECT_EQ(program.printer, "x.pdf");
     EXPECT_TRUE(program.quiet);
     EXPECT_EQ(out.str() + err.str(), "");

@@ -257,10 +257,9 @@ TEST(NewWalkThrough, LoanTypesAboveThreeBecomeConventional) {
     };
     // A number beyond the float range cannot be compared: the entry is reported and kept.
     const std::string tooLarge = "1E39";
-    for (const Case& c :
-         {Case{"4", "1"}, Case{"9", "1"}, Case{"12", "1"}, Case{"", "1"}, Case{"3.5", "1"},
-          Case{"0", "0"}, Case{"X", "X"}, Case{"3", "3"}, Case{"-7", "-7"},
-          Case{tooLarge.c_str(), tooLarge.c_str()}}) {
+    for (const Case& c : {Case{"4", "1"}, Case{"9", "1"}, Case{"12", "1"}, Case{"", "1"},
+                          Case{"3.5", "1"}, Case{"0", "0"}, Case{"X", "X"}, Case{"3", "3"},
+                          Case{"-7", "-7"}, Case{tooLarge.c_str(), tooLarge.c_str()}}) {
         WalkThroughScenario s;
         s.run(script({{loanType, c.typed}}));
         EXPECT_EQ(s.w().loanType, c.stored) << '"' << c.typed << '"';

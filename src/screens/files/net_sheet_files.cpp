@@ -27,8 +27,8 @@ std::string cell(const std::string& name) {
     const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
     const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
     const std::string text = padded(padded(base, 8) + extension, 12) + std::string(6, ' ');
-    const std::size_t cells = std::min((text.size() + kCellWidth - 1) / kCellWidth,
-                                       kLineWidth / kCellWidth);
+    const std::size_t cells =
+        std::min((text.size() + kCellWidth - 1) / kCellWidth, kLineWidth / kCellWidth);
     return padded(text, cells * kCellWidth).substr(0, cells * kCellWidth);
 }
 

@@ -28,7 +28,8 @@ const TitleSteps& steps() {
 
 void showPremium(Desk& desk, std::size_t column) {
     const WorksheetItem& item = titleItem();
-    showValue(desk, item.row, item.cols[column], item.picture, desk.worksheet.*item.numbers[column]);
+    showValue(desk, item.row, item.cols[column], item.picture,
+              desk.worksheet.*item.numbers[column]);
 }
 
 void showBothPremiums(Desk& desk) {
