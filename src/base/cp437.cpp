@@ -5,6 +5,14 @@
 #include <utility>
 
 namespace closewrite {
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
 namespace {
 
 // The glyph of every byte of code page 437; the control bytes show their picture glyphs and

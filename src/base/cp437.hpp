@@ -20,4 +20,8 @@ std::string cp437(std::string_view utf8);
 std::string toUtf8(std::string_view cp437Text);
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// The text with the letters a to z in capitals and every other byte as it was, whatever the
+// locale.
+std::string upperCase(std::string_view text);
+
 }  // namespace closewrite

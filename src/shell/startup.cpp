@@ -1,7 +1,5 @@
 #include "shell/startup.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "base/cp437.hpp"
@@ -36,13 +34,6 @@ constexpr BoxLine kInformation[] = {
     {21, "ENTER alone keeps an entry on the worksheet and its screens; it gives"},
     {22, "0 in the title rates, set-up 3 and 4, amortization and calculator."},
 };
-
-std::string upperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return text;
-}
 
 // Reads agent.ini; false when it is missing or does not hold all three settings.
 bool readSettingsFile(FileSystem& files, Settings& settings) {

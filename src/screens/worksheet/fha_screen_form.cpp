@@ -1,8 +1,8 @@
 #include "screens/worksheet/fha_screen_form.hpp"
 
-#include <cctype>
 #include <string>
 
+#include "base/cp437.hpp"
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
 #include "base/single.hpp"
@@ -103,13 +103,6 @@ void showMonthlyColumn(Desk& desk) {
     showComputed(desk, 13, 65, "######.##", [&] { return halfMipEscrow(w); });
 }
 
-// The MIP financed answer is shown upper-cased.
-std::string upperCased(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
 }  // namespace
 
 void showFhaValue(Ui& ui, int row, int col, std::string_view picture, float value) {
@@ -126,7 +119,7 @@ void drawFhaForm(Desk& desk) {
         1, 1, "                                 FHA ACQUISITION                             ");
     console.printAt(1, 63, "DATE:  " + dateText());
     for (const FormText& label : kLabels) showText(desk, label.row, label.col, label.text);
-    showText(desk, 7, 26, upperCased(w.feeFinanced));
+    showText(desk, 7, 26, upperCase(w.feeFinanced));
     showFhaValue(desk, 7, 32, "##.###", w.fhaMipPercent);
     showText(desk, 7, 41, "Mortgage Insurance:....");
     showText(desk, 8, 41, "Amount Financed:......$");
@@ -180,7 +173,7 @@ void showFhaLoanFigures(Desk& desk) {
     showComputed(desk, 5, 29, "######.##", [&] { return fhaAllowableBuyerCosts(w); });
     showLtvLabel(desk);
     showFhaValue(desk, 20, 27, " #######.##", w.fhaAppraisalLimit);
-    showText(desk, 7, 26, upperCased(w.feeFinanced));
+    showText(desk, 7, 26, upperCase(w.feeFinanced));
     showFhaValue(desk, 8, 29, "######.##", w.fhaMinimumDown);
     showText(desk, 17, 64, "----------");
     showLoanColumn(desk);

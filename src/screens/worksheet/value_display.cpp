@@ -1,8 +1,8 @@
 #include "screens/worksheet/value_display.hpp"
 
-#include <cctype>
 #include <string>
 
+#include "base/cp437.hpp"
 #include "base/picture.hpp"
 #include "model/entry_effects.hpp"
 #include "model/recalculate.hpp"
@@ -13,11 +13,6 @@
 namespace closewrite {
 
 namespace {
-
-std::string upperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string spaces(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
