@@ -84,13 +84,17 @@ TEST(SaveDialog, WritesTheWorksheetUnderTheNameTyped) {
     EXPECT_EQ(s.screen().fg(), 14);
 }
 
+// The name as typed, ".net" after it unless it was typed with it (in any case).
 TEST(SaveDialog, TheNameIsUsedAsTyped) {
     struct Case {
         const char* typed;
         const char* file;
     };
-    for (const Case& c : {Case{"smith.net", "smith.net.net"}, Case{" q", " q.net"},
-                          Case{"Q ", "Q .net"}, Case{"Jones", "Jones.net"}}) {
+    for (const Case& c :
+         {Case{"smith.net", "smith.net"}, Case{"SMITH.NET", "SMITH.net"},
+          Case{"smith.Net", "smith.net"}, Case{"smith.net.net", "smith.net.net"},
+          Case{".net", ".net.net"}, Case{"smith.nett", "smith.nett.net"}, Case{" q", " q.net"},
+          Case{"q.net", "q.net"}, Case{"Q ", "Q .net"}, Case{"Jones", "Jones.net"}}) {
         Scenario s;
         s.type("s\r").type(std::string(c.typed) + "\r");
         fileMenu(s.program, s.files);
@@ -276,7 +280,8 @@ TEST(NetSheetFiles, SavedAndOpenedAgainGivesTheSameRecord) {
     s.type("s\r").type("round\r");
     fileMenu(s.program, s.files);
     s.program.worksheet = Worksheet{};
-    s.type("o\r").type("round\r");
+    // The cleared worksheet differs from the one saved: Q gives it up for the file.
+    s.type("o\r").type("Q").type("round\r");
     fileMenu(s.program, s.files);
     Worksheet expected = sampleWorksheet();
     expected.salePrice = 123456.8f;

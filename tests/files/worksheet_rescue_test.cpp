@@ -36,7 +36,7 @@ constexpr const char* kBuyer = "1\rPAT BUYER\r";       // item 1, a buyer's name
 constexpr const char* kSeller = "2\rSAM SELLER\r";     // item 2, a seller's name
 constexpr const char* kSaveSmith = "F\rS\rsmith\r\r";  // saved over smith.net
 constexpr const char* kOpenSmith = "F\rO\rsmith\r";    // smith.net opened
-constexpr const char* kLeave = "Q\r";                  // back to the main menu
+constexpr const char* kLeave = "Q\r";  // back to the main menu (a changed worksheet asks first)
 
 TEST(WorksheetRescue, NothingIsWrittenForAWorksheetThatDidNotChange) {
     struct Case {
@@ -48,9 +48,9 @@ TEST(WorksheetRescue, NothingIsWrittenForAWorksheetThatDidNotChange) {
         {"saved", std::string(kEnter) + kBuyer + kSaveSmith},
         {"opened", std::string(kEnter) + kOpenSmith},
         {"opened and saved again", std::string(kEnter) + kOpenSmith + kSaveSmith},
-        {"cleared again by New", std::string(kEnter) + kBuyer + "N\r"},
-        {"left for the main menu", std::string(kEnter) + kBuyer + kLeave},
-        {"in the set-up menu after a change", std::string(kEnter) + kBuyer + kLeave + "2"},
+        {"cleared again by New", std::string(kEnter) + kBuyer + "N\rQ"},
+        {"left for the main menu", std::string(kEnter) + kBuyer + kLeave + "Q"},
+        {"in the set-up menu after a change", std::string(kEnter) + kBuyer + kLeave + "Q2"},
     };
     for (const Case& c : cases) {
         Scenario s;

@@ -113,6 +113,10 @@ struct WorksheetRun : ProgramRun {
         t().keys("/\r");
         if (shots) t().snap("calculator");
         t().keys("12.5\r*4\r");
+        // New over the worksheet not yet saved asks first; ESC keeps it.
+        t().keys("n\r");
+        if (shots) t().snap("unsaved_question");
+        t().press(kEsc);
         t().keys("f\r");
         if (shots) t().snap("file_menu");
         t().keys("s\r");

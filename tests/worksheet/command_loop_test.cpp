@@ -204,7 +204,8 @@ TEST(WorksheetCommandLoop, MainMenuChoiceOneOpensANewWorksheet) {
     s.dir.write("PTITLE.DST", "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n");
     s.program.worksheet.buyerName = "left from before";
     s.program.worksheet.salePrice = 5;
-    s.type("\r1").type("1\rJo\r").type("q\r").type("q");
+    // Q leaves the changed worksheet once its question is answered with Q.
+    s.type("\r1").type("1\rJo\r").type("q\rq").type("q");
     EXPECT_EQ(runProgram(s.program), 0);
     EXPECT_EQ(s.program.worksheet.buyerName, "Jo");
     EXPECT_EQ(s.program.worksheet.salePrice, 0);

@@ -8,6 +8,7 @@
 #include "platform/file_system.hpp"
 #include "screens/desk.hpp"
 #include "screens/files/net_sheet_files.hpp"
+#include "screens/files/worksheet_changes.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -50,7 +51,7 @@ void fileMenu(Desk& desk, FileSystem& files) {
     if (answer == "S" || answer == "s") {
         saveNetSheet(desk, files);
     } else if (answer == "O" || answer == "o") {
-        openNetSheet(desk, files);
+        if (unsavedWorksheetSettled(desk, files)) openNetSheet(desk, files);
     } else {
         blanksAt(console, 23, 25, 34);
     }
@@ -71,7 +72,7 @@ void saveNetSheet(Desk& desk, FileSystem& files) {
         // Written whole or not at all: a failure leaves the earlier file as it was.
         const auto save = [&] {
             files.writeFile(netSheetFileName(desk.netFileName), netSheetText(desk.worksheet));
-            desk.noteWorksheetUnchanged(desk.netFileName);
+            desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
         };
         try {
             console.locate(23, 25, false);
@@ -104,7 +105,9 @@ void openNetSheet(Desk& desk, FileSystem& files) {
         console.cls();
         if (isQuitAnswer(desk.netFileName)) break;
         if (files.fileExists(netSheetFileName(desk.netFileName))) {
-            if (readNetSheetFile(desk, files)) desk.noteWorksheetUnchanged(desk.netFileName);
+            if (readNetSheetFile(desk, files)) {
+                desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
+            }
             desk.normalColors();
             console.locate(23, 25, false);
             console.print("       RETRIEVING FILE        ");
@@ -116,6 +119,22 @@ void openNetSheet(Desk& desk, FileSystem& files) {
     }
     console.locate(23, 1, false);
     console.printLine(std::string(80, ' '));
+}
+
+bool unsavedWorksheetSettled(Desk& desk, FileSystem& files) {
+    if (!worksheetChanged(desk)) return true;
+    Console& console = desk.console;
+    desk.normalColors();
+    // In the place of the overwrite question, in the same way.
+    console.printAt(
+        23, 10, cp437("   Worksheet Not Saved  ◄S► Save  ◄Q► Discard  ◄ESC► Return   "));
+    console.locate(23, 70, true);
+    const Key key = console.waitWholeKey();
+    blanksAt(console, 23, 10, 62);
+    if (key.is('Q') || key.is('q')) return true;
+    if (!key.is('S') && !key.is('s')) return false;
+    saveNetSheet(desk, files);
+    return !worksheetChanged(desk);
 }
 
 }  // namespace closewrite

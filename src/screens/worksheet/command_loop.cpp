@@ -9,6 +9,7 @@
 #include "model/payment.hpp"
 #include "model/totals.hpp"
 #include "model/worksheet_items.hpp"
+#include "screens/files/file_menu.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/bottom_area.hpp"
@@ -78,6 +79,11 @@ void calculatorCommand(Program& program) {
     program.console.print(std::string(35, ' '));
 }
 
+// N clears the worksheet: one that has changed is saved or given up first, or kept.
+void newCommand(Program& program) {
+    if (unsavedWorksheetSettled(program, program.files)) newWalkThrough(program);
+}
+
 void nothingToDo(Program&) {}
 
 // The items whose dialogs have steps of their own or that open a screen; every other item runs
@@ -120,7 +126,7 @@ using enum Afterwards;
 constexpr Command kCommands[] = {
     {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
     {"F", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
-    {"N", newWalkThrough, nothing},
+    {"N", newCommand, nothing},
     {"P", runScreen<&WorksheetScreens::printEstimates>, nothing},
     {"FHA", fhaCommand, formAndValues},
     {"/", calculatorCommand, nothing},
@@ -187,10 +193,17 @@ void redrawAfter(Desk& desk, bool formRedrawn, bool valuesShown) {
     });
 }
 
-// Runs one command as typed, with the redrawing that follows it; false for Q. A text that is
-// no command does nothing.
+// Q leaves the worksheet: one that has changed is saved or given up first, or kept.
+bool leaveAgreed(Program& program) {
+    bool agreed = false;
+    runStep(program, [&] { agreed = unsavedWorksheetSettled(program, program.files); });
+    return agreed;
+}
+
+// Runs one command as typed, with the redrawing that follows it; false for Q when the worksheet
+// is left. A text that is no command does nothing.
 bool runWorksheetCommand(Program& program, std::string_view commandText) {
-    if (isCommand(commandText, "Q")) return false;
+    if (isCommand(commandText, "Q")) return !leaveAgreed(program);
     if (const WorksheetItem* item = itemOf(commandText)) {
         runStep(program, [&] { runItem(program, *item); });
         redrawAfter(program, item->formRedrawn, item->valuesShown);
