@@ -93,8 +93,7 @@ for E2E_TERM in tmux-256color screen-256color xterm-256color linux; do
     send Enter
     wait_for "$WORKSHEET_PROMPT"
 
-    send q Enter
-    wait_for "SALES / PURCHASE  WORKSHEET"
+    to_main_menu
     send q
     wait_for_file "$E2E_WORK/status"
     [ "$(cat "$E2E_WORK/status")" = 0 ] || fail "TERM=$E2E_TERM: exit status $(cat "$E2E_WORK/status")"
