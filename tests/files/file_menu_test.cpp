@@ -7,6 +7,7 @@
 
 #include "files/net_sheet_fixture.hpp"
 #include "model/net_sheet_format.hpp"
+#include "screens/files/worksheet_changes.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/scenario.hpp"
 
@@ -215,6 +216,21 @@ TEST(OpenDialog, ReadsTheFileIntoTheWorksheet) {
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.screen().rowText(row), kBlankRow) << row;
 }
 
+// The file of the name typed, also when it is typed with its extension (in any case); the
+// worksheet takes the name without it.
+TEST(OpenDialog, ANameTypedWithItsExtensionOpensThatFile) {
+    for (const char* typed : {"smith.net", "SMITH.NET", "Smith.Net", "smith"}) {
+        Scenario s;
+        s.dir.write("smith.net", kFixtureFile);
+        s.type("o\r").type(std::string(typed) + "\r");
+        fileMenu(s.program, s.files);
+        EXPECT_EQ(s.program.worksheet.earnestMoney, 1) << typed;
+        EXPECT_EQ(s.frameWith(23, "File Not Found"), nullptr) << typed;
+        ASSERT_TRUE(s.program.unchangedWorksheet.has_value()) << typed;
+        EXPECT_EQ(s.program.unchangedWorksheet->fileName, std::string(typed).substr(0, 5)) << typed;
+    }
+}
+
 TEST(OpenDialog, AMissingNameIsAskedAgain) {
     Scenario s;
     s.dir.write("smith.net", kFixtureFile);
@@ -290,6 +306,101 @@ TEST(NetSheetFiles, SavedAndOpenedAgainGivesTheSameRecord) {
     EXPECT_EQ(s.program.worksheet.salePrice, 123456.8f);
     EXPECT_EQ(s.program.worksheet.downPayment, 12345680);
     EXPECT_EQ(s.program.worksheet.buyerName, "  Lee, Pat");
+}
+
+// The question before a changed worksheet is given up, by the key that answers it: S saves first
+// (the command goes on only once the file is written), Q discards, anything else keeps it.
+TEST(UnsavedWorksheet, AsksBeforeAChangedWorksheetIsGivenUp) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        bool goesOn;
+        const char* files;
+    };
+    const Case cases[] = {
+        {"S and a name", "skept\r", true, "kept.net\n"},
+        {"s and a name with its extension", "skept.net\r", true, "kept.net\n"},
+        {"S, the save left with Q", "Sq\r", false, ""},
+        {"S, the save left with an empty name", "S\r", false, ""},
+        {"Q", "Q", true, ""},
+        {"q", "q", true, ""},
+        {"ESC", "\x1b", false, ""},
+        {"ENTER", "\r", false, ""},
+        {"another letter", "x", false, ""},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        s.program.noteWorksheetUnchanged();
+        s.program.worksheet.buyerName = "Lee";
+        s.type(c.keys);
+        EXPECT_EQ(unsavedWorksheetSettled(s.program, s.files), c.goesOn) << c.name;
+        EXPECT_EQ(s.dir.listing(), c.files) << c.name;
+        EXPECT_EQ(s.program.worksheet.buyerName, "Lee") << c.name;
+        const auto* asked = s.frameWith(23, "Worksheet Not Saved");
+        ASSERT_NE(asked, nullptr) << c.name;
+        EXPECT_EQ(asked->screen.rowText(23),
+                  std::string(12, ' ') +
+                      cp437("Worksheet Not Saved  ◄S► Save  ◄Q► Discard  ◄ESC► Return") +
+                      std::string(12, ' '))
+            << c.name;
+        EXPECT_EQ(asked->screen.at(23, 13), (Cell{'W', 14, 1})) << c.name;
+        EXPECT_TRUE(asked->screen.cursorVisible()) << c.name;
+        EXPECT_EQ(asked->screen.cursorRow(), 23) << c.name;
+        EXPECT_EQ(asked->screen.cursorCol(), 70) << c.name;
+        EXPECT_EQ(s.screen().rowText(23), kBlankRow) << c.name;
+    }
+}
+
+// A key without a character is taken whole: its scan code is not left for the next read.
+TEST(UnsavedWorksheet, AKeyWithoutACharacterReturns) {
+    Scenario s;
+    s.program.noteWorksheetUnchanged();
+    s.program.worksheet.salePrice = 1;
+    s.press(Key::extended(key::scan::f1)).type("z");
+    EXPECT_FALSE(unsavedWorksheetSettled(s.program, s.files));
+    EXPECT_EQ(s.console.waitKey(), 'z');
+}
+
+// Nothing to lose: nothing is asked, no key is read.
+TEST(UnsavedWorksheet, NothingIsAskedForAnUnchangedWorksheet) {
+    struct Case {
+        const char* name;
+        void (*prepare)(Session&);
+    };
+    const Case cases[] = {
+        {"the worksheet screen not open",
+         [](Session& session) { session.worksheet.buyerName = "Lee"; }},
+        {"just cleared", [](Session& session) { session.noteWorksheetUnchanged(); }},
+        {"only what the screen works out",
+         [](Session& session) {
+             session.noteWorksheetUnchanged("smith");
+             session.worksheet.totalBuyersCost = 99;
+             session.worksheet.conventionalMark = "X";
+         }},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        c.prepare(s.program);
+        EXPECT_TRUE(unsavedWorksheetSettled(s.program, s.files)) << c.name;
+        EXPECT_EQ(s.frameWith(23, "Worksheet Not Saved"), nullptr) << c.name;
+        EXPECT_EQ(worksheetMark(s.program), ' ') << c.name;
+    }
+}
+
+// The file menu's open asks first; only once it is answered does the listing follow.
+TEST(UnsavedWorksheet, TheFileMenusOpenAsksFirst) {
+    for (const bool discard : {true, false}) {
+        Scenario s;
+        s.dir.write("smith.net", kFixtureFile);
+        s.program.noteWorksheetUnchanged();
+        s.program.worksheet.buyerName = "Lee";
+        s.type("o\r").type(discard ? "q" : "\x1b").type("smith\r");
+        fileMenu(s.program, s.files);
+        EXPECT_NE(s.frameWith(23, "Worksheet Not Saved"), nullptr) << discard;
+        EXPECT_EQ(s.frameWith(1, "NET SHEET FILE NAMES") != nullptr, discard) << discard;
+        EXPECT_EQ(s.program.worksheet.buyerName, discard ? "T62" : "Lee") << discard;
+        EXPECT_EQ(worksheetMark(s.program), discard ? ' ' : '*') << discard;
+    }
 }
 
 }  // namespace

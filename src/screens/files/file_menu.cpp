@@ -126,8 +126,8 @@ bool unsavedWorksheetSettled(Desk& desk, FileSystem& files) {
     Console& console = desk.console;
     desk.normalColors();
     // In the place of the overwrite question, in the same way.
-    console.printAt(
-        23, 10, cp437("   Worksheet Not Saved  ◄S► Save  ◄Q► Discard  ◄ESC► Return   "));
+    console.printAt(23, 10,
+                    cp437("   Worksheet Not Saved  ◄S► Save  ◄Q► Discard  ◄ESC► Return   "));
     console.locate(23, 70, true);
     const Key key = console.waitWholeKey();
     blanksAt(console, 23, 10, 62);
