@@ -38,6 +38,10 @@ char readOperator(Console& console) {
 
 }  // namespace
 
+std::string calculatorResultText(float result) {
+    return formatPicture("=######.##", {result});
+}
+
 void calculator(Ui& ui, float& result) {
     Console& console = ui.console;
     console.printAt(22, 1, std::string(77, ' '));
@@ -67,7 +71,7 @@ void calculator(Ui& ui, float& result) {
     if (op != key::esc && op != key::enter) {
         runStep(ui, [&] { result = calculate(op, first, second); });
     }
-    console.printAt(22, 40, formatPicture("=######.##", {result}));
+    console.printAt(kCalculatorResultRow, kCalculatorResultCol, calculatorResultText(result));
     console.printAt(23, 30, std::string(21, ' '));
     ui.normalColors();
     console.locate(22, 50);
