@@ -138,7 +138,7 @@ float readOptionAmount(Ui& ui, int row, bool toneBeforeReading) {
     const std::string typed = console.readLine();
     ui.normalColors();
     float amount = 0;
-    runStep(ui, [&] { amount = parseNumber(filterChars(typed, ".0123456789-")); });
+    runStep(ui, [&] { amount = parseTypedNumber(typed); });
     return amount;
 }
 

@@ -13,13 +13,11 @@ namespace closewrite {
 
 namespace {
 
-constexpr std::string_view kAllowed = ".0123456789-";
-
 float readNumber(Ui& ui, int col) {
     ui.console.locate(22, col);
     const std::string typed = ui.console.readLine();
     float value = 0;
-    runStep(ui, [&] { value = parseNumber(filterChars(typed, kAllowed)); });
+    runStep(ui, [&] { value = parseTypedNumber(typed); });
     return value;
 }
 
