@@ -143,7 +143,7 @@ float readOptionAmount(Ui& ui, int row, bool toneBeforeReading) {
 }
 
 char readCommandKey(Console& console) {
-    const Key k = console.waitWholeKey();
+    const Key k = console.waitAnswerKey();
     if (k.isExtended()) return '\0';
     return static_cast<char>(std::toupper(static_cast<unsigned char>(k.ch)));
 }

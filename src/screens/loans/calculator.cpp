@@ -25,7 +25,7 @@ float readNumber(Ui& ui, int col) {
 // whole so that its scan code is not taken for an operator.
 char readOperator(Console& console) {
     while (true) {
-        const Key k = console.waitWholeKey();
+        const Key k = console.waitAnswerKey();
         if (k.isExtended()) continue;
         const char c = k.ch;
         if (c == key::esc || c == key::enter || c == '+' || c == '-' || c == '/' || c == '*') {
