@@ -192,7 +192,8 @@ TEST(GoldenScreens, WhatTheOtherLoansChange) {
 
 // The worksheet as each of its commands leaves it, back at the command prompt: every item from 1
 // to 32 with an entry of its own, the calculator, printing, the file menu's save and open, the
-// amortization screen, FHA, C, a text that is no command, the New walk-through, and Q.
+// amortization screen, FHA and the items an FHA loan asks otherwise, C, a text that is no
+// command, the New walk-through, and Q.
 TEST(GoldenScreens, AfterEachWorksheetCommand) {
     struct Command {
         const char* name;
@@ -242,6 +243,12 @@ TEST(GoldenScreens, AfterEachWorksheetCommand) {
         {"c", "c\r"},
         {"no_command", "xyzzy\r"},
         {"fha", "fha\r\r"},
+        // The items whose dialogs an FHA loan changes: the insurance percent of item 4, the FHA
+        // screen after the price, the additional down payment, the percent of item 27.
+        {"fha_item_04", "4\r2\r3.8\r"},
+        {"fha_item_05", "5\r160000\r\r"},
+        {"fha_item_06", "6\r1000\r"},
+        {"fha_item_27", "27\r\r\r"},
         // Every entry of the walk-through kept; the ENTERs left over are empty commands.
         {"new", "n\r" + enters(150)},
     };
