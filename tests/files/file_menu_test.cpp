@@ -133,6 +133,10 @@ TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
         ASSERT_NE(question, nullptr);
         EXPECT_TEXT(question->screen, 23, 10,
                     "             File Exists  ◄ENTER► Overwrite ◄Q► Quit          ");
+        // The cursor waits one blank after "Quit".
+        EXPECT_TRUE(question->screen.cursorVisible());
+        EXPECT_EQ(question->screen.cursorRow(), 23);
+        EXPECT_EQ(question->screen.cursorCol(), 63);
         EXPECT_EQ(s.dir.listing(), "SMITH.NET\n");
         EXPECT_EQ(s.dir.read("SMITH.NET"), c.replaced ? netSheetText(sampleWorksheet()) : "old");
         EXPECT_EQ(s.terminal.tones().size(), c.replaced ? 1u : 0u);

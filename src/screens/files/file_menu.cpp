@@ -23,14 +23,16 @@ void blanksAt(Console& console, int row, int col, std::size_t count) {
     console.print(std::string(count, ' '));
 }
 
-// The overwrite question; any key but Q replaces the file.
+// The overwrite question; any key but Q replaces the file. The cursor waits one blank after
+// "Quit".
 bool overwriteAgreed(Ui& ui) {
     Console& console = ui.console;
     console.printAt(23, 10,
                     cp437("             File Exists  ◄ENTER► Overwrite ◄Q► Quit          "));
+    console.locate(23, 63);
     // A key without a character is taken whole, so that its scan code is not left for the
     // worksheet's next read.
-    const Key key = console.waitWholeKey();
+    const Key key = console.waitAnswerKey();
     if (key.is('Q') || key.is('q')) return false;
     blanksAt(console, 23, 10, 62);
     return true;
