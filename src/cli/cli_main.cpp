@@ -31,7 +31,8 @@ std::vector<FieldEntry> fieldEntries(const std::vector<std::string>& arguments) 
 }
 
 // The commands that make or change a worksheet, or print its fields; nullopt for the others.
-std::optional<std::string> runWorksheetCommand(const CliArguments& line, const AgentSetup& setup) {
+std::optional<std::string> runWorksheetCommand(const CliArguments& line, const AgentSetup& setup,
+                                               const CliEnvironment& environment) {
     switch (line.command) {
         case CliCommand::create: {
             const std::vector<FieldEntry> entries = fieldEntries(line.entries);
@@ -51,7 +52,8 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             return jsonText(exportedFields(readSavedWorksheet(line.files.front())));
         case CliCommand::importFields: {
             const std::string& source = line.files.front();
-            const Worksheet worksheet = importedWorksheet(source, readJsonFile(source));
+            const Worksheet worksheet = importedWorksheet(
+                jsonSourceName(source), readJsonFile(source, environment.standardInput));
             writeWorksheetFile(line.files.back(), worksheet, line.force);
             return "";
         }
@@ -69,7 +71,7 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
 
 std::string runCommand(const CliArguments& line, const CliEnvironment& environment) {
     const AgentSetup setup = readAgentSetup(environment.agentFiles);
-    if (auto done = runWorksheetCommand(line, setup)) return *done;
+    if (auto done = runWorksheetCommand(line, setup, environment)) return *done;
     std::vector<NamedWorksheet> worksheets;
     for (const std::string& file : line.files) {
         worksheets.push_back({file, openSavedWorksheet(file, setup.titleRates)});

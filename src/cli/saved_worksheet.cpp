@@ -73,8 +73,17 @@ Worksheet readSavedWorksheet(const std::string& fileName) {
     return worksheet;
 }
 
-std::string readJsonFile(const std::string& fileName) {
-    return readWorksheetBytes(fileName);
+std::string readJsonFile(const std::string& fileName, int standardInput) {
+    if (fileName != kStandardInputName) return readWorksheetBytes(fileName);
+    try {
+        return readStandardInput(standardInput);
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile, failure.what());
+    }
+}
+
+std::string jsonSourceName(const std::string& fileName) {
+    return fileName == kStandardInputName ? "standard input" : fileName;
 }
 
 Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates) {

@@ -26,7 +26,11 @@ AgentSetup readAgentSetup(const FileSystem& files);
 Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates);
 // The record as the file holds it, without recalculating; the same faults raise CliError.
 Worksheet readSavedWorksheet(const std::string& fileName);
-// The bytes of a regular file named as given; CliError (kCliBadFile) when it cannot be read.
-std::string readJsonFile(const std::string& fileName);
+// The bytes of a regular file named as given, or for "-" of standard input (the descriptor
+// given), a pipe or a file; CliError (kCliBadFile) when they cannot be read.
+inline constexpr const char* kStandardInputName = "-";
+std::string readJsonFile(const std::string& fileName, int standardInput);
+// How messages name that source: "standard input" for "-".
+std::string jsonSourceName(const std::string& fileName);
 
 }  // namespace closewrite
