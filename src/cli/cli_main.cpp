@@ -6,9 +6,11 @@
 #include "cli/chart_command.hpp"
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
+#include "cli/field_guide.hpp"
 #include "cli/loan_schedule.hpp"
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
+#include "cli/settings_command.hpp"
 #include "cli/summary_output.hpp"
 #include "cli/worksheet_commands.hpp"
 #include "platform/printer/printer_destination.hpp"
@@ -70,6 +72,14 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
 }
 
 std::string runCommand(const CliArguments& line, const CliEnvironment& environment) {
+    if (line.command == CliCommand::fields) {
+        return line.json ? jsonText(fieldsJson()) : fieldsText();
+    }
+    if (line.command == CliCommand::settings) {
+        if (line.entries.empty()) return settingsText(environment.agentFiles);
+        changeSettings(environment.agentFiles, line.entries);
+        return "";
+    }
     const AgentSetup setup = readAgentSetup(environment.agentFiles);
     if (auto done = runWorksheetCommand(line, setup, environment)) return *done;
     std::vector<NamedWorksheet> worksheets;

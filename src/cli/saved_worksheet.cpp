@@ -51,13 +51,17 @@ void checkWhole(const std::string& fileName, const std::string& bytes,
 
 }  // namespace
 
+std::optional<Settings> readSettingsFile(const FileSystem& files) {
+    if (!files.fileExists("agent.ini")) return std::nullopt;
+    Settings settings;
+    const std::string fault = readSettingsText(readAgentFile(files, "agent.ini"), settings);
+    if (!fault.empty()) badFile("agent.ini", "damaged settings file: " + fault);
+    return settings;
+}
+
 AgentSetup readAgentSetup(const FileSystem& files) {
     AgentSetup setup;
-    if (files.fileExists("agent.ini")) {
-        const std::string fault =
-            readSettingsText(readAgentFile(files, "agent.ini"), setup.settings);
-        if (!fault.empty()) badFile("agent.ini", "damaged settings file: " + fault);
-    }
+    setup.settings = readSettingsFile(files).value_or(Settings{});
     if (files.fileExists("PTITLE.DST")) {
         const std::string fault =
             readTitleRatesText(readAgentFile(files, "PTITLE.DST"), setup.titleRates);

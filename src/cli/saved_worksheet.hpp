@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/settings.hpp"
@@ -18,6 +19,8 @@ struct AgentSetup {
     TitleRateTable titleRates;
 };
 AgentSetup readAgentSetup(const FileSystem& files);
+// agent.ini alone, read as readAgentSetup reads it; nullopt when there is none.
+std::optional<Settings> readSettingsFile(const FileSystem& files);
 
 // A saved worksheet, read from the file of that name exactly as given and recalculated as the
 // worksheet screen shows it once the file is opened. Raises CliError (kCliBadFile) with a

@@ -9,6 +9,7 @@
 
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
+#include "cli/nearest_names.hpp"
 #include "base/cp437.hpp"
 #include "model/net_sheet_format.hpp"
 #include "model/apply_entry.hpp"
@@ -24,23 +25,6 @@ namespace {
     throw CliError(kCliBadUsage, message);
 }
 
-std::size_t editDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 bool inTheFile(const WorksheetField& field) {
     return field.inFile();
 }
@@ -50,14 +34,7 @@ constexpr const char* kImportedFields = "export prints the fields import takes";
 std::string refusalWithSuggestion(const std::string& refusal, const std::string& field,
                                   bool (*among)(const WorksheetField&) = nullptr) {
     if (among == nullptr && findField(field) != nullptr) return refusal;
-    const auto near = nearestFieldNames(field, among);
-    if (near.empty()) return refusal;
-    std::string text = refusal + " (did you mean ";
-    for (std::size_t i = 0; i < near.size(); ++i) {
-        if (i > 0) text += i + 1 == near.size() ? " or " : ", ";
-        text += near[i];
-    }
-    return text + "?)";
+    return withSuggestions(refusal, nearestFieldNames(field, among));
 }
 
 // A number of the strict reading, or nullopt.
@@ -68,29 +45,6 @@ std::optional<long double> strictNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value;
-}
-
-// UTF-8 as CP437, or nullopt for a text that is not UTF-8 or has a character CP437 lacks.
-std::optional<std::string> cp437Exactly(std::string_view utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                                : (lead >> 3) == 30   ? 4
-                                                                      : 0;
-        if (length == 0 || i + length > utf8.size()) return std::nullopt;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const auto byte = unicodeToCp437(code);
-        if (!byte) return std::nullopt;
-        out += static_cast<char>(*byte);
-        i += length;
-    }
-    return out;
 }
 
 // The words people use for fields, and the fields an entry of each means.
@@ -123,6 +77,28 @@ constexpr FieldWord kFieldWords[] = {
 
 }  // namespace
 
+std::optional<std::string> cp437Exactly(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
+                                                : (lead >> 3) == 30   ? 4
+                                                                      : 0;
+        if (length == 0 || i + length > utf8.size()) return std::nullopt;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const auto byte = unicodeToCp437(code);
+        if (!byte) return std::nullopt;
+        out += static_cast<char>(*byte);
+        i += length;
+    }
+    return out;
+}
+
 FieldEntry parseFieldEntry(const std::string& argument) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos || equals == 0) {
@@ -147,19 +123,12 @@ std::vector<std::string_view> nearestFieldNames(std::string_view name,
             if (field != nullptr && taken(*field)) names.push_back(field->name);
         }
     }
-    std::vector<std::pair<std::size_t, std::string_view>> near;
+    std::vector<std::string_view> known;
     for (const WorksheetField& field : kWorksheetFields) {
-        const std::size_t edits = editDistance(name, field.name);
-        // The name itself is no suggestion: a field of another kind than asked for.
-        if (edits <= kMostEdits && field.name != name && taken(field)) {
-            near.emplace_back(edits, field.name);
-        }
+        if (taken(field)) known.push_back(field.name);
     }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < near.size() && names.size() < kMostNames; ++i) {
-        if (near[i].first > near.front().first + 1) break;
-        names.push_back(near[i].second);
+    for (const std::string_view near : nearestNames(name, known, kMostEdits)) {
+        if (names.size() < kMostNames) names.push_back(near);
     }
     return names;
 }

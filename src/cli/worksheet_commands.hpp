@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "model/worksheet_fields.hpp"
 
 namespace closewrite {
+
+// UTF-8 as CP437, or nullopt for a text that is not UTF-8 or has a character CP437 lacks.
+std::optional<std::string> cp437Exactly(std::string_view utf8);
 
 // FIELD=VALUE of the command line.
 struct FieldEntry {
