@@ -250,7 +250,8 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                "closewrite export offer.net > offer.json");
 
     CLI::App& import = addCommand(CliCommand::importFields, "import", "FILE.json OUT.net",
-                                  "a worksheet from such an object, the values as they stand",
+                                  "a worksheet from such an object, the values as they stand (FILE.json - "
+                                  "reads it from standard input)",
                                   "closewrite import offer.json copy.net");
     import.add_flag("--force", line_.force, "replace an OUT.net that is there already");
 

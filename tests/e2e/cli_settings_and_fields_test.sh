@@ -53,6 +53,11 @@ mv "$WORK/AGENT.INI" "$WORK/agent.ini"
 cli settings printerType=2 || fail "settings over agent.ini"
 [ "$(ls -A "$WORK")" = agent.ini ] || fail "settings wrote $(ls -A "$WORK")"
 [ "$(cat "$WORK/agent.ini")" = $'1,2,"Pat Ag\x89nt"\r' ] || fail "agent.ini: $(od -c "$WORK/agent.ini")"
+# A damaged one is refused where an entry would keep part of it, and replaced by all three.
+printf '1,x\r\n' > "$WORK/agent.ini"
+expect_refused 1 "agent.ini: damaged settings file: field 2 is not a number" settings monochrome=0
+cli settings monochrome=0 printerType=1 agentName=PAT || fail "settings over a damaged agent.ini"
+[ "$(cat "$WORK/agent.ini")" = $'0,1,"PAT"\r' ] || fail "agent.ini: $(od -c "$WORK/agent.ini")"
 rm "$WORK/agent.ini"
 
 # The fields, as text and as JSON, and the helps that point to them.
