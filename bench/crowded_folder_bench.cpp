@@ -60,7 +60,10 @@ void BM_SummaryInAFolderOf(benchmark::State& state) {
         benchmark::DoNotOptimize(runCliCommand(arguments, {files, nullptr}, out, err));
     }
 }
-BENCHMARK(BM_SummaryInAFolderOf)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_SummaryInAFolderOf)
+    ->Arg(10)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
     ->Iterations(1000);
 
 // From start to the main menu and out again, headless.
@@ -75,7 +78,10 @@ void BM_StartInAFolderOf(benchmark::State& state) {
         benchmark::DoNotOptimize(runProgram(program));
     }
 }
-BENCHMARK(BM_StartInAFolderOf)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_StartInAFolderOf)
+    ->Arg(10)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
     ->Iterations(1000);
 
 }  // namespace

@@ -249,10 +249,11 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                "every field of the file as one JSON object",
                "closewrite export offer.net > offer.json");
 
-    CLI::App& import = addCommand(CliCommand::importFields, "import", "FILE.json OUT.net",
-                                  "a worksheet from such an object, the values as they stand (FILE.json - "
-                                  "reads it from standard input)",
-                                  "closewrite import offer.json copy.net");
+    CLI::App& import =
+        addCommand(CliCommand::importFields, "import", "FILE.json OUT.net",
+                   "a worksheet from such an object, the values as they stand (FILE.json - "
+                   "reads it from standard input)",
+                   "closewrite import offer.json copy.net");
     import.add_flag("--force", line_.force, "replace an OUT.net that is there already");
 
     CLI::App& sweep = addCommand(

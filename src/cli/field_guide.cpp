@@ -59,10 +59,8 @@ constexpr Row kRows[] = {
     {"18", "TAXES", "MONTHS ESCROWED", "taxMonthsSeller", "taxMonthsBuyer"},
     {"19", kWorksheet, "TITLE INS.* (auto, none, amount)", "titleInsuranceSeller",
      "titleInsuranceBuyer"},
-    {"20", "INSURANCE ESCROW", "YEARLY INSURANCE", "yearlyInsuranceSeller",
-     "yearlyInsuranceBuyer"},
-    {"20", "INSURANCE ESCROW", "MONTHS ESCROWED", "insuranceMonthsSeller",
-     "insuranceMonthsBuyer"},
+    {"20", "INSURANCE ESCROW", "YEARLY INSURANCE", "yearlyInsuranceSeller", "yearlyInsuranceBuyer"},
+    {"20", "INSURANCE ESCROW", "MONTHS ESCROWED", "insuranceMonthsSeller", "insuranceMonthsBuyer"},
     {"21", kWorksheet, "TRANSFER FEE", "transferFeeSeller", "transferFeeBuyer"},
     {"22", "OTHER ESCROW", "FLOOD INSURANCE", "floodInsuranceSeller", "floodInsuranceBuyer"},
     {"22", "OTHER ESCROW", "INTEREST", "interestEscrowSeller", "interestEscrowBuyer"},
@@ -156,9 +154,10 @@ std::string fieldsText() {
     for (const FieldPlace& place : places) {
         if (place.screen != screen) {
             screen = place.screen;
-            text += "\n" + (screen == kWorksheet ? std::string("The worksheet")
-                                                 : std::string(screen) + " (item " +
-                                                       std::string(place.item) + ")") +
+            text += "\n" +
+                    (screen == kWorksheet
+                         ? std::string("The worksheet")
+                         : std::string(screen) + " (item " + std::string(place.item) + ")") +
                     ":\n";
         }
         std::string label(place.label);
@@ -176,20 +175,18 @@ std::string fieldsText() {
         line += (line.empty() ? "  " : " ") + std::string(field->name);
     }
     text += line + "\n";
-    text += "\nThe file's spare fields (spareNumber1 to 7, spareText1 to 38) keep its layout: no\n"
-            "screen shows them, and no entry may name them.\n";
+    text +=
+        "\nThe file's spare fields (spareNumber1 to 7, spareText1 to 38) keep its layout: no\n"
+        "screen shows them, and no entry may name them.\n";
     return text;
 }
 
 nlohmann::ordered_json fieldsJson() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const FieldPlace& place : fieldPlaces()) {
-        nlohmann::ordered_json entry = {{"name", place.field},
-                                        {"entered", true},
-                                        {"type", kindOf(place.field)},
-                                        {"item", place.item},
-                                        {"screen", place.screen},
-                                        {"label", place.label}};
+        nlohmann::ordered_json entry = {{"name", place.field},         {"entered", true},
+                                        {"type", kindOf(place.field)}, {"item", place.item},
+                                        {"screen", place.screen},      {"label", place.label}};
         entry["column"] = place.column.empty() ? nlohmann::ordered_json() : place.column;
         list.push_back(std::move(entry));
     }

@@ -12,8 +12,9 @@ namespace closewrite {
 // letters compared without regard to ASCII case.
 std::size_t editDistance(std::string_view a, std::string_view b);
 
-// The known names nearest to a typed one that is none of them (none for one that is): those the fewest edits away and
-// those one edit further, at most `most`, none more than `mostEdits` away, in the order known.
+// The known names nearest to a typed one that is none of them (none for one that is): those the
+// fewest edits away and those one edit further, at most `most`, none more than `mostEdits` away, in
+// the order known.
 std::vector<std::string_view> nearestNames(std::string_view typed,
                                            std::span<const std::string_view> known,
                                            std::size_t mostEdits, std::size_t most = 3);

@@ -49,8 +49,9 @@ std::string agentNameOf(const std::string& value) {
     const std::optional<std::string> name = cp437Exactly(value);
     if (!name) badUsage("agentName holds a character that CP437 lacks");
     if (name->find_first_of(std::string_view("\"\r\n\0", 4)) != std::string::npos) {
-        badUsage("agentName may not hold a double quote, CR, LF or NUL: the settings file could "
-                 "not give it back");
+        badUsage(
+            "agentName may not hold a double quote, CR, LF or NUL: the settings file could "
+            "not give it back");
     }
     return *name;
 }
@@ -95,7 +96,8 @@ void changeSettings(const FileSystem& files, const std::vector<std::string>& ent
     try {
         writeSettingsFile(files, settings);
     } catch (const Failure& failure) {
-        throw CliError(kCliNotWritten, "agent.ini: cannot be written (" + std::string(failure.what()) + ")");
+        throw CliError(kCliNotWritten,
+                       "agent.ini: cannot be written (" + std::string(failure.what()) + ")");
     }
 }
 

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <limits>
 
+#include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/nearest_names.hpp"
-#include "base/cp437.hpp"
-#include "model/net_sheet_format.hpp"
 #include "model/apply_entry.hpp"
 #include "model/entry_effects.hpp"
+#include "model/net_sheet_format.hpp"
 #include "model/worksheet_fields.hpp"
 #include "platform/file_system.hpp"
 
@@ -108,7 +108,7 @@ FieldEntry parseFieldEntry(const std::string& argument) {
 }
 
 std::vector<std::string_view> nearestFieldNames(std::string_view name,
-                                               bool (*among)(const WorksheetField&)) {
+                                                bool (*among)(const WorksheetField&)) {
     constexpr std::size_t kMostEdits = 3;
     constexpr std::size_t kMostNames = 3;
     std::vector<std::string_view> names;
@@ -354,7 +354,8 @@ std::string sweepCsv(const SweepTable& table) {
 std::string csvField(std::string_view text) {
     // A spreadsheet would take a cell that starts so for a formula and run it.
     std::string cell;
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    if (!text.empty() &&
+        std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
         cell = "'";
     }
     cell += text;

@@ -30,7 +30,7 @@ FieldEntry parseFieldEntry(const std::string& argument);
 // interestRate, "taxes": yearlyTaxesBuyer and yearlyTaxesSeller ...), then the names nearest to
 // it (the fewest edits, at most three of them). Empty when none is that near.
 std::vector<std::string_view> nearestFieldNames(std::string_view name,
-                                               bool (*among)(const WorksheetField&) = nullptr);
+                                                bool (*among)(const WorksheetField&) = nullptr);
 
 // Each entry in turn as applyEntry applies it, numbers read strictly. An entry that is refused or
 // leaves a figure that cannot be worked out raises CliError (kCliBadUsage) naming it.

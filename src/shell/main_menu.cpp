@@ -99,8 +99,9 @@ int runProgramRescuing(Program& program, std::string& rescued) {
         try {
             rescued = rescueWorksheet(program, program.files);
         } catch (const std::bad_alloc&) {
-            rescued = "closewrite: the worksheet had not been saved and could not be rescued: out "
-                      "of memory";
+            rescued =
+                "closewrite: the worksheet had not been saved and could not be rescued: out "
+                "of memory";
         }
         throw;
     }

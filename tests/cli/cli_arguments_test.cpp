@@ -13,8 +13,7 @@ namespace {
 TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
     EXPECT_EQ(cliCommandNames(),
               (std::vector<std::string>{"report", "summary", "compare", "schedule", "chart", "new",
-                                        "set", "export", "import", "sweep", "fields",
-                                        "settings"}));
+                                        "set", "export", "import", "sweep", "fields", "settings"}));
     // Anything else is the program on the terminal, or refused.
     EXPECT_FALSE(parseArguments({"--quiet"}).command);
     for (const char* word : {"Report", "report ", "", "sum"}) {

@@ -71,8 +71,8 @@ TEST(FieldGuide, TheJsonListsTheSameAndTheFiguresTheProgramWorksOut) {
         EXPECT_EQ(entry["item"], place.item);
         EXPECT_EQ(entry["screen"], place.screen);
         EXPECT_EQ(entry["label"], place.label);
-        EXPECT_EQ(entry["type"], findField(place.field)->kind == FieldKind::number ? "number"
-                                                                                   : "text");
+        EXPECT_EQ(entry["type"],
+                  findField(place.field)->kind == FieldKind::number ? "number" : "text");
     }
     // The rest are refused by set, each for the reason the list gives.
     for (; i < list.size(); ++i) {

@@ -25,7 +25,7 @@ int settingsCommand(Scenario& s, std::vector<std::string> entries) {
 TEST(SettingsCommand, WritesTheFileTheSetUpMenuWrites) {
     struct Case {
         const char* name;
-        const char* file;   // the agent.ini there before, or nullptr
+        const char* file;  // the agent.ini there before, or nullptr
         const char* bytes;
     };
     const Case cases[] = {
@@ -52,9 +52,9 @@ TEST(SettingsCommand, WritesTheFileTheSetUpMenuWrites) {
 // The name no screen sets: what the command writes, the set-up reads and writes back the same.
 TEST(SettingsCommand, TheNameGoesIntoTheFileTheSetUpKeeps) {
     Scenario s;
-    ASSERT_EQ(settingsCommand(s, {"agentName=Pat \xC3\x89lan, Broker", "printerType=0",
-                                  "monochrome=1"}),
-              kCliDone);
+    ASSERT_EQ(
+        settingsCommand(s, {"agentName=Pat \xC3\x89lan, Broker", "printerType=0", "monochrome=1"}),
+        kCliDone);
     const std::string written = s.dir.read("AGENT.INI");
     EXPECT_EQ(written, "1,0,\"Pat \x90lan, Broker\"\r\n");
     readSettingsText(written, s.program.settings);
@@ -66,9 +66,15 @@ TEST(SettingsCommand, TheNameGoesIntoTheFileTheSetUpKeeps) {
 
 TEST(SettingsCommand, ABadEntryWritesNothing) {
     const std::vector<std::string> entries[] = {
-        {"monochrome=abc"}, {"printerType="},        {"printerType=1e3"},
-        {"agentName=A\"B"}, {"agentName=\xE2\x82\xAC"}, {"agentName=A\rB"},
-        {"agent=PAT"},      {"monochrome"},          {"printerType=1", "monochrome=1x"},
+        {"monochrome=abc"},
+        {"printerType="},
+        {"printerType=1e3"},
+        {"agentName=A\"B"},
+        {"agentName=\xE2\x82\xAC"},
+        {"agentName=A\rB"},
+        {"agent=PAT"},
+        {"monochrome"},
+        {"printerType=1", "monochrome=1x"},
     };
     for (const auto& line : entries) {
         Scenario s;

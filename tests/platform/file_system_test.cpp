@@ -246,7 +246,7 @@ TEST(FileSystem, TheUsualSpellingsAreFoundWithoutReadingTheFolder) {
         bool found;
     };
     const Case cases[] = {
-        {"AGENT.INI", "agent.ini", true},  {"agent.ini", "AGENT.INI", true},
+        {"AGENT.INI", "agent.ini", true},   {"agent.ini", "AGENT.INI", true},
         {"PTITLE.DST", "ptitle.dst", true}, {"Ptitle.Dst", "PTITLE.DST", false},
         {"AGENT.INI", "Agent.Ini", true},
     };
@@ -256,16 +256,17 @@ TEST(FileSystem, TheUsualSpellingsAreFoundWithoutReadingTheFolder) {
         ::chmod((dir.path() / c.stored).c_str(), 0644);
         ::chmod(dir.path().c_str(), 0311);
         const FileSystem files(dir.path());
-        EXPECT_EQ(exitStatusWithin(kPromptly,
-                                   [&] {
-                                       if (!testing::becomeOrdinaryUser()) return 9;
-                                       if (files.fileExists(c.asked) != c.found) return 1;
-                                       if (c.found && files.readFile(c.asked) != "0,1,\"PAT\"\r\n") {
-                                           return 2;
-                                       }
-                                       return 0;
-                                   }),
-                  0)
+        EXPECT_EQ(
+            exitStatusWithin(kPromptly,
+                             [&] {
+                                 if (!testing::becomeOrdinaryUser()) return 9;
+                                 if (files.fileExists(c.asked) != c.found) return 1;
+                                 if (c.found && files.readFile(c.asked) != "0,1,\"PAT\"\r\n") {
+                                     return 2;
+                                 }
+                                 return 0;
+                             }),
+            0)
             << c.stored << " asked as " << c.asked;
         ::chmod(dir.path().c_str(), 0700);
     }
