@@ -19,7 +19,9 @@ enum class CliCommand {
     set,
     exportFields,
     importFields,
-    sweep
+    sweep,
+    fields,
+    settings
 };
 enum class ReportKind { seller, buyer, fha, schedule };
 
@@ -33,7 +35,8 @@ struct CliArguments {
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
     std::string output;                      // -o OUT of chart and set, OUT.net of new and import
-    std::vector<std::string> entries;  // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
+    // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep; NAME=VALUE of settings
+    std::vector<std::string> entries;
     bool force = false;                // --force of new and import
 };
 

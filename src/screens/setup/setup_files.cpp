@@ -6,8 +6,12 @@
 
 namespace closewrite {
 
+void writeSettingsFile(const FileSystem& files, const Settings& settings) {
+    files.writeFile("AGENT.INI", settingsFileText(settings));
+}
+
 void saveSettings(Ui& ui, FileSystem& files, const Settings& settings) {
-    runStep(ui, [&] { files.writeFile("AGENT.INI", settingsFileText(settings)); });
+    runStep(ui, [&] { writeSettingsFile(files, settings); });
 }
 
 void readTitleRatesFile(Ui& ui, FileSystem& files, TitleRateTable& rates) {
