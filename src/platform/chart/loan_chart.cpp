@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/failure.hpp"
+#include "platform/fonts/named_font.hpp"
 
 namespace closewrite {
 
@@ -57,18 +58,22 @@ struct Box {
     double height() const { return bottom - top; }
 };
 
+// The chart's type, in its two weights.
+struct ChartFaces {
+    FontFace regular = namedFontFace(kChartFamily);
+    FontFace bold = namedFontFace(kChartFamily, true);
+};
+
 class Page {
   public:
-    explicit Page(cairo_t* cr) : cr_(cr) {
-        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                               CAIRO_FONT_WEIGHT_NORMAL);
+    Page(cairo_t* cr, const ChartFaces& faces) : cr_(cr), faces_(faces) {
+        cairo_set_font_face(cr_, faces_.regular.get());
     }
 
     void color(Color c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
 
     void font(double size, bool bold = false) {
-        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_face(cr_, bold ? faces_.bold.get() : faces_.regular.get());
         cairo_set_font_size(cr_, size);
     }
 
@@ -113,6 +118,7 @@ class Page {
 
   private:
     cairo_t* cr_;
+    const ChartFaces& faces_;
 };
 
 // A step of 1, 2 or 5 times a power of ten that cuts the range into at most `most` parts.
@@ -332,9 +338,9 @@ void useTypeOptions(cairo_t* cr) {
     cairo_set_font_options(cr, options.get());
 }
 
-void drawPage(cairo_t* cr, const LoanChart& chart) {
+void drawPage(cairo_t* cr, const LoanChart& chart, const ChartFaces& faces) {
     useTypeOptions(cr);
-    Page page(cr);
+    Page page(cr, faces);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     page.color(kInk);
@@ -363,7 +369,7 @@ void check(cairo_surface_t* surface, cairo_t* cr) {
     }
 }
 
-std::string drawVector(const LoanChart& chart, ChartFormat format) {
+std::string drawVector(const LoanChart& chart, ChartFormat format, const ChartFaces& faces) {
     std::string bytes;
     Surface surface(format == ChartFormat::svg
                         ? cairo_svg_surface_create_for_stream(appendBytes, &bytes,
@@ -375,7 +381,7 @@ std::string drawVector(const LoanChart& chart, ChartFormat format) {
     }
     {
         Context cr(cairo_create(surface.get()));
-        drawPage(cr.get(), chart);
+        drawPage(cr.get(), chart, faces);
         cairo_show_page(cr.get());
         check(surface.get(), cr.get());
     }
@@ -421,12 +427,12 @@ std::string pngOf(cairo_surface_t* surface) {
     return bytes;
 }
 
-std::string drawPng(const LoanChart& chart) {
+std::string drawPng(const LoanChart& chart, const ChartFaces& faces) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
     Context cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints,
                 kChartPngHeight / kChartHeightPoints);
-    drawPage(cr.get(), chart);
+    drawPage(cr.get(), chart, faces);
     check(surface.get(), cr.get());
     return pngOf(surface.get());
 }
@@ -443,7 +449,8 @@ std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& file) {
 }
 
 std::string drawChart(const LoanChart& chart, ChartFormat format) {
-    return format == ChartFormat::png ? drawPng(chart) : drawVector(chart, format);
+    const ChartFaces faces;
+    return format == ChartFormat::png ? drawPng(chart, faces) : drawVector(chart, format, faces);
 }
 
 }  // namespace closewrite

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/file_system.hpp"
+#include "platform/fonts/named_font.hpp"
 
 namespace closewrite {
 
@@ -38,8 +39,8 @@ void useType(cairo_t* cr, double pitch, double spacing, double advancePerPoint) 
 }
 
 void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedPage>& pages,
-               const PaperLayout& paper) {
-    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+               const PaperLayout& paper, cairo_font_face_t* face) {
+    cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, 1.0);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, "0", &extents);
@@ -67,12 +68,14 @@ cairo_status_t writeToFile(void* fd, const unsigned char* data, unsigned int len
 
 void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path& target,
               const PaperLayout& paper) {
+    // The face first: without it no page is written in other metrics.
+    const FontFace face = namedFontFace(kPrintedPageFamily);
     replaceFile(target, [&](int fd) {
         std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
             cairo_pdf_surface_create_for_stream(writeToFile, &fd, paper.width * kPointsPerInch,
                                                 paper.height * kPointsPerInch));
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        drawPages(cr.get(), surface.get(), pages, paper);
+        drawPages(cr.get(), surface.get(), pages, paper, face.get());
         return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS &&
                cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
     });

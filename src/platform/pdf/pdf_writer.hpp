@@ -7,9 +7,10 @@
 
 namespace closewrite {
 
-// Writes laid-out pages as a PDF in a monospaced font (found through fontconfig), replacing the
+// Writes laid-out pages as a PDF in DejaVu Sans Mono (asked for by name), replacing the
 // target as replaceFile does (platform/file_system.hpp): whole or not at all, through a symbolic
-// link, keeping the mode. A failure raises the program's Failure.
+// link, keeping the mode. A failure (the face not installed among them) raises the program's
+// Failure.
 void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path& target,
               const PaperLayout& paper = PaperLayout{});
 
