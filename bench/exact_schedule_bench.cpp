@@ -18,7 +18,7 @@ namespace {
 
 void exactSchedule40Years(benchmark::State& state) {
     // 400000.00 at 7.125 % for 40 years at its level payment.
-    const ExactLoan loan{40000000, 7125, 480, 252213};
+    const ExactLoan loan{40000000, {7125, 3}, 480, 252213};
     for (auto _ : state) {
         const ExactSchedule schedule = exactSchedule(loan, state.range(0));
         benchmark::DoNotOptimize(schedule.totals);

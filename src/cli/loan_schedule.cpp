@@ -24,12 +24,6 @@ std::string yearsAndMonths(int months) {
     return plural(months / 12, "year") + " " + plural(months % 12, "month");
 }
 
-std::string rateText(std::int64_t thousandths) {
-    std::string fraction = std::to_string(thousandths % 1000);
-    fraction.insert(0, 3 - fraction.size(), '0');
-    return std::to_string(thousandths / 1000) + "." + fraction + "%";
-}
-
 std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
@@ -71,13 +65,21 @@ ExactLoan exactLoanOf(const Worksheet& w, const std::string& fileName) {
                                   "above 0)");
     }
     const auto amount = scaledFigure(w.loanAmount, 100);
-    const auto rate = scaledFigure(w.interestRate, 1000);
+    const auto rate = decimalRateOf(w.interestRate);
     const auto months = scaledFigure(w.termYears, 12);
-    const auto payment = scaledFigure(w.monthlyPrincipalInterest, 100);
-    if (!amount || !rate || !months || !payment || *months > 100000) {
+    if (!amount || !months || *months > 100000) {
         throw CliError(kCliBadFile, fileName + ": the loan is too large for a schedule");
     }
-    return {*amount, *rate, static_cast<int>(*months), *payment};
+    if (!rate) {
+        throw CliError(kCliBadFile, fileName + ": the rate has more decimals than a schedule takes");
+    }
+    try {
+        // The payment a lender works out, to the cent; the worksheet's own line is its
+        // single-precision figure and may be a cent away from it.
+        return atLevelPayment(*amount, *rate, static_cast<int>(*months));
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile, fileName + ": " + failure.what());
+    }
 }
 
 LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileName,
@@ -95,7 +97,7 @@ LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileN
 }
 
 std::string loanWords(const ExactLoan& loan) {
-    return dollarsText(loan.amount) + " at " + rateText(loan.rateThousandths) + " for " +
+    return dollarsText(loan.amount) + " at " + rateText(loan.rate, 3) + "% for " +
            yearsAndMonths(loan.months) + ", payment " + dollarsText(loan.payment);
 }
 
@@ -146,7 +148,7 @@ std::string scheduleCsv(const LoanSchedules& s) {
 
 nlohmann::ordered_json scheduleJson(const LoanSchedules& s) {
     nlohmann::ordered_json loan = {{"amount", jsonAmount(s.loan.amount)},
-                                   {"rate", static_cast<double>(s.loan.rateThousandths) / 1000},
+                                   {"rate", std::stod(rateText(s.loan.rate))},
                                    {"months", s.loan.months},
                                    {"payment", jsonAmount(s.loan.payment)}};
     if (s.extra) loan["extra"] = jsonAmount(*s.extra);

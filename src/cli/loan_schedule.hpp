@@ -14,8 +14,9 @@ namespace closewrite {
 // zero; nullopt for a number too large to be a figure of the worksheet at all.
 std::optional<std::int64_t> scaledFigure(float value, int scale);
 
-// A worksheet's loan in whole cents: the loan amount, the rate as the worksheet shows it (three
-// decimals), the term in months and the monthly principal and interest, each rounded to the cent.
+// A worksheet's loan in whole cents: the loan amount to the cent, the rate as the worksheet holds
+// it (the shortest decimal that reads back as its number), the term in months and the level
+// payment of the three to the cent.
 // Raises CliError (kCliBadFile) naming the file when the worksheet has no loan (amount, rate or
 // term 0).
 ExactLoan exactLoanOf(const Worksheet& worksheet, const std::string& fileName);
@@ -32,7 +33,8 @@ struct LoanSchedules {
 LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileName,
                             std::optional<Cents> extra);
 
-// The loan in words: "$250,000.00 at 7.250% for 30 years, payment $1,705.44".
+// The loan in words: "$250,000.00 at 7.250% for 30 years, payment $1,705.44", the rate with all
+// its decimals and at least three.
 std::string loanWords(const ExactLoan& loan);
 
 // The schedule as a table for the terminal, as RFC 4180 CSV, and as JSON.

@@ -142,6 +142,44 @@ TEST(CliSchedule, JsonRowsAddUpToItsTotals) {
         "interest": 255085.82}, "interestSaved": 55944.38, "monthsSaved": 67})"));
 }
 
+// The rate as the worksheet holds it and the lender's level payment, in the table, the CSV and
+// the JSON; figures from an exact-fraction model run apart.
+TEST(CliSchedule, TheRateKeepsItsDecimalsAndThePaymentIsTheLevelOne) {
+    struct Case {
+        float salePrice, rate, termYears;
+        const char* words;      // the first line of the table
+        const char* firstRow;   // of the CSV
+        double jsonRate, totalInterest;
+    };
+    for (const Case& c : {
+             Case{250000, 6.4375f, 30, "$250,000.00 at 6.4375% for 30 years, payment $1,569.91",
+                  "1,1569.91,1341.15,228.76,0.00,249771.24", 6.4375, 315165.97},
+             Case{250550, 11.875f, 40, "$250,550.00 at 11.875% for 40 years, payment $2,501.56",
+                  "1,2501.56,2479.40,22.16,0.00,250527.84", 11.875, 950140.53},
+             Case{250000, 0.00049f, 30, "$250,000.00 at 0.00049% for 30 years, payment $694.50",
+                  "1,694.50,0.10,694.40,0.00,249305.60", 0.00049, -1},
+         }) {
+        Worksheet w = testing::conventionalOffer();
+        w.salePrice = c.salePrice;
+        w.downPayment = 0;
+        w.interestRate = c.rate;
+        w.termYears = c.termYears;
+        CliScenario s;
+        s.dir.write("rate.net", netSheetText(w));
+        const CliRun table = s.cli({"schedule", s.path("rate.net")});
+        ASSERT_EQ(table.status, kCliDone) << c.words << table.err;
+        EXPECT_EQ(linesOf(table.out)[0], std::string("Loan: ") + c.words);
+        const CliRun csv = s.cli({"schedule", s.path("rate.net"), "--csv"});
+        EXPECT_EQ(linesOf(csv.out, "\r\n")[1], c.firstRow) << c.words;
+        const nlohmann::json json =
+            nlohmann::json::parse(s.cli({"schedule", s.path("rate.net"), "--json"}).out);
+        EXPECT_EQ(json["loan"]["rate"].get<double>(), c.jsonRate) << c.words;
+        if (c.totalInterest >= 0) {
+            EXPECT_EQ(json["totals"]["interest"].get<double>(), c.totalInterest) << c.words;
+        }
+    }
+}
+
 TEST(CliSchedule, EveryLoanOfTheFixturesEndsAtZero) {
     CliScenario s;
     for (const auto& fixture : kLoanFixtures) {
@@ -188,8 +226,8 @@ TEST(CliSchedule, ALoanWithoutAScheduleIsNamed) {
         float salePrice, termYears;
         const char* why;
     };
-    for (const Case& c : {Case{"cent.net", 0.01f, 30, "the payment 0.00 does not cover the first "
-                                                         "month's interest 0.00"},
+    for (const Case& c : {Case{"cent.net", 0.01f, 30, "the loan is too small for a schedule: its "
+                                                         "payment is 0.00"},
                           Case{"huge.net", 3e38f, 30, "the loan is too large for a schedule"},
                           Case{"long.net", 250000, 200, "the term is longer than 100 years"}}) {
         Worksheet w = testing::conventionalOffer();
