@@ -58,8 +58,12 @@ std::optional<std::int64_t> scaledFigure(float value, int scale) {
     return std::llroundl(product);
 }
 
+bool hasLoan(const Worksheet& w) {
+    return w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0;
+}
+
 ExactLoan exactLoanOf(const Worksheet& w, const std::string& fileName) {
-    if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) {
+    if (!hasLoan(w)) {
         throw CliError(kCliBadFile,
                        fileName + ": no loan (the amount, the rate and the term must all be "
                                   "above 0)");
@@ -94,6 +98,17 @@ LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileN
         throw CliError(kCliBadFile, fileName + ": " + failure.what());
     }
     return schedules;
+}
+
+std::optional<LoanSchedules> loanSchedulesIfAny(const Worksheet& worksheet,
+                                                const std::string& fileName,
+                                                std::optional<Cents> extra) {
+    if (hasLoan(worksheet)) return loanSchedules(worksheet, fileName, extra);
+    if (extra) {
+        throw CliError(kCliBadFile, fileName + ": no loan to pay extra principal on (the amount, "
+                                               "the rate and the term must all be above 0)");
+    }
+    return std::nullopt;
 }
 
 std::string loanWords(const ExactLoan& loan) {

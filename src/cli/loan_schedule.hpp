@@ -14,6 +14,10 @@ namespace closewrite {
 // zero; nullopt for a number too large to be a figure of the worksheet at all.
 std::optional<std::int64_t> scaledFigure(float value, int scale);
 
+// Whether the worksheet has a loan to schedule: amount, rate and term all above 0 (a cash sale
+// has none).
+bool hasLoan(const Worksheet& worksheet);
+
 // A worksheet's loan in whole cents: the loan amount to the cent, the rate as the worksheet holds
 // it (the shortest decimal that reads back as its number), the term in months and the level
 // payment of the three to the cent.
@@ -32,6 +36,13 @@ struct LoanSchedules {
 // Raises CliError (kCliBadFile) naming the file when there is no schedule of the loan.
 LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileName,
                             std::optional<Cents> extra);
+
+// The schedules of the worksheet's loan, none for a worksheet without a loan. Raises CliError
+// (kCliBadFile) naming the file when there is no schedule of the loan, or an extra payment is
+// asked for without a loan.
+std::optional<LoanSchedules> loanSchedulesIfAny(const Worksheet& worksheet,
+                                                const std::string& fileName,
+                                                std::optional<Cents> extra);
 
 // The loan in words: "$250,000.00 at 7.250% for 30 years, payment $1,705.44", the rate with all
 // its decimals and at least three.

@@ -204,9 +204,8 @@ TEST(CliSchedule, AWorksheetWithoutALoanIsOneLineAndStatusOne) {
         Worksheet w = testing::conventionalOffer();
         w.*c.field = 0;
         s.dir.write("none.net", netSheetText(w));
-        for (const char* command : {"schedule", "chart"}) {
+        for (const char* command : {"schedule"}) {
             std::vector<std::string> arguments{command, s.path("none.net")};
-            if (std::string(command) == "chart") arguments.insert(arguments.end(), {"-o", s.path("x.svg")});
             const CliRun run = s.cli(arguments);
             EXPECT_EQ(run.status, kCliBadFile) << c.what;
             EXPECT_EQ(run.out, "");

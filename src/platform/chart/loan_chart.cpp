@@ -50,6 +50,8 @@ constexpr Color kBuyerBar{0.55, 0.40, 0.65};
 
 constexpr double kMargin = 36;
 constexpr double kTextSize = 9;
+constexpr double kAxisTitleSize = 10;
+constexpr double kTickGap = 4;  // between a tick label and its axis
 
 // A rectangle on the page, in points.
 struct Box {
@@ -206,6 +208,11 @@ void drawLoanPanel(Page& page, const LoanChart& chart, const Box& panel) {
     page.color(kInk);
     page.font(12, true);
     page.text("The loan over its life", panel.left, panel.top + 12);
+    if (chart.schedule.empty()) {
+        page.font(14);
+        page.text("No loan", (panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2, 0.5);
+        return;
+    }
 
     std::vector<Series> series{{yearPoints(chart.schedule, chart.loanAmount), false, ""}};
     if (!chart.withExtra.empty()) {
@@ -223,16 +230,24 @@ void drawLoanPanel(Page& page, const LoanChart& chart, const Box& panel) {
     const double right = std::ceil(years / xStep) * xStep;
 
     const double legendHeight = static_cast<double>(series.size()) * 2 * (kTextSize + 4);
-    const Box plot{panel.left + 62, panel.top + 30, panel.right - 8,
+    // The axis title stands in a band of its own at the left; the tick labels, right-aligned
+    // against the axis, start beyond it however wide the largest is.
+    page.font(kTextSize);
+    double labelWidth = 0;
+    for (double v = 0; v <= top + yStep / 2; v += yStep) {
+        labelWidth = std::max(labelWidth, page.textWidth(tickText(v)));
+    }
+    const double titleBand = 8 + kAxisTitleSize * 0.25 + 2;  // its baseline, descent and a gap
+    const double left = std::max(62.0, titleBand + labelWidth + kTickGap);
+    const Box plot{panel.left + left, panel.top + 30, panel.right - 8,
                    panel.bottom - 44 - legendHeight};
 
-    page.font(kTextSize);
     for (double v = 0; v <= top + yStep / 2; v += yStep) {
         const double y = plot.bottom - v / top * plot.height();
         page.color(kGrid);
         page.line(plot.left, y, plot.right, y, 0.6);
         page.color(kInk);
-        page.text(tickText(v), plot.left - 4, y + 3, 1);
+        page.text(tickText(v), plot.left - kTickGap, y + 3, 1);
     }
     for (double v = 0; v <= right + xStep / 2; v += xStep) {
         const double x = plot.left + v / right * plot.width();
@@ -244,7 +259,7 @@ void drawLoanPanel(Page& page, const LoanChart& chart, const Box& panel) {
     page.color(kInk);
     page.line(plot.left, plot.bottom, plot.right, plot.bottom);
     page.line(plot.left, plot.top, plot.left, plot.bottom);
-    page.font(10);
+    page.font(kAxisTitleSize);
     page.text("Years", (plot.left + plot.right) / 2, plot.bottom + 28, 0.5);
     page.verticalText("Dollars", panel.left + 8, (plot.top + plot.bottom) / 2);
 

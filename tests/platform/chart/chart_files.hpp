@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/poppler.hpp"
+
 namespace closewrite::testing {
 
 // The attributes of the root element of an XML document that is well-formed; nullopt when the
@@ -55,19 +57,6 @@ inline std::optional<ImageSize> pngSize(const std::string& path) {
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     return ImageSize{cairo_image_surface_get_width(image.get()),
                      cairo_image_surface_get_height(image.get())};
-}
-
-inline std::string commandOutput(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-    return out;
-}
-
-inline bool havePoppler() {
-    return commandOutput("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") !=
-           std::string::npos;
 }
 
 // The lines of `pdftotext -layout` with their words one blank apart.
