@@ -7,6 +7,7 @@
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/loan_schedule.hpp"
+#include "cli/packet_command.hpp"
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/summary_output.hpp"
@@ -94,6 +95,10 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
         }
         case CliCommand::chart:
             writeLoanChart(first, line.files.front(), line.extraCents, line.output);
+            return "";
+        case CliCommand::packet:
+            writePacket(first, line.files.front(), setup, line.packetFor, line.extraCents,
+                        line.output);
             return "";
         default:
             break;

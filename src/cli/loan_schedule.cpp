@@ -17,12 +17,15 @@ std::string plural(long count, std::string_view unit) {
     return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
 }
 
-// "30 years", "2 years 3 months", "5 months", "0 months".
+}  // namespace
+
 std::string yearsAndMonths(int months) {
     if (months % 12 == 0 && months != 0) return plural(months / 12, "year");
     if (months < 12) return plural(months, "month");
     return plural(months / 12, "year") + " " + plural(months % 12, "month");
 }
+
+namespace {
 
 std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -38,6 +41,13 @@ nlohmann::ordered_json totalsJson(const ScheduleTotals& totals) {
             {"interest", jsonAmount(totals.interest)}};
 }
 
+
+std::string csvLine(std::string_view name, const std::string& value) {
+    return std::string(name) + "," + value + ",,,,\r\n";
+}
+
+}  // namespace
+
 Cents interestSaved(const LoanSchedules& s) {
     return s.withoutExtra->totals.interest - s.schedule.totals.interest;
 }
@@ -45,12 +55,6 @@ Cents interestSaved(const LoanSchedules& s) {
 int monthsSaved(const LoanSchedules& s) {
     return s.withoutExtra->totals.payments - s.schedule.totals.payments;
 }
-
-std::string csvLine(std::string_view name, const std::string& value) {
-    return std::string(name) + "," + value + ",,,,\r\n";
-}
-
-}  // namespace
 
 std::optional<std::int64_t> scaledFigure(float value, int scale) {
     const long double product = static_cast<long double>(value) * scale;

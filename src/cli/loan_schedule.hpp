@@ -48,6 +48,14 @@ std::optional<LoanSchedules> loanSchedulesIfAny(const Worksheet& worksheet,
 // its decimals and at least three.
 std::string loanWords(const ExactLoan& loan);
 
+// "30 years", "2 years 3 months", "5 months", "0 months".
+std::string yearsAndMonths(int months);
+
+// What the extra payment saves: interest, and payments (months). For schedules with an extra
+// payment only.
+Cents interestSaved(const LoanSchedules& schedules);
+int monthsSaved(const LoanSchedules& schedules);
+
 // The schedule as a table for the terminal, as RFC 4180 CSV, and as JSON.
 std::string scheduleText(const LoanSchedules& schedules);
 std::string scheduleCsv(const LoanSchedules& schedules);

@@ -463,6 +463,13 @@ std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+void drawChartPage(cairo_t* cr, const LoanChart& chart) {
+    const ChartFaces faces;
+    cairo_save(cr);
+    drawPage(cr, chart, faces);
+    cairo_restore(cr);
+}
+
 std::string drawChart(const LoanChart& chart, ChartFormat format) {
     const ChartFaces faces;
     return format == ChartFormat::png ? drawPng(chart, faces) : drawVector(chart, format, faces);
