@@ -138,12 +138,8 @@ TEST(CliChart, NoLabelRunsIntoAnother) {
                           Case{99999999999.0f, 0, 9.5f, 30, "$250,000,000,000"}}) {
         SCOPED_TRACE(c.topTick);
         CliScenario s;
-        Worksheet w = testing::conventionalOffer();
-        w.salePrice = c.salePrice;
-        w.downPayment = c.downPayment;
-        w.interestRate = c.rate;
-        w.termYears = c.termYears;
-        s.dir.write("big.net", netSheetText(w));
+        s.dir.write("big.net", netSheetText(testing::conventionalLoan(c.salePrice, c.downPayment,
+                                                                      c.rate, c.termYears)));
         const CliRun run = s.cli({"chart", s.path("big.net"), "-o", s.path("big.pdf")});
         ASSERT_EQ(run.status, kCliDone) << run.err;
         const auto pages = testing::wordBoxes(s.path("big.pdf"));
@@ -248,25 +244,7 @@ TEST(CliChart, MatchesTheGoldenImage) {
     const int height = cairo_image_surface_get_height(actual.get());
     ASSERT_EQ(cairo_image_surface_get_width(expected.get()), width);
     ASSERT_EQ(cairo_image_surface_get_height(expected.get()), height);
-    cairo_surface_flush(expected.get());
-    cairo_surface_flush(actual.get());
-    // A pixel differs when a colour channel is off by more than an eighth; antialiasing of other
-    // builds of the same fonts may move a few hundred of the 2.1 million.
-    long differing = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto* a = cairo_image_surface_get_data(expected.get()) +
-                        y * cairo_image_surface_get_stride(expected.get());
-        const auto* b = cairo_image_surface_get_data(actual.get()) +
-                        y * cairo_image_surface_get_stride(actual.get());
-        for (int x = 0; x < width; ++x) {
-            for (int channel = 0; channel < 3; ++channel) {
-                if (std::abs(a[4 * x + channel] - b[4 * x + channel]) > 32) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
+    const long differing = testing::differingPixels(expected, actual);
     EXPECT_LE(differing, static_cast<long>(width) * height / 5000)
         << differing << " pixels differ from " << golden;
 }

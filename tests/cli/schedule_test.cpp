@@ -159,13 +159,9 @@ TEST(CliSchedule, TheRateKeepsItsDecimalsAndThePaymentIsTheLevelOne) {
              Case{250000, 0.00049f, 30, "$250,000.00 at 0.00049% for 30 years, payment $694.50",
                   "1,694.50,0.10,694.40,0.00,249305.60", 0.00049, -1},
          }) {
-        Worksheet w = testing::conventionalOffer();
-        w.salePrice = c.salePrice;
-        w.downPayment = 0;
-        w.interestRate = c.rate;
-        w.termYears = c.termYears;
         CliScenario s;
-        s.dir.write("rate.net", netSheetText(w));
+        s.dir.write("rate.net",
+                    netSheetText(testing::conventionalLoan(c.salePrice, 0, c.rate, c.termYears)));
         const CliRun table = s.cli({"schedule", s.path("rate.net")});
         ASSERT_EQ(table.status, kCliDone) << c.words << table.err;
         EXPECT_EQ(linesOf(table.out)[0], std::string("Loan: ") + c.words);

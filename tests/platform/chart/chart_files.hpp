@@ -6,6 +6,7 @@
 #include <expat.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -57,6 +58,31 @@ inline std::optional<ImageSize> pngSize(const std::string& path) {
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     return ImageSize{cairo_image_surface_get_width(image.get()),
                      cairo_image_surface_get_height(image.get())};
+}
+
+// The pixels of two images of one size that differ: a colour channel off by more than an
+// eighth. Antialiasing of other builds of the same fonts may move a few hundred of millions.
+inline long differingPixels(const Image& expected, const Image& actual) {
+    cairo_surface_flush(expected.get());
+    cairo_surface_flush(actual.get());
+    const int width = cairo_image_surface_get_width(actual.get());
+    const int height = cairo_image_surface_get_height(actual.get());
+    long differing = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* a = cairo_image_surface_get_data(expected.get()) +
+                        y * cairo_image_surface_get_stride(expected.get());
+        const auto* b = cairo_image_surface_get_data(actual.get()) +
+                        y * cairo_image_surface_get_stride(actual.get());
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(a[4 * x + channel] - b[4 * x + channel]) > 32) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing;
 }
 
 // The lines of `pdftotext -layout` with their words one blank apart.
