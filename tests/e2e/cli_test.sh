@@ -88,6 +88,22 @@ if command -v pdfinfo > /dev/null; then
 fi
 ls -a "$E2E_WORK" | grep -q '^\.chart' && fail "the chart left a temporary file"
 
+# The packet for the client: the estimates, the chart and the schedule in one PDF whose footers
+# count the pages pdfinfo finds; a destination that cannot be written is status 3.
+cli packet offer.net -o packet.pdf --extra 100 || fail "packet failed"
+if command -v pdfinfo > /dev/null; then
+    pages=$(pdfinfo "$E2E_WORK/packet.pdf" | sed -n 's/^Pages: *//p')
+    [ "$pages" -gt 5 ] || fail "the packet has $pages pages"
+    last=$(pdf_words "$E2E_WORK/packet.pdf" | awk -v p="$pages" '$1 == p' | cut -d' ' -f6- | tr '\n' ' ')
+    [[ "$last" == *"Page $pages of $pages "* ]] || fail "the last page's footer: $last"
+    [[ "$(pdf_plain_words "$E2E_WORK/packet.pdf")" == "SELLER'S ESTIMATED PROCEEDS "*"Payments by year"*"Time saved: 5 years 7 months"*"Payments month by month"* ]] ||
+        fail "the packet's words are not in order"
+fi
+got=0
+cli packet offer.net -o no/packet.pdf 2> "$E2E_WORK/err" || got=$?
+[ "$got" = 3 ] || fail "packet to a missing folder: status $got"
+ls -a "$E2E_WORK" | grep -q '^\.packet' && fail "the packet left a temporary file"
+
 # Bad input: one line on stderr, the status of its kind, nothing at the destination.
 expect_refused() {
     local status=$1 message=$2

@@ -42,7 +42,7 @@ cli new sale.net salePrice=250000 downPayment=50000 interestRate=6.5 termYears=3
     fail "new failed"
 
 for output in "report seller sale.net --printer seller" "report buyer sale.net --printer buyer" \
-    "chart sale.net -o chart"; do
+    "chart sale.net -o chart" "packet sale.net -o packet"; do
     read -r -a words <<< "$output"
     cli "${words[@]}"-default.pdf || fail "$output failed"
     FONTCONFIG_FILE=$E2E_WORK/other.conf cli "${words[@]}"-other.pdf || fail "$output with $other first failed"
@@ -55,6 +55,10 @@ grep -q '+DejaVuSansMono  .* yes yes yes' <<< "$(pdffonts "$E2E_WORK/seller-othe
     fail "the estimate is not in embedded DejaVu Sans Mono: $(pdffonts "$E2E_WORK/seller-other.pdf")"
 grep -q '+DejaVuSans  .* yes yes yes' <<< "$(pdffonts "$E2E_WORK/chart-other.pdf")" ||
     fail "the chart is not in embedded DejaVu Sans: $(pdffonts "$E2E_WORK/chart-other.pdf")"
+for face in DejaVuSansMono DejaVuSans DejaVuSans-Bold; do
+    grep -q "+$face  .* yes yes yes" <<< "$(pdffonts "$E2E_WORK/packet-other.pdf")" ||
+        fail "the packet lacks embedded $face: $(pdffonts "$E2E_WORK/packet-other.pdf")"
+done
 # A reader finds the title's words one by one, each at its column at 10 characters an inch.
 grep -qx "1 248.4 66.5 306.0 74.9 SELLER'S" <<< "$(pdf_words "$E2E_WORK/seller-other.pdf")" ||
     fail "the title's first word: $(pdf_words "$E2E_WORK/seller-other.pdf" | head -3)"
@@ -73,6 +77,8 @@ expect_no_face "DejaVu Sans Mono" report seller sale.net --printer never.pdf
 [ ! -e "$E2E_WORK/never.pdf" ] || fail "a report without its face left never.pdf"
 expect_no_face "DejaVu Sans" chart sale.net -o never.pdf
 [ ! -e "$E2E_WORK/never.pdf" ] || fail "a chart without its face left never.pdf"
+expect_no_face "DejaVu Sans Mono" packet sale.net -o never.pdf
+[ ! -e "$E2E_WORK/never.pdf" ] || fail "a packet without its faces left never.pdf"
 cp "$E2E_WORK/seller-default.pdf" "$E2E_WORK/kept.pdf"
 expect_no_face "DejaVu Sans Mono" report buyer sale.net --printer kept.pdf
 cmp -s "$E2E_WORK/seller-default.pdf" "$E2E_WORK/kept.pdf" || fail "the earlier PDF was changed"
