@@ -218,18 +218,22 @@ TEST(CliSchedule, ALoanWithoutAScheduleIsNamed) {
     CliScenario s;
     struct Case {
         const char* file;
-        float salePrice, termYears;
+        float salePrice, rate, termYears;
         const char* why;
     };
-    for (const Case& c : {Case{"cent.net", 0.01f, 30, "the loan is too small for a schedule: its "
-                                                         "payment is 0.00"},
-                          Case{"huge.net", 3e38f, 30, "the loan is too large for a schedule"},
-                          Case{"long.net", 250000, 200, "the term is longer than 100 years"}}) {
-        Worksheet w = testing::conventionalOffer();
-        w.salePrice = c.salePrice;
-        w.downPayment = 0;
-        w.termYears = c.termYears;
-        s.dir.write(c.file, netSheetText(w));
+    for (const Case& c : {
+             Case{"cent.net", 0.01f, 6.5f, 30,
+                  "the loan is too small for a schedule: its payment is 0.00"},
+             Case{"huge.net", 3e38f, 6.5f, 30, "the loan is too large for a schedule"},
+             Case{"long.net", 250000, 6.5f, 200, "the term is longer than 100 years"},
+             // 250000 at 99 % over 100 years: the level payment is the first month's interest,
+             // 20625.00, and far less than a cent.
+             Case{"interest.net", 250000, 99, 100,
+                  "the payment 20625.00 pays the first month's interest 20625.00 and none of the "
+                  "loan"},
+         }) {
+        s.dir.write(c.file,
+                    netSheetText(testing::conventionalLoan(c.salePrice, 0, c.rate, c.termYears)));
         const CliRun run = s.cli({"schedule", s.path(c.file)});
         EXPECT_EQ(run.status, kCliBadFile) << c.file;
         EXPECT_EQ(run.out, "");
