@@ -68,14 +68,7 @@ std::vector<std::string> bodyLines(const BoxPage& page) {
     for (const Word& w : page.words) {
         if (!inFooter(page, w)) body.words.push_back(w);
     }
-    std::vector<std::string> lines;
-    int line = -1;
-    for (const testing::PlacedWord& w : testing::placedWords(body)) {
-        if (w.line != line) lines.emplace_back();
-        line = w.line;
-        lines.back() += (lines.back().empty() ? "" : " ") + w.text;
-    }
-    return lines;
+    return testing::pageLines(body);
 }
 
 std::string withoutCommas(std::string text) {

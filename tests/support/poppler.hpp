@@ -113,5 +113,17 @@ inline PlacedPage placedWords(const BoxPage& page) {
     return placed;
 }
 
+// The lines of a page top to bottom, each its words left to right, one blank apart.
+inline std::vector<std::string> pageLines(const BoxPage& page) {
+    std::vector<std::string> lines;
+    int line = -1;
+    for (const PlacedWord& word : placedWords(page)) {
+        if (word.line != line) lines.emplace_back();
+        line = word.line;
+        lines.back() += (lines.back().empty() ? "" : " ") + word.text;
+    }
+    return lines;
+}
+
 }  // namespace closewrite::testing
 

@@ -85,15 +85,12 @@ inline long differingPixels(const Image& expected, const Image& actual) {
     return differing;
 }
 
-// The lines of `pdftotext -layout` with their words one blank apart.
+// The lines of a PDF's pages as `pdftotext -bbox` places the words: the words of one height on
+// the page make a line, left to right, one blank apart.
 inline std::vector<std::string> pdfLines(const std::string& path) {
     std::vector<std::string> lines;
-    std::istringstream in(commandOutput("pdftotext -layout '" + path + "' -"));
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string word, joined;
-        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
-        if (!joined.empty()) lines.push_back(joined);
+    for (const BoxPage& page : wordBoxes(path)) {
+        for (const std::string& line : pageLines(page)) lines.push_back(line);
     }
     return lines;
 }
