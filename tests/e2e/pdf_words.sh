@@ -1,8 +1,9 @@
-# The words of a PDF with their places: one line a word, "PAGE XMIN YMIN XMAX YMAX WORD", the
-# places in points to a tenth, as `pdftotext -bbox` finds them. Compares what a reader sees and
-# where, not the spacing a text layout guesses between the words.
+# The words of a PDF (of its pages FIRST to LAST when given) with their places: one line a word,
+# "PAGE XMIN YMIN XMAX YMAX WORD", pages counted from the first taken, the places in points to a
+# tenth, as `pdftotext -bbox` finds them. Compares what a reader sees and where, not the spacing
+# a text layout guesses between the words.
 pdf_words() {
-    pdftotext -bbox "$1" - | awk '
+    pdftotext -bbox ${2:+-f "$2"} ${3:+-l "$3"} "$1" - | awk '
         /<page / { page++ }
         /<word / {
             line = $0
