@@ -23,7 +23,8 @@ constexpr const char* kProgram =
 constexpr const char* kNotes =
     "The schedule command works in whole cents at the worksheet's rate with all its decimals: "
     "the lender's level payment worked exactly and rounded to the cent (the worksheet's payment "
-    "line may show a cent less), each month's interest rounded to the cent, the balance ending at exactly 0.00 in the term's last month at "
+    "line may show a cent less), each month's interest rounded to the cent, the balance ending at "
+    "exactly 0.00 in the term's last month at "
     "the latest. The amortization screen and report schedule keep the original single-precision "
     "arithmetic, which drifts from it by cents a month and a few dollars over 30 years.\n"
     "\n"

@@ -41,7 +41,6 @@ nlohmann::ordered_json totalsJson(const ScheduleTotals& totals) {
             {"interest", jsonAmount(totals.interest)}};
 }
 
-
 std::string csvLine(std::string_view name, const std::string& value) {
     return std::string(name) + "," + value + ",,,,\r\n";
 }
@@ -68,9 +67,9 @@ bool hasLoan(const Worksheet& w) {
 
 ExactLoan exactLoanOf(const Worksheet& w, const std::string& fileName) {
     if (!hasLoan(w)) {
-        throw CliError(kCliBadFile,
-                       fileName + ": no loan (the amount, the rate and the term must all be "
-                                  "above 0)");
+        throw CliError(kCliBadFile, fileName +
+                                        ": no loan (the amount, the rate and the term must all be "
+                                        "above 0)");
     }
     const auto amount = scaledFigure(w.loanAmount, 100);
     const auto rate = decimalRateOf(w.interestRate);
@@ -79,7 +78,8 @@ ExactLoan exactLoanOf(const Worksheet& w, const std::string& fileName) {
         throw CliError(kCliBadFile, fileName + ": the loan is too large for a schedule");
     }
     if (!rate) {
-        throw CliError(kCliBadFile, fileName + ": the rate has more decimals than a schedule takes");
+        throw CliError(kCliBadFile,
+                       fileName + ": the rate has more decimals than a schedule takes");
     }
     try {
         // The payment a lender works out, to the cent; the worksheet's own line is its
@@ -109,8 +109,9 @@ std::optional<LoanSchedules> loanSchedulesIfAny(const Worksheet& worksheet,
                                                 std::optional<Cents> extra) {
     if (hasLoan(worksheet)) return loanSchedules(worksheet, fileName, extra);
     if (extra) {
-        throw CliError(kCliBadFile, fileName + ": no loan to pay extra principal on (the amount, "
-                                               "the rate and the term must all be above 0)");
+        throw CliError(kCliBadFile, fileName +
+                                        ": no loan to pay extra principal on (the amount, "
+                                        "the rate and the term must all be above 0)");
     }
     return std::nullopt;
 }

@@ -63,14 +63,17 @@ PacketTable yearlyTable(const LoanSchedules& s) {
             year = {};
         }
     }
-    table.totals = {"Total", std::to_string(all.payments), amountText(all.interest),
-                    amountText(all.principal), amountText(all.extra), ""};
+    table.totals = {"Total",
+                    std::to_string(all.payments),
+                    amountText(all.interest),
+                    amountText(all.principal),
+                    amountText(all.extra),
+                    ""};
     table.after.push_back("Total paid: " + dollarsText(s.schedule.totals.paid));
     if (s.withoutExtra) {
-        table.after.push_back("Without the extra payment: " +
-                              std::to_string(s.withoutExtra->totals.payments) +
-                              " payments, interest " +
-                              dollarsText(s.withoutExtra->totals.interest));
+        table.after.push_back(
+            "Without the extra payment: " + std::to_string(s.withoutExtra->totals.payments) +
+            " payments, interest " + dollarsText(s.withoutExtra->totals.interest));
         table.after.push_back("Interest saved: " + dollarsText(interestSaved(s)));
         table.after.push_back("Time saved: " + yearsAndMonths(monthsSaved(s)));
     }
@@ -105,17 +108,19 @@ void writePacket(const Worksheet& w, const std::string& fileName, const AgentSet
     const bool forBuyer = forWhom != PacketFor::seller;
     std::vector<PacketPart> parts;
     try {
-        if (forSeller) parts.push_back({seller, layOutPrinterStream(renderSellerPage(w, settings).bytes())});
+        if (forSeller)
+            parts.push_back({seller, layOutPrinterStream(renderSellerPage(w, settings).bytes())});
         if (forBuyer) {
-            parts.push_back(
-                {buyer, layOutPrinterStream(renderBuyerPages(w, settings, buyerSubtotals(w)).bytes())});
+            parts.push_back({buyer, layOutPrinterStream(
+                                        renderBuyerPages(w, settings, buyerSubtotals(w)).bytes())});
             if (codeIs(w.loanType, "2")) {
                 parts.push_back({buyer, layOutPrinterStream(renderFhaPages(w, settings).bytes())});
             }
         }
     } catch (const Failure&) {
-        throw CliError(kCliBadFile, fileName + ": the estimates cannot be worked out; nothing was "
-                                               "written");
+        throw CliError(kCliBadFile, fileName +
+                                        ": the estimates cannot be worked out; nothing was "
+                                        "written");
     }
     const std::string client = forBuyer ? buyer : seller;
     parts.push_back({client, loanChartOf(w, fileName, schedules)});

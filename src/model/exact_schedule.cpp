@@ -51,8 +51,7 @@ void checkLoan(const ExactLoan& loan, Cents extra) {
     }
     if (extra < 0) notALoan("the extra payment cannot be negative");
     if (loan.payment <= 0) {
-        notALoan("the loan is too small for a schedule: its payment is " +
-                 centsText(loan.payment));
+        notALoan("the loan is too small for a schedule: its payment is " + centsText(loan.payment));
     }
     const Cents interest = monthInterest(loan.amount, loan.rate);
     if (loan.payment == interest) {

@@ -93,8 +93,8 @@ std::int64_t rateScale(const DecimalRate& rate) {
 std::optional<DecimalRate> decimalRateOf(float percent) {
     if (!std::isfinite(percent) || percent < 0) return std::nullopt;
     char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, percent,
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, percent, std::chars_format::fixed);
     if (error != std::errc{}) return std::nullopt;
     DecimalRate rate;
     bool afterPoint = false;
@@ -136,15 +136,13 @@ Cents levelPayment(Cents amount, const DecimalRate& rate, int months) {
     const Natural grown = power(Natural(static_cast<Unsigned128>(d + u)), months);
     const Natural numerator =
         Natural(static_cast<Unsigned128>(amount) * static_cast<Unsigned128>(u)) * grown;
-    const Natural denominator =
-        Natural(static_cast<Unsigned128>(d)) *
-        (grown - power(Natural(static_cast<Unsigned128>(d)), months));
+    const Natural denominator = Natural(static_cast<Unsigned128>(d)) *
+                                (grown - power(Natural(static_cast<Unsigned128>(d)), months));
     // The cent c with c − ½ ≤ payment < c + ½: 2c − 1 and 2c + 1 against 2 × payment, from an
     // estimate in floating point.
     const long double r = static_cast<long double>(u) / static_cast<long double>(d);
-    const long double estimate =
-        static_cast<long double>(amount) * r /
-        -std::expm1(-static_cast<long double>(months) * std::log1p(r));
+    const long double estimate = static_cast<long double>(amount) * r /
+                                 -std::expm1(-static_cast<long double>(months) * std::log1p(r));
     Cents cents = std::max<Cents>(1, std::llroundl(estimate));
     const Natural twice = numerator * Natural(2);
     const auto odd = [](Cents c, int side) {

@@ -14,8 +14,8 @@
 
 #include "base/number_text.hpp"
 #include "cli/cli_error.hpp"
-#include "model/cents.hpp"
 #include "cli_fixture.hpp"
+#include "model/cents.hpp"
 #include "platform/chart/chart_files.hpp"
 
 namespace closewrite {
@@ -157,8 +157,9 @@ TEST(CliPacket, TheEstimateAndChartPagesAreThoseOfTheReportsAndTheChart) {
                 expected.push_back(page);
             }
         }
-        ASSERT_EQ(s.cli({"chart", s.path(file), "-o", s.path("chart.pdf"), "--extra", "300"}).status,
-                  kCliDone);
+        ASSERT_EQ(
+            s.cli({"chart", s.path(file), "-o", s.path("chart.pdf"), "--extra", "300"}).status,
+            kCliDone);
         expected.push_back(testing::wordBoxes(s.path("chart.pdf")).at(0));
         ASSERT_GT(p.pages.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -188,9 +189,9 @@ TEST(CliPacket, TheScheduleRowsAreThoseOfScheduleCsvAndTheYearsAddUp) {
         float salePrice, downPayment, rate, termYears;
         std::vector<std::string> extra;
     };
-    for (const Case& c : {Case{"the conventional offer", 250000, 50000, 6.5f, 30, {}},
-                          Case{"40 years with extra", 312500, 62500, 11.875f, 40,
-                               {"--extra", "250.55"}}}) {
+    for (const Case& c :
+         {Case{"the conventional offer", 250000, 50000, 6.5f, 30, {}},
+          Case{"40 years with extra", 312500, 62500, 11.875f, 40, {"--extra", "250.55"}}}) {
         SCOPED_TRACE(c.what);
         CliScenario s;
         const Worksheet w =
@@ -222,7 +223,8 @@ TEST(CliPacket, TheScheduleRowsAreThoseOfScheduleCsvAndTheYearsAddUp) {
             EXPECT_FALSE(pageRows.empty()) << "page " << page + 1;
             for (const auto& row : pageRows) {
                 std::string record;
-                for (const std::string& cell : row) record += (record.empty() ? "" : ",") + withoutCommas(cell);
+                for (const std::string& cell : row)
+                    record += (record.empty() ? "" : ",") + withoutCommas(cell);
                 printed.push_back(record);
             }
         }
@@ -277,7 +279,8 @@ TEST(CliPacket, EveryPageCountsItselfInTheFooter) {
         std::size_t estimatePages;
         bool schedule;
     };
-    for (const Case& c : {Case{"both", 3, true}, Case{"buyer", 2, true}, Case{"seller", 1, false}}) {
+    for (const Case& c :
+         {Case{"both", 3, true}, Case{"buyer", 2, true}, Case{"seller", 1, false}}) {
         SCOPED_TRACE(c.forWhom);
         CliScenario s;
         const Packet p = packet(s, "conventional.net", {"--for", c.forWhom});
@@ -292,12 +295,11 @@ TEST(CliPacket, EveryPageCountsItselfInTheFooter) {
         const std::string date = dateText();
         for (std::size_t i = 0; i < n; ++i) {
             // The seller's page and a seller's packet name the seller, the rest the buyer.
-            const bool seller = std::string(c.forWhom) == "seller" ||
-                                (std::string(c.forWhom) == "both" && i == 0);
-            EXPECT_EQ(footerText(p.pages[i]), std::string("12 ELM STREET ") +
-                                                  (seller ? "SAM SELLER " : "PAT BUYER ") + date +
-                                                  " Page " + std::to_string(i + 1) + " of " +
-                                                  std::to_string(n))
+            const bool seller =
+                std::string(c.forWhom) == "seller" || (std::string(c.forWhom) == "both" && i == 0);
+            EXPECT_EQ(footerText(p.pages[i]),
+                      std::string("12 ELM STREET ") + (seller ? "SAM SELLER " : "PAT BUYER ") +
+                          date + " Page " + std::to_string(i + 1) + " of " + std::to_string(n))
                 << "page " << i + 1;
         }
     }
@@ -335,17 +337,22 @@ TEST(CliPacket, BadInputHasTheStatusOfItsKindAndWritesNothing) {
     };
     const std::string conventional = s.path("conventional.net");
     for (const Case& c : {
-             Case{{"packet", s.path("missing.net"), "-o", s.path("kept.pdf")}, kCliBadFile,
+             Case{{"packet", s.path("missing.net"), "-o", s.path("kept.pdf")},
+                  kCliBadFile,
                   "closewrite: "},
-             Case{{"packet", conventional, "-o", s.path("no/p.pdf")}, kCliNotWritten,
+             Case{{"packet", conventional, "-o", s.path("no/p.pdf")},
+                  kCliNotWritten,
                   "closewrite: "},
-             Case{{"packet", conventional, "-o", s.path("p.svg")}, kCliBadUsage,
+             Case{{"packet", conventional, "-o", s.path("p.svg")},
+                  kCliBadUsage,
                   "closewrite: packet needs -o OUT.pdf, a file ending in .pdf"},
              Case{{"packet", conventional}, kCliBadUsage, "closewrite: "},
              Case{{"packet", conventional, "-o", s.path("kept.pdf"), "--for", "agent"},
-                  kCliBadUsage, "closewrite: --for takes seller, buyer or both, not 'agent'"},
+                  kCliBadUsage,
+                  "closewrite: --for takes seller, buyer or both, not 'agent'"},
              Case{{"packet", conventional, "-o", s.path("kept.pdf"), "--extra", "1.234"},
-                  kCliBadUsage, "closewrite: --extra needs"},
+                  kCliBadUsage,
+                  "closewrite: --extra needs"},
              Case{{"packet", conventional, "-o", conventional}, kCliBadUsage, "closewrite: "},
          }) {
         const CliRun run = s.cli(c.arguments);
@@ -355,9 +362,9 @@ TEST(CliPacket, BadInputHasTheStatusOfItsKindAndWritesNothing) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(s.dir.read("kept.pdf"), "old");
-    EXPECT_EQ(s.dir.read("conventional.net"),
-              netSheetText(testing::kLoanFixtures[0].make()));
-    EXPECT_EQ(s.dir.listing(), "PTITLE.DST\nagent.ini\nconventional.net\nfha.net\nkept.pdf\nva.net\n");
+    EXPECT_EQ(s.dir.read("conventional.net"), netSheetText(testing::kLoanFixtures[0].make()));
+    EXPECT_EQ(s.dir.listing(),
+              "PTITLE.DST\nagent.ini\nconventional.net\nfha.net\nkept.pdf\nva.net\n");
 }
 
 // Whether a word is a date as the reports print it: "12-25-2026".
@@ -402,19 +409,18 @@ TEST(CliPacket, EachKindOfPageMatchesItsGoldenImage) {
         const char* name;
         int page;
     };
-    for (const Kind& kind : {Kind{"estimate", 3}, Kind{"chart", 4}, Kind{"yearly", 5},
-                             Kind{"monthly", 6}}) {
+    for (const Kind& kind :
+         {Kind{"estimate", 3}, Kind{"chart", 4}, Kind{"yearly", 5}, Kind{"monthly", 6}}) {
         SCOPED_TRACE(kind.name);
         const std::string golden =
             std::string(CLOSEWRITE_TEST_SOURCE_DIR) + "/golden/packet_" + kind.name + ".png";
         const BoxPage& page = p.pages.at(static_cast<std::size_t>(kind.page - 1));
         const int height = static_cast<int>((page.height - kFooterBand) * 50 / 72);
         const std::string drawn = s.path(std::string(kind.name) + ".png");
-        const std::string command = "pdftoppm -png -r 50 -singlefile -f " +
-                                    std::to_string(kind.page) + " -l " + std::to_string(kind.page) +
-                                    " -x 0 -y 0 -W 1000 -H " + std::to_string(height) + " '" +
-                                    s.path("packet.pdf") + "' '" + drawn.substr(0, drawn.size() - 4) +
-                                    "'";
+        const std::string command =
+            "pdftoppm -png -r 50 -singlefile -f " + std::to_string(kind.page) + " -l " +
+            std::to_string(kind.page) + " -x 0 -y 0 -W 1000 -H " + std::to_string(height) + " '" +
+            s.path("packet.pdf") + "' '" + drawn.substr(0, drawn.size() - 4) + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         maskDates(drawn, page);
         if (std::getenv("CLOSEWRITE_UPDATE_GOLDEN")) {

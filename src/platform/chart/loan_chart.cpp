@@ -275,9 +275,8 @@ std::vector<ChartCost> barsOf(const std::vector<ChartCost>& costs) {
     std::vector<ChartCost> bars;
     std::copy_if(costs.begin(), costs.end(), std::back_inserter(bars),
                  [](const ChartCost& cost) { return cost.amount != 0; });
-    std::stable_sort(bars.begin(), bars.end(), [](const ChartCost& a, const ChartCost& b) {
-        return a.amount > b.amount;
-    });
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const ChartCost& a, const ChartCost& b) { return a.amount > b.amount; });
     return bars;
 }
 
@@ -443,10 +442,10 @@ std::string pngOf(cairo_surface_t* surface) {
 }
 
 std::string drawPng(const LoanChart& chart, const ChartFaces& faces) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
+    Surface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
     Context cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints,
-                kChartPngHeight / kChartHeightPoints);
+    cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints, kChartPngHeight / kChartHeightPoints);
     drawPage(cr.get(), chart, faces);
     check(surface.get(), cr.get());
     return pngOf(surface.get());

@@ -24,7 +24,7 @@ struct LoanChart {
     std::string title;     // names the loan (UTF-8)
     std::string subtitle;  // a second line under the title; may be empty
     Cents loanAmount = 0;
-    std::vector<ScheduleRow> schedule;  // empty without a loan
+    std::vector<ScheduleRow> schedule;   // empty without a loan
     std::vector<ScheduleRow> withExtra;  // empty without an extra payment
     std::vector<ChartCost> sellerCosts;
     std::vector<ChartCost> buyerCosts;

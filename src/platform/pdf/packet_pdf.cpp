@@ -52,7 +52,9 @@ double firstRowTop(const PacketTable& table, bool firstPage) {
 double endHeight(const PacketTable& table) {
     const double totals = table.totals.empty() ? 0 : kRowHeight + 4;
     const double after =
-        table.after.empty() ? 0 : kNoteHeight / 2 + static_cast<double>(table.after.size()) * kNoteHeight;
+        table.after.empty()
+            ? 0
+            : kNoteHeight / 2 + static_cast<double>(table.after.size()) * kNoteHeight;
     return totals + after;
 }
 
@@ -236,8 +238,9 @@ std::size_t writePacketPdf(const std::vector<PacketPart>& parts, const PacketFoo
     const std::size_t pages = packetPageCount(parts);
     std::string bytes;
     {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
-            appendBytes, &bytes, kLetterWidthPoints, kLetterHeightPoints));
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+            cairo_pdf_surface_create_for_stream(appendBytes, &bytes, kLetterWidthPoints,
+                                                kLetterHeightPoints));
         {
             std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
             Writer writer(cr.get(), surface.get(), faces, footer, pages);
