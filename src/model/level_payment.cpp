@@ -64,7 +64,6 @@ class Natural {
         }
         return std::strong_ordering::equal;
     }
-    friend bool operator==(const Natural& a, const Natural& b) = default;
 
   private:
     void trim() {
