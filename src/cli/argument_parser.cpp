@@ -22,14 +22,17 @@ constexpr const char* kProgram =
     "It keeps its files (agent.ini, PTITLE.DST, *.net) in the current directory.";
 
 constexpr const char* kNotes =
-    "The schedule command works in whole cents: the payment rounded to the cent, each month's "
-    "interest rounded to the cent, the balance ending at exactly 0.00 in the term's last month at "
+    "The schedule command works in whole cents at the worksheet's rate with all its decimals: "
+    "the lender's level payment worked exactly and rounded to the cent (the worksheet's payment "
+    "line may show a cent less), each month's interest rounded to the cent, the balance ending at "
+    "exactly 0.00 in the term's last month at "
     "the latest. The amortization screen and report schedule keep the original single-precision "
     "arithmetic, which drifts from it by cents a month and a few dollars over 30 years.\n"
     "\n"
     "Exit status: 0 done; 1 a file is missing, unreadable or damaged, or lacks what the report "
-    "needs (a schedule or chart without a loan); 2 the command line is wrong; 3 the destination, "
-    "the chart file or the output cannot be written.";
+    "needs (a schedule, or --extra, without a loan); 2 the command line is wrong; 3 the "
+    "destination, the chart or packet file or the output cannot be written, or a font is not "
+    "installed.";
 
 constexpr const char* kSavedWorksheets =
     "Commands for saved worksheets (no terminal needed; the settings and title rates of the "
@@ -66,6 +69,13 @@ ReportKind reportKind(const std::string& name) {
         if (report.name == name) return report.kind;
     }
     badUsage("unknown report '" + name + "': seller, buyer, fha or schedule");
+}
+
+PacketFor packetFor(const std::string& name) {
+    if (name == "seller") return PacketFor::seller;
+    if (name == "buyer") return PacketFor::buyer;
+    if (name == "both") return PacketFor::both;
+    badUsage("--for takes seller, buyer or both, not '" + name + "'");
 }
 
 std::string extraNeeds(const std::string& amount) {
@@ -226,6 +236,21 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
         ->required();
     addValue(chart, "--extra", extra_, kExtra,
              "draw the loan with AMOUNT more principal each month too", extraNeeds(""));
+
+    CLI::App& packet = addCommand(
+        CliCommand::packet, "packet", "FILE.net",
+        "one PDF to send the client: the estimate pages as printed, the chart, and the loan's "
+        "schedule by year and by month, each page with a footer",
+        "closewrite packet smith.net -o smith-packet.pdf --for buyer --extra 200");
+    addValue(packet, "-o", line_.output, "OUT.pdf", "the PDF file to write",
+             "-o needs a file ending in .pdf")
+        ->required();
+    addValue(packet, "--for", for_, "PARTY",
+             "seller (the seller's page and the chart), buyer (the buyer's pages, the chart and "
+             "the schedule) or both (all of them, the default)",
+             "--for needs seller, buyer or both");
+    addValue(packet, "--extra", extra_, kExtra,
+             "draw and schedule the loan with AMOUNT more principal each month", extraNeeds(""));
 
     CLI::App& create =
         addCommand(CliCommand::create, "new", "OUT.net [FIELD=VALUE ...]",
@@ -436,6 +461,15 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
     if (line.csv && line.json) badUsage(name + " takes --csv or --json, not both");
     if (line.command == CliCommand::chart && !chartFormatOf(line.output)) {
         badUsage("chart needs -o OUT, a file ending in .svg, .png or .pdf");
+    }
+    if (line.command == CliCommand::packet) {
+        if (chartFormatOf(line.output) != ChartFormat::pdf) {
+            badUsage("packet needs -o OUT.pdf, a file ending in .pdf");
+        }
+        if (const CLI::Option* party = app.get_option_no_throw("--for");
+            party && party->count() > 0) {
+            line.packetFor = packetFor(for_);
+        }
     }
     return line;
 }

@@ -65,17 +65,22 @@ std::string itemLabel(const ClosingItem& item, const Worksheet& w) {
 }  // namespace
 
 LoanChart loanChartOf(const Worksheet& w, const std::string& fileName,
-                      const LoanSchedules& schedules) {
+                      const std::optional<LoanSchedules>& schedules) {
     LoanChart chart;
-    chart.title = loanWords(schedules.loan);
     chart.subtitle = trimmed(toUtf8(w.propertyAddress));
-    if (schedules.extra) {
-        chart.subtitle += (chart.subtitle.empty() ? "" : " - ") + std::string("with ") +
-                          dollarsText(*schedules.extra) + " extra principal each month";
+    if (!schedules) {
+        chart.title = "Sale price " + dollarsText(centsOf(w.salePrice, fileName)) + ", no loan";
+    } else {
+        chart.title = loanWords(schedules->loan);
+        if (schedules->extra) {
+            chart.subtitle += (chart.subtitle.empty() ? "" : " - ") + std::string("with ") +
+                              dollarsText(*schedules->extra) + " extra principal each month";
+        }
+        chart.loanAmount = schedules->loan.amount;
+        chart.schedule =
+            schedules->withoutExtra ? schedules->withoutExtra->rows : schedules->schedule.rows;
+        if (schedules->extra) chart.withExtra = schedules->schedule.rows;
     }
-    chart.loanAmount = schedules.loan.amount;
-    chart.schedule = schedules.withoutExtra ? schedules.withoutExtra->rows : schedules.schedule.rows;
-    if (schedules.extra) chart.withExtra = schedules.schedule.rows;
     for (const ClosingItem& item : kClosingItems) {
         const std::string label = itemLabel(item, w);
         chart.sellerCosts.push_back({label, centsOf(w.*item.seller, fileName)});
@@ -88,7 +93,8 @@ LoanChart loanChartOf(const Worksheet& w, const std::string& fileName,
 
 void writeLoanChart(const Worksheet& worksheet, const std::string& fileName,
                     std::optional<Cents> extra, const std::string& output) {
-    const LoanChart chart = loanChartOf(worksheet, fileName, loanSchedules(worksheet, fileName, extra));
+    const LoanChart chart =
+        loanChartOf(worksheet, fileName, loanSchedulesIfAny(worksheet, fileName, extra));
     try {
         replaceFile(output, drawChart(chart, chartFormatOf(output).value_or(ChartFormat::pdf)));
     } catch (const Failure& failure) {

@@ -15,6 +15,7 @@ enum class CliCommand {
     compare,
     schedule,
     chart,
+    packet,
     create,
     set,
     exportFields,
@@ -24,6 +25,7 @@ enum class CliCommand {
     settings
 };
 enum class ReportKind { seller, buyer, fha, schedule };
+enum class PacketFor { seller, buyer, both };
 
 // A command for saved worksheets as the command line gives it.
 struct CliArguments {
@@ -34,7 +36,8 @@ struct CliArguments {
     std::string printer;  // --printer DEST; empty when not given
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
-    std::string output;                      // -o OUT of chart and set, OUT.net of new and import
+    std::string output;  // -o OUT of chart, packet and set, OUT.net of new and import
+    PacketFor packetFor = PacketFor::both;  // --for of packet
     // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep; NAME=VALUE of settings
     std::vector<std::string> entries;
     bool force = false;                // --force of new and import

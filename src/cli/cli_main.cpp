@@ -8,6 +8,7 @@
 #include "cli/cli_error.hpp"
 #include "cli/field_guide.hpp"
 #include "cli/loan_schedule.hpp"
+#include "cli/packet_command.hpp"
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/settings_command.hpp"
@@ -106,6 +107,10 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
         }
         case CliCommand::chart:
             writeLoanChart(first, line.files.front(), line.extraCents, line.output);
+            return "";
+        case CliCommand::packet:
+            writePacket(first, line.files.front(), setup, line.packetFor, line.extraCents,
+                        line.output);
             return "";
         default:
             break;

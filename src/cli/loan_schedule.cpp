@@ -17,18 +17,15 @@ std::string plural(long count, std::string_view unit) {
     return std::to_string(count) + " " + std::string(unit) + (count == 1 ? "" : "s");
 }
 
-// "30 years", "2 years 3 months", "5 months", "0 months".
+}  // namespace
+
 std::string yearsAndMonths(int months) {
     if (months % 12 == 0 && months != 0) return plural(months / 12, "year");
     if (months < 12) return plural(months, "month");
     return plural(months / 12, "year") + " " + plural(months % 12, "month");
 }
 
-std::string rateText(std::int64_t thousandths) {
-    std::string fraction = std::to_string(thousandths % 1000);
-    fraction.insert(0, 3 - fraction.size(), '0');
-    return std::to_string(thousandths / 1000) + "." + fraction + "%";
-}
+namespace {
 
 std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -44,6 +41,12 @@ nlohmann::ordered_json totalsJson(const ScheduleTotals& totals) {
             {"interest", jsonAmount(totals.interest)}};
 }
 
+std::string csvLine(std::string_view name, const std::string& value) {
+    return std::string(name) + "," + value + ",,,,\r\n";
+}
+
+}  // namespace
+
 Cents interestSaved(const LoanSchedules& s) {
     return s.withoutExtra->totals.interest - s.schedule.totals.interest;
 }
@@ -52,32 +55,39 @@ int monthsSaved(const LoanSchedules& s) {
     return s.withoutExtra->totals.payments - s.schedule.totals.payments;
 }
 
-std::string csvLine(std::string_view name, const std::string& value) {
-    return std::string(name) + "," + value + ",,,,\r\n";
-}
-
-}  // namespace
-
 std::optional<std::int64_t> scaledFigure(float value, int scale) {
     const long double product = static_cast<long double>(value) * scale;
     if (!(std::fabs(product) < kLargestScaled)) return std::nullopt;
     return std::llroundl(product);
 }
 
+bool hasLoan(const Worksheet& w) {
+    return w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0;
+}
+
 ExactLoan exactLoanOf(const Worksheet& w, const std::string& fileName) {
-    if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) {
-        throw CliError(kCliBadFile,
-                       fileName + ": no loan (the amount, the rate and the term must all be "
-                                  "above 0)");
+    if (!hasLoan(w)) {
+        throw CliError(kCliBadFile, fileName +
+                                        ": no loan (the amount, the rate and the term must all be "
+                                        "above 0)");
     }
     const auto amount = scaledFigure(w.loanAmount, 100);
-    const auto rate = scaledFigure(w.interestRate, 1000);
+    const auto rate = decimalRateOf(w.interestRate);
     const auto months = scaledFigure(w.termYears, 12);
-    const auto payment = scaledFigure(w.monthlyPrincipalInterest, 100);
-    if (!amount || !rate || !months || !payment || *months > 100000) {
+    if (!amount || !months || *months > 100000) {
         throw CliError(kCliBadFile, fileName + ": the loan is too large for a schedule");
     }
-    return {*amount, *rate, static_cast<int>(*months), *payment};
+    if (!rate) {
+        throw CliError(kCliBadFile,
+                       fileName + ": the rate has more decimals than a schedule takes");
+    }
+    try {
+        // The payment a lender works out, to the cent; the worksheet's own line is its
+        // single-precision figure and may be a cent away from it.
+        return atLevelPayment(*amount, *rate, static_cast<int>(*months));
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile, fileName + ": " + failure.what());
+    }
 }
 
 LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileName,
@@ -94,8 +104,20 @@ LoanSchedules loanSchedules(const Worksheet& worksheet, const std::string& fileN
     return schedules;
 }
 
+std::optional<LoanSchedules> loanSchedulesIfAny(const Worksheet& worksheet,
+                                                const std::string& fileName,
+                                                std::optional<Cents> extra) {
+    if (hasLoan(worksheet)) return loanSchedules(worksheet, fileName, extra);
+    if (extra) {
+        throw CliError(kCliBadFile, fileName +
+                                        ": no loan to pay extra principal on (the amount, "
+                                        "the rate and the term must all be above 0)");
+    }
+    return std::nullopt;
+}
+
 std::string loanWords(const ExactLoan& loan) {
-    return dollarsText(loan.amount) + " at " + rateText(loan.rateThousandths) + " for " +
+    return dollarsText(loan.amount) + " at " + rateText(loan.rate, 3) + "% for " +
            yearsAndMonths(loan.months) + ", payment " + dollarsText(loan.payment);
 }
 
@@ -146,7 +168,7 @@ std::string scheduleCsv(const LoanSchedules& s) {
 
 nlohmann::ordered_json scheduleJson(const LoanSchedules& s) {
     nlohmann::ordered_json loan = {{"amount", jsonAmount(s.loan.amount)},
-                                   {"rate", static_cast<double>(s.loan.rateThousandths) / 1000},
+                                   {"rate", std::stod(rateText(s.loan.rate))},
                                    {"months", s.loan.months},
                                    {"payment", jsonAmount(s.loan.payment)}};
     if (s.extra) loan["extra"] = jsonAmount(*s.extra);

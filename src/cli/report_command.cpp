@@ -37,15 +37,6 @@ void checkReportFits(ReportKind kind, const Worksheet& w, const std::string& fil
     if (w.termYears > kLongestTerm) badFile(fileName, "the term is longer than 999 years");
 }
 
-// Whether a file destination is the worksheet's own file, which a report would spoil.
-bool isTheWorksheetFile(const std::string& destination, const std::string& fileName) {
-    struct stat target {
-    }, worksheet{};
-    return !destination.starts_with('|') && ::stat(destination.c_str(), &target) == 0 &&
-           ::stat(fileName.c_str(), &worksheet) == 0 && target.st_dev == worksheet.st_dev &&
-           target.st_ino == worksheet.st_ino;
-}
-
 std::string reportBytes(ReportKind kind, const Worksheet& worksheet,
                         const ReportSettings& settings) {
     switch (kind) {
@@ -62,6 +53,14 @@ std::string reportBytes(ReportKind kind, const Worksheet& worksheet,
 }
 
 }  // namespace
+
+bool isTheWorksheetFile(const std::string& destination, const std::string& fileName) {
+    struct stat target {
+    }, worksheet{};
+    return !destination.starts_with('|') && ::stat(destination.c_str(), &target) == 0 &&
+           ::stat(fileName.c_str(), &worksheet) == 0 && target.st_dev == worksheet.st_dev &&
+           target.st_ino == worksheet.st_ino;
+}
 
 void printReport(ReportKind kind, const Worksheet& worksheet, const std::string& fileName,
                  const AgentSetup& setup, const std::string& destination) {

@@ -12,12 +12,16 @@ namespace {
 // Products of a balance and a rate outgrow 64 bits at the largest amounts the pictures hold.
 __extension__ using Wide = __int128;
 
-constexpr std::int64_t kRateDivisor = std::int64_t{1200} * 1000;  // 1200 per percent, rate in thousandths
-
 // The largest amount in cents the worksheet's amount pictures show (11 digits of dollars), and
-// the largest rate (4 digits before the point): their products fit the wide integer.
+// rates below 10,000 % with at most kMostRateDecimals decimals: their products fit the wide
+// integer.
 constexpr Cents kLargestAmount = 99'999'999'999'99;
-constexpr std::int64_t kLargestRate = 9'999'999;
+constexpr std::int64_t kRateLimit = 10'000;
+
+bool rateFits(const DecimalRate& rate) {
+    return rate.decimals >= 0 && rate.decimals <= kMostRateDecimals &&
+           rate.digits < kRateLimit * rateScale(rate);
+}
 // A century of months keeps the sums of the largest payments within 64 bits.
 constexpr int kLongestTerm = 1200;
 
@@ -30,28 +34,48 @@ Wide roundedQuotient(Wide numerator, Wide divisor) {
     throw Failure(FailureKind::other, why);
 }
 
-void checkLoan(const ExactLoan& loan, Cents extra) {
-    if (loan.amount <= 0 || loan.rateThousandths <= 0 || loan.months <= 0) {
+void checkTerms(const ExactLoan& loan) {
+    if (loan.amount <= 0 || loan.rate.digits <= 0 || loan.months <= 0) {
         notALoan("no loan: the amount, the rate and the term must all be above 0");
     }
-    if (loan.amount > kLargestAmount || loan.rateThousandths > kLargestRate ||
-        loan.payment > kLargestAmount || extra > kLargestAmount) {
+    if (loan.amount > kLargestAmount || !rateFits(loan.rate)) {
         notALoan("the loan is too large for a schedule");
     }
     if (loan.months > kLongestTerm) notALoan("the term is longer than 100 years");
+}
+
+void checkLoan(const ExactLoan& loan, Cents extra) {
+    checkTerms(loan);
+    if (loan.payment > kLargestAmount || extra > kLargestAmount) {
+        notALoan("the loan is too large for a schedule");
+    }
     if (extra < 0) notALoan("the extra payment cannot be negative");
-    if (loan.payment <= monthInterest(loan.amount, loan.rateThousandths)) {
+    if (loan.payment <= 0) {
+        notALoan("the loan is too small for a schedule: its payment is " + centsText(loan.payment));
+    }
+    const Cents interest = monthInterest(loan.amount, loan.rate);
+    if (loan.payment == interest) {
+        notALoan("the payment " + centsText(loan.payment) + " pays the first month's interest " +
+                 centsText(interest) + " and none of the loan");
+    }
+    if (loan.payment < interest) {
         notALoan("the payment " + centsText(loan.payment) +
-                 " does not cover the first month's interest " +
-                 centsText(monthInterest(loan.amount, loan.rateThousandths)));
+                 " does not cover the first month's interest " + centsText(interest));
     }
 }
 
 }  // namespace
 
-Cents monthInterest(Cents balance, std::int64_t rateThousandths) {
-    return static_cast<Cents>(
-        roundedQuotient(static_cast<Wide>(balance) * rateThousandths, kRateDivisor));
+Cents monthInterest(Cents balance, const DecimalRate& rate) {
+    return static_cast<Cents>(roundedQuotient(static_cast<Wide>(balance) * rate.digits,
+                                              static_cast<Wide>(1200) * rateScale(rate)));
+}
+
+ExactLoan atLevelPayment(Cents amount, const DecimalRate& rate, int months) {
+    ExactLoan loan{amount, rate, months, 0};
+    checkTerms(loan);
+    loan.payment = levelPayment(amount, rate, months);
+    return loan;
 }
 
 ExactSchedule exactSchedule(const ExactLoan& loan, Cents extra) {
@@ -62,7 +86,7 @@ ExactSchedule exactSchedule(const ExactLoan& loan, Cents extra) {
     for (int number = 1; balance > 0; ++number) {
         ScheduleRow row;
         row.number = number;
-        row.interest = monthInterest(balance, loan.rateThousandths);
+        row.interest = monthInterest(balance, loan.rate);
         row.principal = loan.payment - row.interest;
         // The balance only falls: the payment covers the first month's interest, and the
         // interest falls with the balance.

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "model/cents.hpp"
+#include "model/level_payment.hpp"
 
 namespace closewrite {
 
-// A loan as the exact schedule takes it: the rate in thousandths of a percent (7.25 % is 7250),
-// the term in months and the regular monthly principal and interest.
+// A loan as the exact schedule takes it: the amount, the yearly rate in percent, the term in
+// months and the regular monthly principal and interest.
 struct ExactLoan {
     Cents amount = 0;
-    std::int64_t rateThousandths = 0;
+    DecimalRate rate;
     int months = 0;
     Cents payment = 0;
 };
@@ -41,14 +42,19 @@ struct ExactSchedule {
 };
 
 // The month's interest on a balance: balance × rate ÷ 1200 to the cent, half away from zero.
-Cents monthInterest(Cents balance, std::int64_t rateThousandths);
+Cents monthInterest(Cents balance, const DecimalRate& rate);
+
+// The loan with its payment the level payment of the amount, the rate and the months (see
+// levelPayment). Raises the program's Failure as exactSchedule does for a loan that is not one
+// or is beyond its limits.
+ExactLoan atLevelPayment(Cents amount, const DecimalRate& rate, int months);
 
 // The schedule month by month in whole cents. Each month the regular payment goes to the
 // interest and the principal, then `extra` (at most what is left) to the principal. The loan is
 // paid off in the term's last month at the latest: the last payment is the remaining balance
 // plus its interest. Raises the program's Failure when the loan is not one (amount, rate or term
 // not above 0), is beyond the worksheet's pictures or a term of 100 years, or the payment does
-// not cover the first month's interest.
+// not pay off some of the loan in the first month.
 ExactSchedule exactSchedule(const ExactLoan& loan, Cents extra = 0);
 
 }  // namespace closewrite

@@ -14,6 +14,7 @@
 #include "cli/cli_error.hpp"
 #include "cli_fixture.hpp"
 #include "platform/chart/chart_files.hpp"
+#include "platform/chart/loan_chart.hpp"
 
 namespace closewrite {
 namespace {
@@ -117,6 +118,69 @@ TEST(CliChart, ThePdfReadsAsTheChartOfTheWorksheet) {
     }
 }
 
+// Whether two word boxes share more than a hairline.
+bool overlap(const testing::Word& a, const testing::Word& b) {
+    constexpr double kHair = 0.3;
+    return a.xMin + kHair < b.xMax && b.xMin + kHair < a.xMax && a.yMin + kHair < b.yMax &&
+           b.yMin + kHair < a.yMax;
+}
+
+// No word of the page runs into another, whatever the amounts: the axis title beside the tick
+// labels of millions and of the largest amounts the worksheet shows.
+TEST(CliChart, NoLabelRunsIntoAnother) {
+    if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    struct Case {
+        float salePrice, downPayment, rate, termYears;
+        const char* topTick;
+    };
+    for (const Case& c : {Case{250000, 50000, 6.5f, 30, "$200,000"},
+                          Case{2500000, 500000, 9, 40, "$6,000,000"},
+                          Case{99999999999.0f, 0, 9.5f, 30, "$250,000,000,000"}}) {
+        SCOPED_TRACE(c.topTick);
+        CliScenario s;
+        s.dir.write("big.net", netSheetText(testing::conventionalLoan(c.salePrice, c.downPayment,
+                                                                      c.rate, c.termYears)));
+        const CliRun run = s.cli({"chart", s.path("big.net"), "-o", s.path("big.pdf")});
+        ASSERT_EQ(run.status, kCliDone) << run.err;
+        const auto pages = testing::wordBoxes(s.path("big.pdf"));
+        ASSERT_EQ(pages.size(), 1u);
+        const auto& words = pages[0].words;
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                [&](const testing::Word& w) { return w.text == c.topTick; }));
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                [](const testing::Word& w) { return w.text == "Dollars"; }));
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_GE(words[i].xMin, 0);
+            EXPECT_LE(words[i].xMax, kChartWidthPoints);
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                EXPECT_FALSE(overlap(words[i], words[j]))
+                    << words[i].text << " runs into " << words[j].text;
+            }
+        }
+    }
+}
+
+// A cash sale: the money at closing, and "No loan" where the loan would be.
+TEST(CliChart, ACashSaleHasTheClosingMoneyAndNoLoan) {
+    CliScenario s;
+    Worksheet cash = testing::conventionalOffer();
+    cash.downPayment = cash.salePrice;
+    s.dir.write("cash.net", netSheetText(cash));
+    const CliRun run = s.cli({"chart", s.path("cash.net"), "-o", s.path("cash.pdf")});
+    ASSERT_EQ(run.status, kCliDone) << run.err;
+    EXPECT_EQ(run.err, "");
+    if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::vector<std::string> lines = testing::pdfLines(s.path("cash.pdf"));
+    for (const char* text : {"Sale price $250,000.00, no loan", "The loan over its life",
+                             "No loan", "The money at closing", "Seller's costs", "Buyer's costs",
+                             "Brokerage $15,000.00"}) {
+        EXPECT_NE(testing::lineHolding(lines, text), -1) << text;
+    }
+    for (const char* absent : {"Years", "Dollars", "Balance"}) {
+        EXPECT_EQ(testing::lineHolding(lines, absent), -1) << absent;
+    }
+}
+
 TEST(CliChart, TheFileIsReplacedWholeOrLeftAsItWas) {
     CliScenario s;
     const std::string target = s.path("chart.svg");
@@ -128,12 +192,16 @@ TEST(CliChart, TheFileIsReplacedWholeOrLeftAsItWas) {
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    // A worksheet without a loan draws nothing: the old chart stays.
+    // An extra payment on a worksheet without a loan draws nothing: the old chart stays.
     Worksheet none = testing::conventionalOffer();
     none.termYears = 0;
     s.dir.write("none.net", netSheetText(none));
     const std::string before = fileText(target);
-    EXPECT_EQ(s.cli({"chart", s.path("none.net"), "-o", target}).status, kCliBadFile);
+    const CliRun refused = s.cli({"chart", s.path("none.net"), "-o", target, "--extra", "100"});
+    EXPECT_EQ(refused.status, kCliBadFile);
+    EXPECT_EQ(refused.err, "closewrite: " + s.path("none.net") +
+                               ": no loan to pay extra principal on (the amount, the rate and the "
+                               "term must all be above 0)\n");
     EXPECT_EQ(fileText(target), before);
     std::vector<std::string> expected = kWorksheetFiles;
     expected.insert(expected.begin(), "chart.svg");
@@ -176,25 +244,7 @@ TEST(CliChart, MatchesTheGoldenImage) {
     const int height = cairo_image_surface_get_height(actual.get());
     ASSERT_EQ(cairo_image_surface_get_width(expected.get()), width);
     ASSERT_EQ(cairo_image_surface_get_height(expected.get()), height);
-    cairo_surface_flush(expected.get());
-    cairo_surface_flush(actual.get());
-    // A pixel differs when a colour channel is off by more than an eighth; antialiasing of other
-    // builds of the same fonts may move a few hundred of the 2.1 million.
-    long differing = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto* a = cairo_image_surface_get_data(expected.get()) +
-                        y * cairo_image_surface_get_stride(expected.get());
-        const auto* b = cairo_image_surface_get_data(actual.get()) +
-                        y * cairo_image_surface_get_stride(actual.get());
-        for (int x = 0; x < width; ++x) {
-            for (int channel = 0; channel < 3; ++channel) {
-                if (std::abs(a[4 * x + channel] - b[4 * x + channel]) > 32) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
+    const long differing = testing::differingPixels(expected, actual);
     EXPECT_LE(differing, static_cast<long>(width) * height / 5000)
         << differing << " pixels differ from " << golden;
 }

@@ -12,8 +12,9 @@ namespace {
 
 TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
     EXPECT_EQ(cliCommandNames(),
-              (std::vector<std::string>{"report", "summary", "compare", "schedule", "chart", "new",
-                                        "set", "export", "import", "sweep", "fields", "settings"}));
+              (std::vector<std::string>{"report", "summary", "compare", "schedule", "chart",
+                                        "packet", "new", "set", "export", "import", "sweep",
+                                        "fields", "settings"}));
     // Anything else is the program on the terminal, or refused.
     EXPECT_FALSE(parseArguments({"--quiet"}).command);
     for (const char* word : {"Report", "report ", "", "sum"}) {
@@ -25,8 +26,8 @@ TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
     } catch (const CliError& error) {
         EXPECT_EQ(error.status(), kCliBadUsage);
         EXPECT_STREQ(error.what(),
-                     "expected report, summary, compare, schedule, chart, new, set, export, "
-                     "import, sweep, fields or settings (see closewrite --help)");
+                     "expected report, summary, compare, schedule, chart, packet, new, set, "
+                     "export, import, sweep, fields or settings (see closewrite --help)");
     }
 }
 

@@ -68,6 +68,16 @@ inline Worksheet conventionalOffer() {
     return w;
 }
 
+// The conventional offer at another price, down payment, rate and term.
+inline Worksheet conventionalLoan(float salePrice, float downPayment, float rate, float termYears) {
+    Worksheet w = conventionalOffer();
+    w.salePrice = salePrice;
+    w.downPayment = downPayment;
+    w.interestRate = rate;
+    w.termYears = termYears;
+    return w;
+}
+
 inline Worksheet fhaOffer() {
     Worksheet w = offerBasics();
     w.loanType = "2";

@@ -22,6 +22,11 @@ namespace {
 using testing::CliScenario;
 using testing::havePoppler;
 using testing::kLoanFixtures;
+using testing::BoxPage;
+using testing::PlacedPage;
+using testing::PlacedWord;
+using testing::Word;
+using testing::wordBoxes;
 
 constexpr double kPoints = 72;
 constexpr double kLeftEdge = 0.25 * kPoints;
@@ -32,78 +37,48 @@ std::string run(const std::string& command) {
     return testing::commandOutput(command);
 }
 
-// The words of a line, one blank between them.
-std::string wordsOf(const std::string& line) {
-    std::istringstream in(line);
-    std::string word, joined;
-    while (in >> word) joined += (joined.empty() ? "" : " ") + word;
-    return joined;
-}
-
-// The non-empty lines of a text by their words: pdftotext's layout mode keeps the lines and
-// their order but guesses the width of the gaps.
-std::vector<std::string> lineWords(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (const std::string words = wordsOf(line); !words.empty()) lines.push_back(words);
-    }
-    return lines;
-}
-
-// The printed lines of each page of a type-1 printer stream: the set-up and pitch codes print
-// nothing, form feeds end pages.
-std::vector<std::vector<std::string>> printedPages(const std::string& bytes) {
-    std::vector<std::vector<std::string>> pages(1);
-    std::string line;
+// The words of each page of a type-1 printer stream and where they stand: ESC "0" and ESC SI
+// (one byte after the escape) print nothing, SI and DC2 switch between 16.66 and 10 characters
+// an inch, CR goes back to the left margin, LF to the next line, form feeds end pages.
+std::vector<PlacedPage> printedPages(const std::string& bytes) {
+    std::vector<PlacedPage> pages(1);
+    int line = 0;
+    double x = kLeftEdge, width = kPicaWidth;
+    bool inWord = false, lineUsed = false;
+    const auto nextLine = [&] {
+        if (lineUsed) ++line;
+        lineUsed = false;
+    };
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\x1b') {
-            ++i;  // ESC "0" and ESC SI: one byte after the escape
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == 0x1b) {
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\x0f') width = kCondensedWidth;
+            ++i;
+        } else if (c == 0x0f || c == 0x12) {
+            width = c == 0x0f ? kCondensedWidth : kPicaWidth;
+        } else if (c == '\r') {
+            x = kLeftEdge;
         } else if (c == '\n') {
-            if (const std::string words = wordsOf(toUtf8(line)); !words.empty()) {
-                pages.back().push_back(words);
-            }
-            line.clear();
+            nextLine();
         } else if (c == '\f') {
+            nextLine();
             pages.emplace_back();
-        } else if (static_cast<unsigned char>(c) >= 32) {
-            line += c;
+            line = 0;
+        } else if (c >= 32) {
+            if (c == ' ') {
+                inWord = false;
+            } else if (inWord) {
+                pages.back().back().text += toUtf8(std::string(1, static_cast<char>(c)));
+            } else {
+                pages.back().push_back({line, x, toUtf8(std::string(1, static_cast<char>(c)))});
+                inWord = lineUsed = true;
+            }
+            x += width;
+            continue;
         }
+        inWord = false;
     }
     while (pages.size() > 1 && pages.back().empty()) pages.pop_back();
-    return pages;
-}
-
-struct Word {
-    double xMin, yMin, xMax, yMax;
-    std::string text;
-};
-struct BoxPage {
-    double width = 0, height = 0;
-    std::vector<Word> words;
-};
-
-// An attribute of an element on a line of `pdftotext -bbox`, as a number.
-double attribute(const std::string& line, const std::string& name) {
-    const std::size_t at = line.find(" " + name + "=\"");
-    return at == std::string::npos ? -1 : std::stod(line.substr(at + name.size() + 3));
-}
-
-// The word boxes of `pdftotext -bbox`, page by page.
-std::vector<BoxPage> wordBoxes(const std::string& path) {
-    std::vector<BoxPage> pages;
-    std::istringstream in(run("pdftotext -bbox '" + path + "' -"));
-    for (std::string line; std::getline(in, line);) {
-        if (line.find("<page ") != std::string::npos) {
-            pages.push_back({attribute(line, "width"), attribute(line, "height"), {}});
-        } else if (line.find("<word ") != std::string::npos && !pages.empty()) {
-            const std::size_t start = line.find('>') + 1;
-            pages.back().words.push_back({attribute(line, "xMin"), attribute(line, "yMin"),
-                                          attribute(line, "xMax"), attribute(line, "yMax"),
-                                          line.substr(start, line.find("</word>") - start)});
-        }
-    }
     return pages;
 }
 
@@ -121,6 +96,16 @@ std::vector<const Word*> lineOf(const BoxPage& page, const Word& word) {
         if (std::abs(w.yMin - word.yMin) < 0.5) line.push_back(&w);
     }
     return line;
+}
+
+// Equal words on equal lines, each at its place within a twentieth of a point.
+void expectSamePlaces(const PlacedPage& got, const PlacedPage& expected, const std::string& what) {
+    ASSERT_EQ(got.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].text, expected[i].text) << what << " word " << i;
+        EXPECT_EQ(got[i].line, expected[i].line) << what << " " << got[i];
+        EXPECT_NEAR(got[i].x, expected[i].x, 0.05) << what << " " << got[i];
+    }
 }
 
 struct PdfReport {
@@ -142,12 +127,11 @@ TEST(CliReportPdf, PagesAndTheirTextAreThoseOfThePrintedStream) {
         EXPECT_NE(run("pdfinfo '" + pdf + "'").find("Pages:           " + std::to_string(r.pages)),
                   std::string::npos)
             << r.report;
-        for (std::size_t p = 1; p <= r.pages; ++p) {
-            const std::string page = std::to_string(p);
-            EXPECT_EQ(
-                lineWords(run("pdftotext -layout -f " + page + " -l " + page + " '" + pdf + "' -")),
-                expected[p - 1])
-                << r.report << " page " << p;
+        const auto boxes = wordBoxes(pdf);
+        ASSERT_EQ(boxes.size(), r.pages) << r.report;
+        for (std::size_t p = 0; p < r.pages; ++p) {
+            expectSamePlaces(testing::placedWords(boxes[p]), expected[p],
+                             std::string(r.report) + " page " + std::to_string(p + 1));
         }
     }
 }

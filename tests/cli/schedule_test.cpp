@@ -142,6 +142,40 @@ TEST(CliSchedule, JsonRowsAddUpToItsTotals) {
         "interest": 255085.82}, "interestSaved": 55944.38, "monthsSaved": 67})"));
 }
 
+// The rate as the worksheet holds it and the lender's level payment, in the table, the CSV and
+// the JSON; figures from an exact-fraction model run apart.
+TEST(CliSchedule, TheRateKeepsItsDecimalsAndThePaymentIsTheLevelOne) {
+    struct Case {
+        float salePrice, rate, termYears;
+        const char* words;      // the first line of the table
+        const char* firstRow;   // of the CSV
+        double jsonRate, totalInterest;
+    };
+    for (const Case& c : {
+             Case{250000, 6.4375f, 30, "$250,000.00 at 6.4375% for 30 years, payment $1,569.91",
+                  "1,1569.91,1341.15,228.76,0.00,249771.24", 6.4375, 315165.97},
+             Case{250550, 11.875f, 40, "$250,550.00 at 11.875% for 40 years, payment $2,501.56",
+                  "1,2501.56,2479.40,22.16,0.00,250527.84", 11.875, 950140.53},
+             Case{250000, 0.00049f, 30, "$250,000.00 at 0.00049% for 30 years, payment $694.50",
+                  "1,694.50,0.10,694.40,0.00,249305.60", 0.00049, -1},
+         }) {
+        CliScenario s;
+        s.dir.write("rate.net",
+                    netSheetText(testing::conventionalLoan(c.salePrice, 0, c.rate, c.termYears)));
+        const CliRun table = s.cli({"schedule", s.path("rate.net")});
+        ASSERT_EQ(table.status, kCliDone) << c.words << table.err;
+        EXPECT_EQ(linesOf(table.out)[0], std::string("Loan: ") + c.words);
+        const CliRun csv = s.cli({"schedule", s.path("rate.net"), "--csv"});
+        EXPECT_EQ(linesOf(csv.out, "\r\n")[1], c.firstRow) << c.words;
+        const nlohmann::json json =
+            nlohmann::json::parse(s.cli({"schedule", s.path("rate.net"), "--json"}).out);
+        EXPECT_EQ(json["loan"]["rate"].get<double>(), c.jsonRate) << c.words;
+        if (c.totalInterest >= 0) {
+            EXPECT_EQ(json["totals"]["interest"].get<double>(), c.totalInterest) << c.words;
+        }
+    }
+}
+
 TEST(CliSchedule, EveryLoanOfTheFixturesEndsAtZero) {
     CliScenario s;
     for (const auto& fixture : kLoanFixtures) {
@@ -166,9 +200,8 @@ TEST(CliSchedule, AWorksheetWithoutALoanIsOneLineAndStatusOne) {
         Worksheet w = testing::conventionalOffer();
         w.*c.field = 0;
         s.dir.write("none.net", netSheetText(w));
-        for (const char* command : {"schedule", "chart"}) {
+        for (const char* command : {"schedule"}) {
             std::vector<std::string> arguments{command, s.path("none.net")};
-            if (std::string(command) == "chart") arguments.insert(arguments.end(), {"-o", s.path("x.svg")});
             const CliRun run = s.cli(arguments);
             EXPECT_EQ(run.status, kCliBadFile) << c.what;
             EXPECT_EQ(run.out, "");
@@ -185,18 +218,22 @@ TEST(CliSchedule, ALoanWithoutAScheduleIsNamed) {
     CliScenario s;
     struct Case {
         const char* file;
-        float salePrice, termYears;
+        float salePrice, rate, termYears;
         const char* why;
     };
-    for (const Case& c : {Case{"cent.net", 0.01f, 30, "the payment 0.00 does not cover the first "
-                                                         "month's interest 0.00"},
-                          Case{"huge.net", 3e38f, 30, "the loan is too large for a schedule"},
-                          Case{"long.net", 250000, 200, "the term is longer than 100 years"}}) {
-        Worksheet w = testing::conventionalOffer();
-        w.salePrice = c.salePrice;
-        w.downPayment = 0;
-        w.termYears = c.termYears;
-        s.dir.write(c.file, netSheetText(w));
+    for (const Case& c : {
+             Case{"cent.net", 0.01f, 6.5f, 30,
+                  "the loan is too small for a schedule: its payment is 0.00"},
+             Case{"huge.net", 3e38f, 6.5f, 30, "the loan is too large for a schedule"},
+             Case{"long.net", 250000, 6.5f, 200, "the term is longer than 100 years"},
+             // 250000 at 99 % over 100 years: the level payment is the first month's interest,
+             // 20625.00, and far less than a cent.
+             Case{"interest.net", 250000, 99, 100,
+                  "the payment 20625.00 pays the first month's interest 20625.00 and none of the "
+                  "loan"},
+         }) {
+        s.dir.write(c.file,
+                    netSheetText(testing::conventionalLoan(c.salePrice, 0, c.rate, c.termYears)));
         const CliRun run = s.cli({"schedule", s.path(c.file)});
         EXPECT_EQ(run.status, kCliBadFile) << c.file;
         EXPECT_EQ(run.out, "");

@@ -4,6 +4,7 @@
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pdf_words.sh"
 E2E_WORK=$(mktemp -d)
 printf '0,1,"Pat Agent"\r\n' > "$E2E_WORK/AGENT.INI"
 printf '3,2.5,2.5,1.5,25,4,3,2,1.5\r\n' > "$E2E_WORK/PTITLE.DST"
@@ -60,7 +61,7 @@ cli report seller offer.net --printer seller.pdf || fail "report to a PDF failed
 if command -v pdfinfo > /dev/null; then
     grep -q "^Pages: *1$" <<< "$(pdfinfo "$E2E_WORK/seller.pdf")" ||
         fail "the seller's page is not one page"
-    grep -q "SELLER'S ESTIMATED PROCEEDS" <<< "$(pdftotext -layout "$E2E_WORK/seller.pdf" -)" ||
+    [[ "$(pdf_plain_words "$E2E_WORK/seller.pdf")" == "SELLER'S ESTIMATED PROCEEDS "* ]] ||
         fail "the PDF lacks the title"
 fi
 (cd "$E2E_WORK" && env -u TERM CLOSEWRITE_PRINTER=buyer.prn "$E2E_BIN" report buyer offer.net < /dev/null) ||
@@ -82,10 +83,26 @@ cli chart offer.net -o chart.png || fail "chart to PNG failed"
 [ "$(od -An -c -N4 "$E2E_WORK/chart.png" | tr -d ' ')" = "211PNG" ] || fail "chart.png is not a PNG"
 if command -v pdfinfo > /dev/null; then
     grep -q "^Pages: *1$" <<< "$(pdfinfo "$E2E_WORK/chart.pdf")" || fail "the chart is not one page"
-    chart_text=$(pdftotext -layout "$E2E_WORK/chart.pdf" -)
+    chart_text=$(pdf_plain_words "$E2E_WORK/chart.pdf")
     grep -q "with \$100.00 extra principal each month" <<< "$chart_text" || fail "chart: $chart_text"
 fi
 ls -a "$E2E_WORK" | grep -q '^\.chart' && fail "the chart left a temporary file"
+
+# The packet for the client: the estimates, the chart and the schedule in one PDF whose footers
+# count the pages pdfinfo finds; a destination that cannot be written is status 3.
+cli packet offer.net -o packet.pdf --extra 100 || fail "packet failed"
+if command -v pdfinfo > /dev/null; then
+    pages=$(pdfinfo "$E2E_WORK/packet.pdf" | sed -n 's/^Pages: *//p')
+    [ "$pages" -gt 5 ] || fail "the packet has $pages pages"
+    last=$(pdf_words "$E2E_WORK/packet.pdf" | awk -v p="$pages" '$1 == p' | cut -d' ' -f6- | tr '\n' ' ')
+    [[ "$last" == *"Page $pages of $pages "* ]] || fail "the last page's footer: $last"
+    [[ "$(pdf_plain_words "$E2E_WORK/packet.pdf")" == "SELLER'S ESTIMATED PROCEEDS "*"Payments by year"*"Time saved: 5 years 7 months"*"Payments month by month"* ]] ||
+        fail "the packet's words are not in order"
+fi
+got=0
+cli packet offer.net -o no/packet.pdf 2> "$E2E_WORK/err" || got=$?
+[ "$got" = 3 ] || fail "packet to a missing folder: status $got"
+ls -a "$E2E_WORK" | grep -q '^\.packet' && fail "the packet left a temporary file"
 
 # Bad input: one line on stderr, the status of its kind, nothing at the destination.
 expect_refused() {

@@ -5,12 +5,13 @@
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pdf_words.sh"
 make_work_dir "Pat Agent"
 pdf="$E2E_WORK/estimate.pdf"
 
 pdf_pages() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
-# The text of pages FIRST to LAST of a PDF.
-pdf_text() { pdftotext -layout -f "$2" -l "$3" "$1" -; }
+# The words and their places on pages FIRST to LAST of a PDF.
+pdf_text() { pdf_words "$1" "$2" "$3"; }
 
 # Prints the report of CHOICE (B, S or W) and waits until estimate.pdf has more than PAGES pages.
 print_report() {

@@ -24,7 +24,7 @@ grep -Eq '^-rwxr-xr-x .* \./usr/bin/closewrite$' <<<"$listing" || fail "the bina
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "wrong version: $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-for library in libncursesw6 libtinfo6 libcairo2 libstdc++6 libc6; do
+for library in libncursesw6 libtinfo6 libcairo2 libfontconfig1 libstdc++6 libc6 fonts-dejavu-core; do
     grep -Fxq "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 echo "ok: $(basename "$deb"): $depends"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/failure.hpp"
+#include "platform/fonts/named_font.hpp"
 
 namespace closewrite {
 
@@ -49,6 +50,8 @@ constexpr Color kBuyerBar{0.55, 0.40, 0.65};
 
 constexpr double kMargin = 36;
 constexpr double kTextSize = 9;
+constexpr double kAxisTitleSize = 10;
+constexpr double kTickGap = 4;  // between a tick label and its axis
 
 // A rectangle on the page, in points.
 struct Box {
@@ -57,18 +60,22 @@ struct Box {
     double height() const { return bottom - top; }
 };
 
+// The chart's type, in its two weights.
+struct ChartFaces {
+    FontFace regular = namedFontFace(kChartFamily);
+    FontFace bold = namedFontFace(kChartFamily, true);
+};
+
 class Page {
   public:
-    explicit Page(cairo_t* cr) : cr_(cr) {
-        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                               CAIRO_FONT_WEIGHT_NORMAL);
+    Page(cairo_t* cr, const ChartFaces& faces) : cr_(cr), faces_(faces) {
+        cairo_set_font_face(cr_, faces_.regular.get());
     }
 
     void color(Color c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
 
     void font(double size, bool bold = false) {
-        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_face(cr_, bold ? faces_.bold.get() : faces_.regular.get());
         cairo_set_font_size(cr_, size);
     }
 
@@ -113,6 +120,7 @@ class Page {
 
   private:
     cairo_t* cr_;
+    const ChartFaces& faces_;
 };
 
 // A step of 1, 2 or 5 times a power of ten that cuts the range into at most `most` parts.
@@ -200,6 +208,11 @@ void drawLoanPanel(Page& page, const LoanChart& chart, const Box& panel) {
     page.color(kInk);
     page.font(12, true);
     page.text("The loan over its life", panel.left, panel.top + 12);
+    if (chart.schedule.empty()) {
+        page.font(14);
+        page.text("No loan", (panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2, 0.5);
+        return;
+    }
 
     std::vector<Series> series{{yearPoints(chart.schedule, chart.loanAmount), false, ""}};
     if (!chart.withExtra.empty()) {
@@ -217,16 +230,24 @@ void drawLoanPanel(Page& page, const LoanChart& chart, const Box& panel) {
     const double right = std::ceil(years / xStep) * xStep;
 
     const double legendHeight = static_cast<double>(series.size()) * 2 * (kTextSize + 4);
-    const Box plot{panel.left + 62, panel.top + 30, panel.right - 8,
+    // The axis title stands in a band of its own at the left; the tick labels, right-aligned
+    // against the axis, start beyond it however wide the largest is.
+    page.font(kTextSize);
+    double labelWidth = 0;
+    for (double v = 0; v <= top + yStep / 2; v += yStep) {
+        labelWidth = std::max(labelWidth, page.textWidth(tickText(v)));
+    }
+    const double titleBand = 8 + kAxisTitleSize * 0.25 + 2;  // its baseline, descent and a gap
+    const double left = std::max(62.0, titleBand + labelWidth + kTickGap);
+    const Box plot{panel.left + left, panel.top + 30, panel.right - 8,
                    panel.bottom - 44 - legendHeight};
 
-    page.font(kTextSize);
     for (double v = 0; v <= top + yStep / 2; v += yStep) {
         const double y = plot.bottom - v / top * plot.height();
         page.color(kGrid);
         page.line(plot.left, y, plot.right, y, 0.6);
         page.color(kInk);
-        page.text(tickText(v), plot.left - 4, y + 3, 1);
+        page.text(tickText(v), plot.left - kTickGap, y + 3, 1);
     }
     for (double v = 0; v <= right + xStep / 2; v += xStep) {
         const double x = plot.left + v / right * plot.width();
@@ -238,7 +259,7 @@ void drawLoanPanel(Page& page, const LoanChart& chart, const Box& panel) {
     page.color(kInk);
     page.line(plot.left, plot.bottom, plot.right, plot.bottom);
     page.line(plot.left, plot.top, plot.left, plot.bottom);
-    page.font(10);
+    page.font(kAxisTitleSize);
     page.text("Years", (plot.left + plot.right) / 2, plot.bottom + 28, 0.5);
     page.verticalText("Dollars", panel.left + 8, (plot.top + plot.bottom) / 2);
 
@@ -254,9 +275,8 @@ std::vector<ChartCost> barsOf(const std::vector<ChartCost>& costs) {
     std::vector<ChartCost> bars;
     std::copy_if(costs.begin(), costs.end(), std::back_inserter(bars),
                  [](const ChartCost& cost) { return cost.amount != 0; });
-    std::stable_sort(bars.begin(), bars.end(), [](const ChartCost& a, const ChartCost& b) {
-        return a.amount > b.amount;
-    });
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const ChartCost& a, const ChartCost& b) { return a.amount > b.amount; });
     return bars;
 }
 
@@ -332,9 +352,9 @@ void useTypeOptions(cairo_t* cr) {
     cairo_set_font_options(cr, options.get());
 }
 
-void drawPage(cairo_t* cr, const LoanChart& chart) {
+void drawPage(cairo_t* cr, const LoanChart& chart, const ChartFaces& faces) {
     useTypeOptions(cr);
-    Page page(cr);
+    Page page(cr, faces);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     page.color(kInk);
@@ -363,7 +383,7 @@ void check(cairo_surface_t* surface, cairo_t* cr) {
     }
 }
 
-std::string drawVector(const LoanChart& chart, ChartFormat format) {
+std::string drawVector(const LoanChart& chart, ChartFormat format, const ChartFaces& faces) {
     std::string bytes;
     Surface surface(format == ChartFormat::svg
                         ? cairo_svg_surface_create_for_stream(appendBytes, &bytes,
@@ -375,7 +395,7 @@ std::string drawVector(const LoanChart& chart, ChartFormat format) {
     }
     {
         Context cr(cairo_create(surface.get()));
-        drawPage(cr.get(), chart);
+        drawPage(cr.get(), chart, faces);
         cairo_show_page(cr.get());
         check(surface.get(), cr.get());
     }
@@ -421,12 +441,12 @@ std::string pngOf(cairo_surface_t* surface) {
     return bytes;
 }
 
-std::string drawPng(const LoanChart& chart) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
+std::string drawPng(const LoanChart& chart, const ChartFaces& faces) {
+    Surface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
     Context cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints,
-                kChartPngHeight / kChartHeightPoints);
-    drawPage(cr.get(), chart);
+    cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints, kChartPngHeight / kChartHeightPoints);
+    drawPage(cr.get(), chart, faces);
     check(surface.get(), cr.get());
     return pngOf(surface.get());
 }
@@ -442,8 +462,16 @@ std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+void drawChartPage(cairo_t* cr, const LoanChart& chart) {
+    const ChartFaces faces;
+    cairo_save(cr);
+    drawPage(cr, chart, faces);
+    cairo_restore(cr);
+}
+
 std::string drawChart(const LoanChart& chart, ChartFormat format) {
-    return format == ChartFormat::png ? drawPng(chart) : drawVector(chart, format);
+    const ChartFaces faces;
+    return format == ChartFormat::png ? drawPng(chart, faces) : drawVector(chart, format, faces);
 }
 
 }  // namespace closewrite

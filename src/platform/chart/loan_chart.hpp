@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@ struct LoanChart {
     std::string title;     // names the loan (UTF-8)
     std::string subtitle;  // a second line under the title; may be empty
     Cents loanAmount = 0;
-    std::vector<ScheduleRow> schedule;
+    std::vector<ScheduleRow> schedule;   // empty without a loan
     std::vector<ScheduleRow> withExtra;  // empty without an extra payment
     std::vector<ChartCost> sellerCosts;
     std::vector<ChartCost> buyerCosts;
@@ -40,6 +42,10 @@ inline constexpr int kChartPngHeight = 1275;
 
 // The format a file name asks for by its ending (.svg, .png or .pdf, in any case).
 std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& file);
+
+// Draws the chart on a context of the page's size in points, as the files show it. Raises the
+// program's Failure when its face is not installed.
+void drawChartPage(cairo_t* cr, const LoanChart& chart);
 
 // The chart as the bytes of a file of the format. Raises the program's Failure when cairo
 // cannot draw it.

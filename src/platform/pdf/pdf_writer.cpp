@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/file_system.hpp"
+#include "platform/fonts/named_font.hpp"
 
 namespace closewrite {
 
@@ -38,20 +39,9 @@ void useType(cairo_t* cr, double pitch, double spacing, double advancePerPoint) 
 }
 
 void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedPage>& pages,
-               const PaperLayout& paper) {
-    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 1.0);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, "0", &extents);
-    const double advancePerPoint = extents.x_advance > 0 ? extents.x_advance : 0.6;
+               const PaperLayout& paper, cairo_font_face_t* face) {
     for (const PrintedPage& page : pages) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        for (const PrintedRun& run : page.runs) {
-            useType(cr, run.pitch, run.spacing, advancePerPoint);
-            const double baseline = (paper.top + run.line + run.spacing * 0.8) * kPointsPerInch;
-            cairo_move_to(cr, (paper.left + run.x) * kPointsPerInch, baseline);
-            cairo_show_text(cr, run.text.c_str());
-        }
+        drawPrintedPage(cr, page, paper, face);
         cairo_show_page(cr);
     }
     cairo_surface_finish(surface);
@@ -65,14 +55,34 @@ cairo_status_t writeToFile(void* fd, const unsigned char* data, unsigned int len
 
 }  // namespace
 
+void drawPrintedPage(cairo_t* cr, const PrintedPage& page, const PaperLayout& paper,
+                     cairo_font_face_t* face) {
+    cairo_save(cr);
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, 1.0);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, "0", &extents);
+    const double advancePerPoint = extents.x_advance > 0 ? extents.x_advance : 0.6;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const PrintedRun& run : page.runs) {
+        useType(cr, run.pitch, run.spacing, advancePerPoint);
+        const double baseline = (paper.top + run.line + run.spacing * 0.8) * kPointsPerInch;
+        cairo_move_to(cr, (paper.left + run.x) * kPointsPerInch, baseline);
+        cairo_show_text(cr, run.text.c_str());
+    }
+    cairo_restore(cr);
+}
+
 void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path& target,
               const PaperLayout& paper) {
+    // The face first: without it no page is written in other metrics.
+    const FontFace face = namedFontFace(kPrintedPageFamily);
     replaceFile(target, [&](int fd) {
         std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
             cairo_pdf_surface_create_for_stream(writeToFile, &fd, paper.width * kPointsPerInch,
                                                 paper.height * kPointsPerInch));
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        drawPages(cr.get(), surface.get(), pages, paper);
+        drawPages(cr.get(), surface.get(), pages, paper, face.get());
         return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS &&
                cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
     });

@@ -6,6 +6,7 @@
 #include <expat.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/poppler.hpp"
 
 namespace closewrite::testing {
 
@@ -57,28 +60,37 @@ inline std::optional<ImageSize> pngSize(const std::string& path) {
                      cairo_image_surface_get_height(image.get())};
 }
 
-inline std::string commandOutput(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-    return out;
+// The pixels of two images of one size that differ: a colour channel off by more than an
+// eighth. Antialiasing of other builds of the same fonts may move a few hundred of millions.
+inline long differingPixels(const Image& expected, const Image& actual) {
+    cairo_surface_flush(expected.get());
+    cairo_surface_flush(actual.get());
+    const int width = cairo_image_surface_get_width(actual.get());
+    const int height = cairo_image_surface_get_height(actual.get());
+    long differing = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* a = cairo_image_surface_get_data(expected.get()) +
+                        y * cairo_image_surface_get_stride(expected.get());
+        const auto* b = cairo_image_surface_get_data(actual.get()) +
+                        y * cairo_image_surface_get_stride(actual.get());
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(a[4 * x + channel] - b[4 * x + channel]) > 32) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing;
 }
 
-inline bool havePoppler() {
-    return commandOutput("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") !=
-           std::string::npos;
-}
-
-// The lines of `pdftotext -layout` with their words one blank apart.
+// The lines of a PDF's pages as `pdftotext -bbox` places the words: the words of one height on
+// the page make a line, left to right, one blank apart.
 inline std::vector<std::string> pdfLines(const std::string& path) {
     std::vector<std::string> lines;
-    std::istringstream in(commandOutput("pdftotext -layout '" + path + "' -"));
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string word, joined;
-        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
-        if (!joined.empty()) lines.push_back(joined);
+    for (const BoxPage& page : wordBoxes(path)) {
+        for (const std::string& line : pageLines(page)) lines.push_back(line);
     }
     return lines;
 }

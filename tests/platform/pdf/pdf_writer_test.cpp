@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/failure.hpp"
 #include "support/poppler.hpp"
@@ -21,20 +22,6 @@ using testing::TempDir;
 
 std::string run(const std::string& command) {
     return testing::commandOutput(command);
-}
-
-// The words of each non-empty line, one line per row: pdftotext's layout mode keeps the lines
-// and their order but guesses the width of the gaps between words.
-std::string words(const std::string& text) {
-    std::istringstream lines(text);
-    std::string line, out;
-    while (std::getline(lines, line)) {
-        std::istringstream in(line);
-        std::string word, joined;
-        while (in >> word) joined += (joined.empty() ? "" : " ") + word;
-        if (!joined.empty()) out += joined + "\n";
-    }
-    return out;
 }
 
 // The left edge of a word in pdftotext's word boxes, in points.
@@ -58,10 +45,12 @@ TEST(PdfWriter, PagesAndTheirTextReadBack) {
     const std::string path = "'" + target.string() + "'";
     writePdf(layOutPrinterStream(stream), target);
     EXPECT_NE(run("pdfinfo " + path).find("Pages:           2"), std::string::npos);
-    EXPECT_EQ(words(run("pdftotext -layout -f 1 -l 1 " + path + " -")),
-              "SELLER'S ESTIMATED PROCEEDS\nSALES PRICE 150000.00\n");
-    EXPECT_EQ(words(run("pdftotext -layout -f 2 -l 2 " + path + " -")),
-              "This is to further advise\n─── Page 2 of 2\n");
+    const auto pages = testing::wordBoxes(target.string());
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(testing::pageLines(pages[0]),
+              (std::vector<std::string>{"SELLER'S ESTIMATED PROCEEDS", "SALES PRICE 150000.00"}));
+    EXPECT_EQ(testing::pageLines(pages[1]),
+              (std::vector<std::string>{"This is to further advise", "─── Page 2 of 2"}));
     // Columns are exact: the amount starts at column 34 at 10 characters per inch, a quarter
     // inch in from the edge (18 + 33 x 7.2 points); the condensed text at column 25 at 16.66.
     const std::string boxes = run("pdftotext -bbox " + path + " -");
