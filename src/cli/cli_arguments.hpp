@@ -34,7 +34,8 @@ struct CliArguments {
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
     std::string output;                      // -o OUT of chart and set, OUT.net of new and import
     std::vector<std::string> entries;  // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
-    bool force = false;                // --force of new and import
+    bool force = false;                // --force of new, set and import
+    bool diff = false;                 // --diff of new and set
 };
 
 // What a command line asks for: a help text, the version, a command for saved worksheets, or
