@@ -1,6 +1,7 @@
 // Any bytes as the FIELD=VALUE entries of new (one an input line): the reader and the dialogs it
 // drives never crash and refuse only as bad usage; a worksheet they make saves as a file that
-// reads back whole, within the size the readers take, and keeps every text as it was entered.
+// reads back whole, within the size the readers take, and keeps every text as it was last entered.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,11 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Worksheet reread;
     readNetSheetText(checkedNetSheet(worksheet), reread);
-    // A text entry that held is in the file as the CP437 form of what was entered.
-    for (const FieldEntry& entry : entries) {
+    // A text entry is in the file as the CP437 form of what was entered, unless a later entry
+    // of the same field stands in its place.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FieldEntry& entry = entries[i];
         const WorksheetField* field = findField(entry.field);
         FUZZ_CHECK(field != nullptr);
-        if (field->kind == FieldKind::text && field->inFile() && !entry.value.empty()) {
+        const bool enteredAgain =
+            std::any_of(entries.begin() + i + 1, entries.end(),
+                        [&](const FieldEntry& e) { return e.field == entry.field; });
+        if (field->kind == FieldKind::text && field->inFile() && !entry.value.empty() &&
+            !enteredAgain) {
             FUZZ_CHECK(toUtf8(textOf(reread, *field)) == toUtf8(cp437(entry.value)));
         }
     }
