@@ -20,6 +20,11 @@ class Failure : public std::runtime_error {
     FailureKind kind_;
 };
 
+// Running out of memory, wherever it happens, ends the program with this message (after the
+// program's name) and this exit status.
+inline constexpr const char* kOutOfMemoryMessage = "out of memory";
+inline constexpr int kOutOfMemoryStatus = 3;
+
 [[noreturn]] inline void raiseOverflow(const std::string& what = "overflow") {
     throw Failure(FailureKind::overflow, what);
 }

@@ -30,9 +30,10 @@ constexpr const char* kNotes =
     "arithmetic, which drifts from it by cents a month and a few dollars over 30 years.\n"
     "\n"
     "Exit status: 0 done; 1 a file is missing, unreadable or damaged, or lacks what the report "
-    "needs (a schedule, or --extra, without a loan); 2 the command line is wrong; 3 the "
-    "destination, the chart or packet file or the output cannot be written, or a font is not "
-    "installed.";
+    "needs (a schedule, or --extra, without a loan); 2 the command line is wrong, or an entry or "
+    "an output is refused (an -o file that is the worksheet being read); 3 the destination, the "
+    "chart or packet file or the output cannot be written, a font is not installed, a printer "
+    "command failed or had to be ended, or the memory ran out.";
 
 constexpr const char* kSavedWorksheets =
     "Commands for saved worksheets (no terminal needed; the settings and title rates of the "
@@ -40,11 +41,16 @@ constexpr const char* kSavedWorksheets =
 constexpr const char* kChangedWorksheets =
     "Commands that make or change a worksheet (FIELD is a field name as closewrite fields lists "
     "them; each FIELD=VALUE does what typing VALUE into the dialog that enters FIELD does, in the "
-    "order given; numbers are read strictly)";
+    "order given; numbers are read strictly; texts are UTF-8 made code page 437, without a double "
+    "quote, CR, LF or NUL; an entry that a later one or the worksheet's own derivation replaces, "
+    "such as loanAmount, is refused, and so is a worksheet over 1 MB; nothing is written then)";
 constexpr const char* kAgentSettings = "The agent's settings";
 constexpr const char* kFieldsListed = "; closewrite fields lists every FIELD";
 
 constexpr const char* kHelp = "show this text and exit";
+constexpr const char* kDiff =
+    "print each field of the file the command changed, the entries' effects included, a line "
+    "each: name: old -> new";
 constexpr const char* kPrinterNeeds =
     "--printer needs a destination (a file, a .pdf file or |COMMAND)";
 constexpr const char* kExtra = "AMOUNT";
@@ -125,7 +131,9 @@ void checkFileCount(const CliArguments& line, const std::string& command) {
     } else if (line.command == CliCommand::create) {
         if (line.output.empty()) badUsage("new needs the worksheet file to make");
     } else if (line.command == CliCommand::importFields) {
-        if (count != 2) badUsage("import needs a JSON file and the worksheet file to make");
+        if (count != 2 || line.files.front().empty() || line.files.back().empty()) {
+            badUsage("import needs a JSON file and the worksheet file to make");
+        }
     } else if (line.command == CliCommand::summary) {
         if (count == 0) badUsage("summary needs a worksheet file");
     } else if (line.command == CliCommand::compare) {
@@ -260,6 +268,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                    "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250");
     create.group(kChangedWorksheets);
     create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
+    create.add_flag("--diff", line_.diff, kDiff);
 
     CLI::App& set = addCommand(
         CliCommand::set, "set", "FILE.net FIELD=VALUE ...",
@@ -267,8 +276,12 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                     "premiums take auto, none or an amount") +
             kFieldsListed,
         "closewrite set offer.net salePrice=300000 -o counter.net");
-    addValue(set, "-o", line_.output, "OUT.net", "save the worksheet as OUT.net instead",
+    addValue(set, "-o", line_.output, "OUT.net",
+             "save the worksheet as OUT.net instead (not FILE.net itself); an existing OUT.net "
+             "only with --force",
              "-o needs a worksheet file to write");
+    set.add_flag("--force", line_.force, "replace an OUT.net that is there already");
+    set.add_flag("--diff", line_.diff, kDiff);
 
     addCommand(CliCommand::exportFields, "export", "FILE.net",
                "every field of the file as one JSON object",

@@ -40,7 +40,8 @@ struct CliArguments {
     PacketFor packetFor = PacketFor::both;  // --for of packet
     // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep; NAME=VALUE of settings
     std::vector<std::string> entries;
-    bool force = false;                // --force of new and import
+    bool force = false;                // --force of new, set and import
+    bool diff = false;                 // --diff of new and set
 };
 
 // What a command line asks for: a help text, the version, a command for saved worksheets, or

@@ -1,8 +1,10 @@
 #include "cli/cli_main.hpp"
 
 #include <exception>
+#include <new>
 #include <optional>
 
+#include "base/failure.hpp"
 #include "cli/chart_command.hpp"
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
@@ -38,23 +40,28 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
                                                const CliEnvironment& environment) {
     switch (line.command) {
         case CliCommand::create: {
-            const std::vector<FieldEntry> entries = fieldEntries(line.entries);
-            writeWorksheetFile(line.output, newWorksheetWith(setup.titleRates, entries),
-                               line.force);
-            return "";
+            const Worksheet opened = openedNewWorksheet(setup.titleRates);
+            Worksheet worksheet = opened;
+            applyFieldEntries(worksheet, setup.titleRates, fieldEntries(line.entries));
+            writeWorksheetFile(line.output, worksheet, line.force);
+            return line.diff ? fieldChanges(opened, worksheet) : "";
         }
         case CliCommand::set: {
+            const std::string& source = line.files.front();
+            if (!line.output.empty()) refuseOutputOverInput(line.output, source);
             const std::vector<FieldEntry> entries = fieldEntries(line.entries);
-            Worksheet worksheet = openSavedWorksheet(line.files.front(), setup.titleRates);
+            const Worksheet stored = readSavedWorksheet(source);
+            Worksheet worksheet = openedWorksheet(stored, source, setup.titleRates);
             applyFieldEntries(worksheet, setup.titleRates, entries);
-            writeWorksheetFile(line.output.empty() ? line.files.front() : line.output, worksheet,
-                               true);
-            return "";
+            writeWorksheetFile(line.output.empty() ? source : line.output, worksheet,
+                               line.output.empty() || line.force);
+            return line.diff ? fieldChanges(stored, worksheet) : "";
         }
         case CliCommand::exportFields:
             return jsonText(exportedFields(readSavedWorksheet(line.files.front())));
         case CliCommand::importFields: {
             const std::string& source = line.files.front();
+            refuseOutputOverInput(line.files.back(), source);
             const Worksheet worksheet = importedWorksheet(
                 jsonSourceName(source), readJsonFile(source, environment.standardInput));
             writeWorksheetFile(line.files.back(), worksheet, line.force);
@@ -106,6 +113,7 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
             return line.csv ? scheduleCsv(schedules) : scheduleText(schedules);
         }
         case CliCommand::chart:
+            refuseOutputOverInput(line.output, line.files.front());
             writeLoanChart(first, line.files.front(), line.extraCents, line.output);
             return "";
         case CliCommand::packet:
@@ -141,6 +149,9 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments,
     } catch (const CliError& error) {
         err << "closewrite: " << error.what() << "\n";
         return error.status();
+    } catch (const std::bad_alloc&) {
+        err << "closewrite: " << kOutOfMemoryMessage << "\n";
+        return kOutOfMemoryStatus;
     } catch (const std::exception& error) {
         err << "closewrite: " << error.what() << "\n";
         return kCliBadFile;

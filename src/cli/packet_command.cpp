@@ -6,6 +6,7 @@
 #include "cli/chart_command.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/report_command.hpp"
+#include "cli/saved_worksheet.hpp"
 #include "model/codes.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
@@ -95,7 +96,7 @@ PacketTable monthlyTable(const LoanSchedules& s) {
 
 void writePacket(const Worksheet& w, const std::string& fileName, const AgentSetup& setup,
                  PacketFor forWhom, std::optional<Cents> extra, const std::string& output) {
-    if (isTheWorksheetFile(output, fileName)) {
+    if (isSameFile(output, fileName)) {
         throw CliError(kCliBadUsage, output + ": the packet would be written over the worksheet");
     }
     const std::optional<LoanSchedules> schedules = loanSchedulesIfAny(w, fileName, extra);

@@ -1,17 +1,16 @@
 #include "cli/report_command.hpp"
 
-#include <sys/stat.h>
-
 #include "base/failure.hpp"
+#include "base/number_text.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/report_delivery.hpp"
-#include "base/number_text.hpp"
+#include "cli/saved_worksheet.hpp"
+#include "model/codes.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
 #include "reports/schedule_pages.hpp"
-#include "model/codes.hpp"
 
 namespace closewrite {
 
@@ -54,23 +53,17 @@ std::string reportBytes(ReportKind kind, const Worksheet& worksheet,
 
 }  // namespace
 
-bool isTheWorksheetFile(const std::string& destination, const std::string& fileName) {
-    struct stat target {
-    }, worksheet{};
-    return !destination.starts_with('|') && ::stat(destination.c_str(), &target) == 0 &&
-           ::stat(fileName.c_str(), &worksheet) == 0 && target.st_dev == worksheet.st_dev &&
-           target.st_ino == worksheet.st_ino;
-}
-
 void printReport(ReportKind kind, const Worksheet& worksheet, const std::string& fileName,
                  const AgentSetup& setup, const std::string& destination) {
     checkReportFits(kind, worksheet, fileName);
-    if (isTheWorksheetFile(destination, fileName)) {
+    if (!destination.starts_with('|') && isSameFile(destination, fileName)) {
         throw CliError(kCliBadUsage,
                        destination + ": the printer destination is the worksheet file");
     }
-    // No screen waits here: the command is given time to finish, so that its exit status counts.
-    const auto port = makePrinterPort(destination, {.finish = std::chrono::seconds(10)});
+    // No screen waits here: the command is given time to finish, so that its exit status counts;
+    // one still running then is ended, and the report has failed.
+    const auto port =
+        makePrinterPort(destination, {.finish = std::chrono::seconds(10), .endUnfinished = true});
     if (!statusIsReady(port->status())) {
         throw CliError(kCliNotWritten, destination + ": the printer destination cannot be written");
     }

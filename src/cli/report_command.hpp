@@ -8,9 +8,6 @@
 
 namespace closewrite {
 
-// Whether a file destination is the worksheet's own file (after links), which an output would
-// spoil.
-bool isTheWorksheetFile(const std::string& destination, const std::string& fileName);
 
 // Prints one report of a recalculated worksheet to a printer destination, as the worksheet's
 // print commands print it, without asking anything: the seller's page, the buyer's two pages,

@@ -1,5 +1,7 @@
 #include "cli/saved_worksheet.hpp"
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "base/failure.hpp"
@@ -91,13 +93,31 @@ std::string jsonSourceName(const std::string& fileName) {
 }
 
 Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates) {
-    Worksheet worksheet = readSavedWorksheet(fileName);
+    return openedWorksheet(readSavedWorksheet(fileName), fileName, rates);
+}
+
+Worksheet openedWorksheet(Worksheet worksheet, const std::string& fileName,
+                          const TitleRateTable& rates) {
     std::string failed;
     recalculateWorksheet(worksheet, rates, [&](const Failure& failure) {
         if (failed.empty()) failed = failure.what();
     });
     if (!failed.empty()) badFile(fileName, "a figure cannot be worked out (" + failed + ")");
     return worksheet;
+}
+
+bool isSameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+void refuseOutputOverInput(const std::string& output, const std::string& input) {
+    if (isSameFile(output, input)) {
+        throw CliError(kCliBadUsage, output + ": is the file being read (" + input +
+                                         "); writing it would spoil it, so nothing was written");
+    }
 }
 
 }  // namespace closewrite

@@ -29,6 +29,15 @@ std::optional<Settings> readSettingsFile(const FileSystem& files);
 Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates);
 // The record as the file holds it, without recalculating; the same faults raise CliError.
 Worksheet readSavedWorksheet(const std::string& fileName);
+// A record read from the file as openSavedWorksheet recalculates it.
+Worksheet openedWorksheet(Worksheet worksheet, const std::string& fileName,
+                          const TitleRateTable& rates);
+
+// Whether two paths lead to the same file once links are followed (false when either is not
+// there).
+bool isSameFile(const std::string& a, const std::string& b);
+// Refuses (kCliBadUsage) an output that is the file being read, which writing would spoil.
+void refuseOutputOverInput(const std::string& output, const std::string& input);
 // The bytes of a regular file named as given, or for "-" of standard input (the descriptor
 // given), a pipe or a file; CliError (kCliBadFile) when they cannot be read.
 inline constexpr const char* kStandardInputName = "-";

@@ -46,14 +46,14 @@ float strictSetting(const FieldEntry& entry) {
 }
 
 std::string agentNameOf(const std::string& value) {
-    const std::optional<std::string> name = cp437Exactly(value);
-    if (!name) badUsage("agentName holds a character that CP437 lacks");
-    if (name->find_first_of(std::string_view("\"\r\n\0", 4)) != std::string::npos) {
+    WorksheetText name = worksheetText(value);
+    if (name.unstorable) {
         badUsage(
             "agentName may not hold a double quote, CR, LF or NUL: the settings file could "
             "not give it back");
     }
-    return *name;
+    if (!name.refusal.empty()) badUsage("agentName holds a character that CP437 lacks");
+    return std::move(name.text);
 }
 
 }  // namespace

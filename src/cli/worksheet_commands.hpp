@@ -13,8 +13,16 @@
 
 namespace closewrite {
 
-// UTF-8 as CP437, or nullopt for a text that is not UTF-8 or has a character CP437 lacks.
-std::optional<std::string> cp437Exactly(std::string_view utf8);
+// A text of the command line or of a JSON file (UTF-8) as the worksheet holds it (code page 437,
+// each character converted as export converts it back), or why it cannot be one, to follow the
+// field's name: not UTF-8, a character code page 437 lacks, or one a worksheet file cannot hold in
+// a text and give back (the double quote, CR, LF and NUL), named with its code point.
+struct WorksheetText {
+    std::string text;
+    std::string refusal;  // empty when the text can be held
+    bool unstorable = false;  // refused for a byte the file cannot give back, not for the code page
+};
+WorksheetText worksheetText(std::string_view utf8);
 
 // FIELD=VALUE of the command line.
 struct FieldEntry {
@@ -32,19 +40,31 @@ FieldEntry parseFieldEntry(const std::string& argument);
 std::vector<std::string_view> nearestFieldNames(std::string_view name,
                                                 bool (*among)(const WorksheetField&) = nullptr);
 
-// Each entry in turn as applyEntry applies it, numbers read strictly. An entry that is refused or
-// leaves a figure that cannot be worked out raises CliError (kCliBadUsage) naming it.
+// Each entry in turn as applyEntry applies it, texts converted by worksheetText and numbers read
+// strictly. Raises CliError (kCliBadUsage) naming the entry, with the record unchanged, for an
+// entry that is refused, that leaves a figure that cannot be worked out, or that does not hold:
+// once all are applied and the worksheet is recalculated as opening the file does, each entry's
+// field must be as the entry's dialog stored it (compared as the file stores it; a title column
+// answered auto must still be calculated; an entry followed by another of the same field gives
+// way to that one). The message names what replaced it (a later entry or
+// the worksheet's own derivation) and what to enter instead.
 void applyFieldEntries(Worksheet& worksheet, const TitleRateTable& rates,
                        const std::vector<FieldEntry>& entries);
 
-// The record of a new worksheet as the worksheet screen opens it after New, with the entries
-// applied.
+// The record of a new worksheet as the worksheet screen opens it after New.
+Worksheet openedNewWorksheet(const TitleRateTable& rates);
+// The same with the entries applied.
 Worksheet newWorksheetWith(const TitleRateTable& rates, const std::vector<FieldEntry>& entries);
 
-// Writes the net-sheet file of a worksheet at the path as given, whole or not at all. A file
-// that is there already is refused (kCliBadFile) unless it may be replaced.
-void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet,
-                        bool mayReplace);
+// The fields of the file whose stored form differs, a line each, in file order: "name: old ->
+// new", numbers as the file gives them back, texts in double quotes.
+std::string fieldChanges(const Worksheet& before, const Worksheet& after);
+
+// Writes the net-sheet file of a worksheet at the path as given, whole or not at all. A worksheet
+// whose file would be larger than the readers take (kLargestReadableFile) is refused
+// (kCliBadUsage) with the size. A file that is there already is refused (kCliBadFile) unless it
+// may be replaced.
+void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet, bool mayReplace);
 
 // Every field of the file, by name, in file order: numbers as the shortest decimal that reads
 // back as the same single, texts as UTF-8.

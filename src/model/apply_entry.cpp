@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "base/number_text.hpp"
 #include "model/codes.hpp"
@@ -50,7 +51,11 @@ class Typist {
   public:
     Typist(Worksheet& w, const EntryContext& context, std::string_view field,
            std::string_view value)
-        : w_(w), rates_(context.rates), field_(field), value_(value) {}
+        : w_(w),
+          rates_(context.rates),
+          dialogLeft_(context.dialogLeft),
+          field_(field),
+          value_(value) {}
 
     void run(const Step& step) {
         switch (step.kind) {
@@ -115,6 +120,7 @@ class Typist {
         finish(route.valuesShown);
     }
     void finish(bool valuesShown) {
+        if (dialogLeft_ != nullptr) *std::exchange(dialogLeft_, nullptr) = w_;
         afterCommand(w_, rates_, valuesShown,
                      [&](const Failure& f) { failures_.push_back(f.kind()); });
     }
@@ -143,6 +149,7 @@ class Typist {
 
     Worksheet& w_;
     const Rates& rates_;
+    Worksheet* dialogLeft_;
     std::string_view field_;
     std::string_view value_;
     std::vector<FailureKind> failures_;

@@ -20,6 +20,9 @@ enum class NumberReading { screen, strict };
 struct EntryContext {
     const TitleRateTable& rates;
     NumberReading reading = NumberReading::screen;
+    // When given, receives the record as the entry's dialog (and the screens it opens) left it,
+    // before the command loop works out the rest: what the entry itself stored.
+    Worksheet* dialogLeft = nullptr;
 };
 
 // What came of an entry: refused (nothing changed) with the reason, or applied, with the

@@ -18,11 +18,15 @@ bool isLineEnd(char c) {
 
 }  // namespace
 
+bool fieldHoldsByte(char c) {
+    return c != '"' && !isLineEnd(c);
+}
+
 std::string quotedField(std::string_view text) {
     std::string field = "\"";
     for (char c : text) {
         if (c == '"') c = '\'';
-        if (c == '\r' || c == '\n') c = ' ';
+        if (isLineEnd(c)) c = ' ';
         field += c;
     }
     return field + '"';

@@ -11,6 +11,9 @@ namespace closewrite {
 // becomes an apostrophe and each CR or LF a blank: the field reads back as one text, whatever the
 // text held.
 std::string quotedField(std::string_view text);
+// Whether a text field holds a byte and reads it back as the same byte: every byte but the double
+// quote, CR and LF, which quotedField has to replace.
+bool fieldHoldsByte(char c);
 
 // Reads the comma-separated fields of a small text file held in memory. A field ends at a comma
 // or at a line end (CR LF, a lone CR or a lone LF); leading spaces are skipped. A field that

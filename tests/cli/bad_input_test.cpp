@@ -278,12 +278,50 @@ const std::vector<BadInput>& badInputs() {
          nothing,
          {"schedule", "--extra=", "@va.net"},
          kCliBadUsage,
-         "--extra needs an amount in dollars, such as 150 or 150.25, not '' (see closewrite --help)"},
+         "--extra needs an amount in dollars, such as 150 or 150.25, not '' (see closewrite "
+         "--help)"},
         {"empty output before the entries",
          nothing,
          {"set", "@va.net", "-o", "", "salePrice=1"},
          kCliBadUsage,
          "-o needs a worksheet file to write (see closewrite --help)"},
+        // Outputs that are the file being read, links followed, and outputs there already.
+        {"chart to a link to its worksheet",
+         [](CliScenario& s) { std::filesystem::create_symlink("va.net", s.dir.path() / "c.svg"); },
+         {"chart", "@va.net", "-o", "@c.svg"},
+         kCliBadUsage,
+         "@c.svg: is the file being read (@va.net); writing it would spoil it, so nothing was "
+         "written"},
+        {"chart over its worksheet",
+         [](CliScenario& s) { s.dir.write("offer.pdf", s.dir.read("va.net")); },
+         {"chart", "@offer.pdf", "-o", "@offer.pdf"},
+         kCliBadUsage,
+         "@offer.pdf: is the file being read (@offer.pdf); writing it would spoil it, so nothing "
+         "was written"},
+        {"set to a second name of its worksheet",
+         [](CliScenario& s) {
+             std::filesystem::create_hard_link(s.dir.path() / "va.net", s.dir.path() / "v2.net");
+         },
+         {"set", "@va.net", "salePrice=1", "-o", "@v2.net", "--force"},
+         kCliBadUsage,
+         "@v2.net: is the file being read (@va.net); writing it would spoil it, so nothing was "
+         "written"},
+        {"set to a worksheet there already",
+         nothing,
+         {"set", "@va.net", "salePrice=1", "-o", "@fha.net"},
+         kCliBadFile,
+         "@fha.net: is there already (--force replaces it)"},
+        {"import over its JSON",
+         [](CliScenario& s) { s.dir.write("in.json", "{}"); },
+         {"import", "@in.json", "@in.json", "--force"},
+         kCliBadUsage,
+         "@in.json: is the file being read (@in.json); writing it would spoil it, so nothing was "
+         "written"},
+        {"import to an empty name",
+         [](CliScenario& s) { s.dir.write("in.json", "{}"); },
+         {"import", "@in.json", ""},
+         kCliBadUsage,
+         "import needs a JSON file and the worksheet file to make (see closewrite --help)"},
     };
     return cases;
 }
@@ -344,7 +382,8 @@ TEST(CliBadInput, HelpIsNoError) {
          "Usage: closewrite compare A.net B.net [...] [--json | --csv]\n"},
         {{"chart", "--extra", "x", "-h"},
          "Usage: closewrite chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]\n"},
-        {{"set", "-h", "-o"}, "Usage: closewrite set FILE.net FIELD=VALUE ... [-o OUT.net]\n"},
+        {{"set", "-h", "-o"},
+         "Usage: closewrite set FILE.net FIELD=VALUE ... [-o OUT.net] [--force] [--diff]\n"},
         {{"sweep", "--bogus", "--help"},
          "Usage: closewrite sweep FILE.net FIELD=FROM:TO:STEP [--json | --csv]\n"},
         {{"--help", "--bogus"}, "Usage: closewrite [--quiet] [--printer DEST]\n"},

@@ -22,6 +22,30 @@ using testing::CliRun;
 using testing::CliScenario;
 using testing::Typed;
 
+// The entries of the cases that a later entry or the worksheet's own derivation replaces, which
+// the command line refuses: the typed loan amount, which the next recalculation works out again,
+// and the VA loan's visit to the FHA screen, which makes the loan FHA.
+struct Replaced {
+    std::string_view caseName;
+    std::string_view entry;  // the entry that replaces one, or does not hold itself
+    const char* refusal;     // the start of the command line's message
+};
+constexpr Replaced kReplaced[] = {
+    {"conventional", "loanAmount",
+     "loanAmount=190000 does not hold: the worksheet works it out again after "
+     "titleInsuranceSeller=auto, which makes it 200000 (the loan is worked out from salePrice and "
+     "downPayment); enter downPayment=60000 instead, which gives this loan"},
+    {"VA", "additionalDown",
+     "loanType=3 does not hold: additionalDown=2000 makes loanType \"2\"; the two cannot both "
+     "hold: leave one out"},
+};
+
+bool replaced(const testing::Case& c, const Typed& entry) {
+    return std::any_of(std::begin(kReplaced), std::end(kReplaced), [&](const Replaced& r) {
+        return r.caseName == c.name && r.entry == entry.field;
+    });
+}
+
 // The entries of a case that the command line takes as they stand: numbers that read strictly
 // (the screen would also take "12abc" or "1,250.50"), texts, and the title answers.
 std::vector<Typed> strictEntries(const std::vector<Typed>& entries) {
@@ -55,7 +79,8 @@ constexpr const char* kSaveAsScreen = "F\rS\rscreen\r";
 
 TEST(WorksheetCommands, NewSavesTheFileTheScreenSaves) {
     for (const testing::Case& c : testing::kCases) {
-        const std::vector<Typed> entries = strictEntries(c.entries);
+        std::vector<Typed> entries = strictEntries(c.entries);
+        std::erase_if(entries, [&](const Typed& entry) { return replaced(c, entry); });
         ASSERT_GT(entries.size(), 20u) << c.name;
         CliScenario s;
         s.run(keysOf(entries) + kSaveAsScreen);
@@ -64,6 +89,20 @@ TEST(WorksheetCommands, NewSavesTheFileTheScreenSaves) {
         ASSERT_EQ(run.status, kCliDone) << c.name << ": " << run.err;
         EXPECT_EQ(run.out + run.err, "");
         EXPECT_EQ(s.dir.read("command.net"), s.dir.read("screen.net")) << c.name;
+    }
+}
+
+TEST(WorksheetCommands, NewRefusesACaseWithAnEntryThatDoesNotHold) {
+    for (const Replaced& r : kReplaced) {
+        const auto c = std::find_if(std::begin(testing::kCases), std::end(testing::kCases),
+                                    [&](const testing::Case& c) { return c.name == r.caseName; });
+        ASSERT_NE(c, std::end(testing::kCases));
+        CliScenario s;
+        const CliRun run =
+            s.cli(commandLine({"new", s.path("command.net")}, strictEntries(c->entries)));
+        EXPECT_EQ(run.status, kCliBadUsage) << r.caseName;
+        EXPECT_EQ(run.err, "closewrite: " + std::string(r.refusal) + "; nothing was written\n");
+        EXPECT_FALSE(s.dir.has("command.net"));
     }
 }
 
@@ -86,8 +125,7 @@ TEST(WorksheetCommands, SetSavesTheFileTheScreenSavesAfterOpening) {
         EXPECT_EQ(s.dir.read("command.net"), s.dir.read("screen.net")) << fixture.loan;
         EXPECT_EQ(s.dir.read(std::string(fixture.file) + ".net"), original);
         // Without -o the file itself is saved.
-        ASSERT_EQ(s.cli(commandLine({"set", s.worksheetPath(fixture)}, entries)).status,
-                  kCliDone);
+        ASSERT_EQ(s.cli(commandLine({"set", s.worksheetPath(fixture)}, entries)).status, kCliDone);
         EXPECT_EQ(s.dir.read(std::string(fixture.file) + ".net"), s.dir.read("screen.net"));
     }
 }
@@ -139,17 +177,35 @@ TEST(WorksheetCommands, NewWorksheetsOfEachLoanAgainstAnExactModel) {
         float fhaMaximumMortgage, financedFee, monthlyMip;
     } cases[] = {
         {"conventional",
-         {"loanType=1", "salePrice=305000", "downPayment=15250", "interestRate=6.5",
-          "termYears=30", "brokeragePercentSeller=6"},
-         289750, 15250, 1831.417098f, 286700, 0, 0, 0},
+         {"loanType=1", "salePrice=305000", "downPayment=15250", "interestRate=6.5", "termYears=30",
+          "brokeragePercentSeller=6"},
+         289750,
+         15250,
+         1831.417098f,
+         286700,
+         0,
+         0,
+         0},
         {"FHA",
          {"loanType=2", "fhaMipPercent=1.75", "feeFinanced=Y", "salePrice=180000",
           "interestRate=6.25", "termYears=30", "brokeragePercentSeller=6"},
-         174501.25f, 8500, 1074.434211f, 169200, 171500, 3001.25f, 71.1f},
+         174501.25f,
+         8500,
+         1074.434211f,
+         169200,
+         171500,
+         3001.25f,
+         71.1f},
         {"VA",
          {"loanType=3", "pmiMipVaPercentBuyer=2.15", "feeFinanced=Y", "salePrice=300000",
           "downPayment=0", "interestRate=5.875", "termYears=25"},
-         306450, 0, 1951.112246f, 300000, 0, 6450, 0},
+         306450,
+         0,
+         1951.112246f,
+         300000,
+         0,
+         6450,
+         0},
     };
     for (const auto& c : cases) {
         CliScenario s;
@@ -175,11 +231,11 @@ TEST(WorksheetCommands, NewWorksheetsOfEachLoanAgainstAnExactModel) {
 // A price sweep of a conventional loan with 15,250 down and 6 % brokerage, the same exact model.
 TEST(WorksheetCommands, PriceSweepAgainstAnExactModel) {
     CliScenario s;
-    ASSERT_EQ(s.cli({"new", s.path("offer.net"), "loanType=1", "salePrice=250000",
-                     "downPayment=15250", "interestRate=6.5", "termYears=30",
-                     "brokeragePercentSeller=6"})
-                  .status,
-              kCliDone);
+    ASSERT_EQ(
+        s.cli({"new", s.path("offer.net"), "loanType=1", "salePrice=250000", "downPayment=15250",
+               "interestRate=6.5", "termYears=30", "brokeragePercentSeller=6"})
+            .status,
+        kCliDone);
     const std::string saved = s.dir.read("offer.net");
     const std::string listing = s.dir.listing();
     const CliRun run =
@@ -263,7 +319,22 @@ TEST(WorksheetCommands, ImportRefusesWhatIsNoWorksheet) {
          "prints the fields import takes"},
         {"{\"salePrice\": \"1\"}", "salePrice must be a number"},
         {"{\"buyerName\": 5}", "buyerName must be a text"},
-        {"{\"buyerName\": \"\\u20ac\"}", "buyerName holds a character the worksheet cannot hold"},
+        {"{\"buyerName\": \"\\u20ac\"}",
+         "buyerName holds € (U+20AC), a character the worksheet cannot hold (it has code page "
+         "437 only)"},
+        {"{\"buyerName\": \"AB\\\"CD\"}",
+         "buyerName holds a double quote (U+0022), which a worksheet file cannot hold in a text"},
+        {"{\"sellerName\": \"A\\r\\nB\"}",
+         "sellerName holds a carriage return (U+000D), which a worksheet file cannot hold in a "
+         "text"},
+        {"{\"spareText3\": \"A\\nB\"}",
+         "spareText3 holds a line feed (U+000A), which a worksheet file cannot hold in a text"},
+        {"{\"otherCost1Name\": \"A\\u0000B\"}",
+         "otherCost1Name holds a NUL (U+0000), which a worksheet file cannot hold in a text"},
+        {"{\"otherCost2Name\": \"A\u266aB\"}",
+         "otherCost2Name holds ♪ (U+266A), code page 437's carriage return, which a "
+         "worksheet file cannot hold in a text"},
+        {"{\"buyerName\": \"\xff\"}", "is not JSON"},
         {"{\"salePrice\": 1e39}", "salePrice is outside the range of the file's numbers"},
     };
     for (const auto& c : cases) {
@@ -279,7 +350,9 @@ TEST(WorksheetCommands, ImportRefusesWhatIsNoWorksheet) {
     ASSERT_EQ(s.cli({"import", s.path("in.json"), s.path("out.net")}).status, kCliDone);
     Worksheet w;
     readNetSheetText(s.dir.read("out.net"), w);
-    EXPECT_EQ(w.buyerName, "\x80" "A\x82");
+    EXPECT_EQ(w.buyerName,
+              "\x80"
+              "A\x82");
     EXPECT_EQ(w.salePrice, 0.1f);
 }
 

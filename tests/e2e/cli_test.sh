@@ -135,6 +135,43 @@ cli chart offer.net -o no/chart.svg > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=
     fail "chart to a missing folder said '$(cat "$E2E_WORK/err")'"
 [ ! -s "$E2E_WORK/out" ] || fail "chart to a missing folder printed $(cat "$E2E_WORK/out")"
 
+# An output that is the worksheet being read, through a link or by its own name, is refused and
+# the worksheet stays as it was.
+cp "$E2E_WORK/offer.net" "$E2E_WORK/offer.keep"
+ln -s offer.net "$E2E_WORK/c.svg"
+expect_refused 2 "c.svg: is the file being read (offer.net); writing it would spoil it, so nothing was written" \
+    chart offer.net -o c.svg
+cp "$E2E_WORK/offer.net" "$E2E_WORK/offer.pdf"
+expect_refused 2 "offer.pdf: is the file being read (offer.pdf); writing it would spoil it, so nothing was written" \
+    chart offer.pdf -o offer.pdf
+cmp -s "$E2E_WORK/offer.net" "$E2E_WORK/offer.keep" || fail "a refused chart changed offer.net"
+cmp -s "$E2E_WORK/offer.pdf" "$E2E_WORK/offer.keep" || fail "a refused chart changed offer.pdf"
+rm "$E2E_WORK/c.svg" "$E2E_WORK/offer.pdf" "$E2E_WORK/offer.keep"
+
+# Out of memory, at whatever point it comes: one message and status 3 (or the loader cannot even
+# start the program). The sanitizers' runtime cannot start under such limits at all.
+if ! grep -q __asan_init "$E2E_BIN"; then
+    ran_out=0
+    for kilobytes in $(seq 16000 2000 60000); do
+        for format in png svg pdf; do
+            got=0
+            (ulimit -v "$kilobytes" && cli chart offer.net -o "oom.$format") \
+                > "$E2E_WORK/out" 2> "$E2E_WORK/err" || got=$?
+            case $got in
+                0) ;;
+                3) [ "$(cat "$E2E_WORK/err")" = "closewrite: out of memory" ] ||
+                    fail "chart under $kilobytes KB said '$(cat "$E2E_WORK/err")'"
+                   ran_out=$((ran_out + 1)) ;;
+                127) grep -q "error while loading shared libraries" "$E2E_WORK/err" ||
+                    fail "chart under $kilobytes KB: status 127, '$(cat "$E2E_WORK/err")'" ;;
+                *) fail "chart under $kilobytes KB: status $got, '$(cat "$E2E_WORK/err")'" ;;
+            esac
+        done
+    done
+    [ "$ran_out" -gt 0 ] || fail "no memory limit made the chart run out of memory"
+    rm -f "$E2E_WORK"/oom.*
+fi
+
 # The same entries from the command line save the file the screen saved, byte for byte; set, sweep,
 # export and import work on it without writing anything they should not.
 cli new typed.net "buyerName=PAT BUYER" salePrice=250000 downPayment=50000 interestRate=6.5 \
@@ -144,6 +181,8 @@ expect_refused 1 "typed.net: is there already (--force replaces it)" new typed.n
 expect_refused 2 "no field is named salesPrice (did you mean salePrice?)" \
     set typed.net salesPrice=240000
 cli set typed.net salePrice=240000 -o counter.net || fail "set failed"
+expect_refused 1 "counter.net: is there already (--force replaces it)" \
+    set typed.net salePrice=230000 -o counter.net
 cmp -s "$E2E_WORK/typed.net" "$E2E_WORK/offer.net" || fail "set -o changed its source"
 grep -qx "Sale price                   240000.00" <<< "$(cli summary counter.net)" ||
     fail "set: $(cli summary counter.net)"

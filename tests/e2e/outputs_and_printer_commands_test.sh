@@ -107,10 +107,16 @@ for command in 'exec sleep 30' 'exec yes' 'sleep 30 & exit 0'; do
     expect_groups_ended "$command"
 done
 
-# The same for a report on the command line.
+# The same for a report on the command line, which waits 10 s for the command to finish: one it
+# has to end is a report that failed.
 rm -f "$E2E_WORK/groups"
+status=0
 (cd "$E2E_WORK" && env -u TERM "$E2E_BIN" report seller offer.net \
-    --printer '|echo $$ >> groups; exec yes' < /dev/null) || fail "report to '|yes' failed"
+    --printer '|echo $$ >> groups; exec yes' < /dev/null 2> report.err) || status=$?
+[ "$status" = 3 ] || fail "report to '|yes': status $status, not 3"
+[ "$(cat "$E2E_WORK/report.err")" = "closewrite: |echo \$\$ >> groups; exec yes: printer command: \
+did not finish within 10 s and was ended" ] || fail "report to '|yes': $(cat "$E2E_WORK/report.err")"
+rm -f "$E2E_WORK/report.err"
 expect_groups_ended "closewrite report to |yes"
 
 # A full disk as the destination: one message, and the prompt back after its pause.

@@ -168,6 +168,34 @@ TEST(PrinterCommand, NothingItStartedOutlivesThePrinter) {
     }
 }
 
+// For the command line a command still running after the finish wait is ended there, and the
+// report has failed; one that ends in time, slowly or not, has not.
+TEST(PrinterCommand, ACommandEndedAfterTheFinishWaitIsAFailedReport) {
+    const CommandPrinterLimits limits{.finish = 300ms, .endUnfinished = true};
+    for (const char* command : {"exec sleep 30", "sleep 30 & cat > /dev/null; wait"}) {
+        SCOPED_TRACE(command);
+        TempDir dir;
+        CommandPrinter printer("echo $$ >> " + quoted(dir.path() / "groups") + "; " + command,
+                               limits);
+        printer.claim();
+        printer.write("a report\r\n");
+        try {
+            printer.release();
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& failure) {
+            EXPECT_STREQ(failure.what(),
+                         "printer command: did not finish within 300 ms and was ended");
+        }
+        const std::vector<pid_t> groups = groupsIn(dir);
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(runningInGroup(groups.front()), std::vector<pid_t>{});
+    }
+    CommandPrinter slow("sleep 0.1; cat > /dev/null", limits);
+    slow.claim();
+    slow.write("a report\r\n");
+    EXPECT_NO_THROW(slow.release());
+}
+
 // The default limits: a command that takes the report and does not end holds the screen up for
 // a second at most.
 TEST(PrinterCommand, TheReleaseWaitsASecondAtMostForTheCommandToEnd) {

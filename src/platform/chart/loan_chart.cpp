@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -372,6 +373,8 @@ void drawPage(cairo_t* cr, const LoanChart& chart, const ChartFaces& faces) {
 }
 
 [[noreturn]] void cannotDraw(cairo_status_t status) {
+    // Out of memory is the one failure the program reports the same wherever it happens.
+    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     throw Failure(FailureKind::other,
                   std::string("the chart cannot be drawn: ") + cairo_status_to_string(status));
 }

@@ -53,6 +53,11 @@ std::string exitText(int status) {
     return "ended with wait status " + std::to_string(status);
 }
 
+std::string waitText(std::chrono::milliseconds wait) {
+    if (wait.count() % 1000 == 0) return std::to_string(wait.count() / 1000) + " s";
+    return std::to_string(wait.count()) + " ms";
+}
+
 }  // namespace
 
 CommandPrinter::CommandPrinter(std::string command, CommandPrinterLimits limits)
@@ -171,7 +176,14 @@ void CommandPrinter::release() {
     if (status || gone) {
         for (Group& group : groups_) group.leaderReaped |= group.id == child;
     }
-    if (!status) return;
+    if (!status) {
+        if (gone || !limits_.endUnfinished) return;
+        endGroups();
+        if (!reported)
+            raisePrinterFailure("did not finish within " + waitText(limits_.finish) +
+                                " and was ended");
+        return;
+    }
     const bool succeeded = WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     if (!succeeded && !reported) raisePrinterFailure(exitText(*status));
 }

@@ -23,6 +23,9 @@ struct CommandPrinterLimits {
     // When the printer goes (the program ends), how long commands still running are given
     // after SIGTERM before SIGKILL.
     std::chrono::milliseconds grace{1000};
+    // Whether a command still running after the finish wait is ended there and then (as when
+    // the printer goes) and the release raises its failure, instead of going on on its own.
+    bool endUnfinished = false;
 };
 
 // A printer that is a shell command (/bin/sh -c COMMAND): each claim that sends anything runs the

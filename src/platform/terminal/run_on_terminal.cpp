@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 
+#include "base/failure.hpp"
 #include "platform/terminal/curses_terminal.hpp"
 #include "platform/terminal/terminal_signals.hpp"
 #include "platform/terminal/undo_stack.hpp"
@@ -53,6 +55,10 @@ int runOnTerminal(const TerminalOptions& options, const TerminalProgram& program
     } catch (const TerminalInterrupted& interrupted) {
         undo.unwind();
         return 128 + interrupted.signal();
+    } catch (const std::bad_alloc&) {
+        undo.unwind();
+        std::fprintf(stderr, "closewrite: %s\n", kOutOfMemoryMessage);
+        return kOutOfMemoryStatus;
     } catch (const std::exception& error) {
         undo.unwind();
         std::fprintf(stderr, "closewrite: %s\n", error.what());

@@ -26,7 +26,8 @@ using TerminalProgram = std::function<int(KeySource&, Clock&, Display&)>;
 // - the program's own status when it returns;
 // - 128 + the signal after SIGINT, SIGTERM or SIGHUP (or a terminal that hung up: 128 + SIGHUP);
 // - kTerminalFailureStatus when there is no terminal, curses cannot start on it, or the program
-//   throws; the message goes to standard error once the terminal is back to normal.
+//   throws; the message goes to standard error once the terminal is back to normal;
+// - kOutOfMemoryStatus, with kOutOfMemoryMessage, when the memory ran out.
 // The terminal is put back on every way out; after a crash signal an emergency restore puts it
 // back and the signal's default action ends the process.
 int runOnTerminal(const TerminalOptions& options, const TerminalProgram& program);
