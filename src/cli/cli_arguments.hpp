@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/solve_price.hpp"
 #include "shell/command_line.hpp"
 
 namespace closewrite {
@@ -19,7 +20,8 @@ enum class CliCommand {
     set,
     exportFields,
     importFields,
-    sweep
+    sweep,
+    solve
 };
 enum class ReportKind { seller, buyer, fha, schedule };
 
@@ -32,9 +34,11 @@ struct CliArguments {
     std::string printer;  // --printer DEST; empty when not given
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
-    std::string output;                      // -o OUT of chart and set, OUT.net of new and import
+    std::string output;                      // -o OUT of chart, set, solve; OUT.net of new, import
     std::vector<std::string> entries;  // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
     bool force = false;                // --force of new and import
+    PriceGoal goal = PriceGoal::netProceeds;  // solve's --net, --cash or --payment
+    std::int64_t goalCents = 0;               // and its amount, in cents
 };
 
 // What a command line asks for: a help text, the version, a command for saved worksheets, or
