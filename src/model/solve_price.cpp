@@ -195,7 +195,7 @@ class Search {
         if (premiumFollowsPrice(opened)) {
             premiumShare_ = rate / 1000;
             if (!makeup_.payment) premiumRounding_ = rate * 50 / 1000 + kShownCents;
-            saleEdges_.assign(std::begin(kPremiumEdges), std::end(kPremiumEdges));
+            salePremiumEdges_.assign(std::begin(kPremiumEdges), std::end(kPremiumEdges));
             loanEdges_.assign(std::begin(kPremiumEdges), std::end(kPremiumEdges));
         }
         if (fha_) saleEdges_.push_back(kFhaDownEdge);
@@ -331,7 +331,12 @@ class Search {
             return std::none_of(edges.begin(), edges.end(),
                                 [&](float edge) { return low <= edge && edge <= high; });
         };
-        return clear(a.sale, b.sale, saleEdges_) && clear(a.loan, b.loan, loanEdges_);
+        // The premium on the sale price is only kept where the loan is beyond the rate table;
+        // elsewhere the premium on the loan replaces it.
+        const bool beyondTable = std::max<long double>(a.loan, b.loan) + margin >= kPremiumEdges[3];
+        return clear(a.sale, b.sale, saleEdges_) &&
+               (!beyondTable || clear(a.sale, b.sale, salePremiumEdges_)) &&
+               clear(a.loan, b.loan, loanEdges_);
     }
 
     // A run short enough to try whole: a few dozen distinct singles.
@@ -377,6 +382,7 @@ class Search {
     long double premiumShare_ = 0;
     long double premiumRounding_ = 0;
     std::vector<float> saleEdges_;
+    std::vector<float> salePremiumEdges_;
     std::vector<float> loanEdges_;
     std::unordered_map<std::uint32_t, Probe> probes_;
 };
