@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/number_text.hpp"
 #include "model/apply_entry.hpp"
+#include "model/codes.hpp"
 #include "model/entry_effects.hpp"
+#include "model/net_sheet_format.hpp"
+#include "model/recalculate.hpp"
 
 namespace closewrite {
 namespace {
@@ -96,6 +102,80 @@ TEST(SolvePrice, TheLowestPriceForTheNetAndNoCentBelowIt) {
                   20'000'000)
             << below;
     }
+}
+
+// Worksheets of every loan type with percents, premiums and costs picked at random, goals near
+// the figure at a random price from a cent to 99 million: the answer meets the goal and no
+// price for 300 dollars beyond it does, each worked out on its own.
+TEST(SolvePrice, RandomWorksheetsAgainstEveryPriceBeyondTheAnswer) {
+    std::mt19937 random(987);
+    const TitleRateTable rates;
+    const auto pick = [&](std::vector<const char*> values) {
+        return values[random() % values.size()];
+    };
+    const auto enter = [&](Worksheet& w, const char* field, const std::string& value) {
+        applyEntry(w, {rates, NumberReading::strict}, field, value);
+    };
+    int checked = 0;
+    for (int round = 0; round < 60; ++round) {
+        Worksheet w;
+        newWorksheet(w);
+        enter(w, "loanType", pick({"1", "2", "3"}));
+        enter(w, "feeFinanced", pick({"Y", "N"}));
+        enter(w, "salePrice", std::to_string(50000 + random() % 2000000));
+        for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+                 {"interestRate", pick({"6.5", "7.125", "3"})},
+                 {"termYears", pick({"30", "15"})},
+                 {"brokeragePercentSeller", pick({"0", "6", "5.5", "3"})},
+                 {"brokeragePercentBuyer", pick({"0", "1"})},
+                 {"surveyBuyer", pick({"0", "350"})},
+                 {"appraisalBuyer", pick({"450", "0"})},
+                 {"titleInsuranceBuyer", pick({"auto", "none", "500"})},
+                 {"titleInsuranceSeller", pick({"auto", "none"})},
+                 {"deedStampRateSeller", pick({"0", "0.7"})},
+                 {"noteStampRateBuyer", pick({"0", "0.35"})},
+                 {"intangibleTaxRateBuyer", pick({"0", "0.2"})},
+                 {"firstMortgageSeller", pick({"0", "98000", "450000"})},
+                 {"yearlyTaxesBuyer", pick({"0", "3600"})},
+                 {"earnestMoney", pick({"0", "5000"})}}) {
+            enter(w, field, value);
+        }
+        if (codeIs(w.loanType, "2")) {
+            enter(w, "fhaMipPercent", pick({"1.75", "2.25"}));
+        } else {
+            enter(w, "downPayment", pick({"0", "20000", "60000"}));
+            enter(w, "pmiMipVaPercentBuyer", pick({"0", "0.5", "2.15"}));
+        }
+        Worksheet opened;
+        ASSERT_TRUE(readNetSheetText(netSheetText(w), opened).empty());
+        recalculateWorksheet(opened, rates, [](const Failure&) {});
+        const auto figureAt = [&](PriceGoal goal, Cents price) {
+            return goalFigure(worksheetAtPrice(opened, rates, price).reopened, goal);
+        };
+        const auto goal = static_cast<PriceGoal>(random() % 3);
+        const auto landmark = std::max<Cents>(
+            1, static_cast<Cents>(
+                   std::exp(std::uniform_real_distribution<double>(0, std::log(9.9e9))(random))));
+        const Cents amount = figureAt(goal, landmark) + static_cast<Cents>(random() % 5) - 2;
+        const PriceSolution s = solveSalePrice(opened, rates, goal, amount);
+        if (!s.reached) continue;
+        ASSERT_TRUE(meetsGoal(goal, figureAt(goal, s.price), amount));
+        // Prices whose texts read as the same single give the same worksheet.
+        const int toward = goal == PriceGoal::netProceeds ? -1 : 1;
+        float last = -1;
+        for (Cents cent = 1; cent <= 30000; ++cent) {
+            const Cents other = s.price + toward * cent;
+            if (other < kLowestPrice || other > kHighestPrice) break;
+            const float single = parseNumber(centsText(other));
+            if (single == last) continue;
+            last = single;
+            ASSERT_FALSE(meetsGoal(goal, figureAt(goal, other), amount))
+                << "round " << round << ": " << centsText(s.price) << " but also "
+                << centsText(other);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }
 
 }  // namespace
