@@ -88,8 +88,11 @@ std::string extraNeeds(const std::string& amount) {
     return "--extra needs an amount in dollars, such as 150 or 150.25, not '" + amount + "'";
 }
 
-// Dollars and at most two decimals, such as "150", "150.5" or "150.50", in cents.
-std::int64_t extraCents(const std::string& amount) {
+// Dollars and at most two decimals, such as "150", "150.5" or "150.50", in cents; a leading "-"
+// only when the amount may be negative.
+std::int64_t amountCents(const std::string& typed, const std::string& needs, bool mayBeNegative) {
+    const bool negative = mayBeNegative && typed.starts_with('-');
+    const std::string amount = negative ? typed.substr(1) : typed;
     const std::size_t point = amount.find('.');
     const std::string whole = amount.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : amount.substr(point + 1);
@@ -98,14 +101,33 @@ std::int64_t extraCents(const std::string& amount) {
     };
     if (whole.size() + fraction.size() == 0 || whole.size() > 11 || fraction.size() > 2 ||
         !digits(whole) || !digits(fraction)) {
-        badUsage(extraNeeds(amount));
+        badUsage(needs);
     }
     std::int64_t cents = 0;
     std::string inCents = whole;
     inCents += fraction;
     inCents.append(2 - fraction.size(), '0');
     for (char c : inCents) cents = cents * 10 + (c - '0');
-    return cents;
+    return negative ? -cents : cents;
+}
+
+std::int64_t extraCents(const std::string& amount) {
+    return amountCents(amount, extraNeeds(amount), false);
+}
+
+struct GoalOption {
+    std::string_view name;
+    PriceGoal goal;
+};
+constexpr std::array<GoalOption, 3> kGoals{{
+    {"--net", PriceGoal::netProceeds},
+    {"--cash", PriceGoal::cashAtClosing},
+    {"--payment", PriceGoal::monthlyPayment},
+}};
+
+std::string goalNeeds(std::string_view option, const std::string& amount) {
+    return std::string(option) + " needs an amount in dollars, such as 300000 or 2500.50, not '" +
+           amount + "'";
 }
 
 // The FIELD=... operands after the file of new, set and sweep.
@@ -302,6 +324,30 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     addFormats(sweep, "an array of objects keyed by the record's field names",
                "a header row of those names and a row a value");
 
+    CLI::App& solve = addCommand(
+        CliCommand::solve, "solve", "FILE.net --net|--cash|--payment N",
+        "the sale price to ask, to the cent: the lowest whose seller's net proceeds are at least "
+        "--net N, or the highest whose buyer's cash at closing (--cash N) or monthly payment "
+        "(--payment N) is at most N; the figures at it, as summary shows them",
+        "closewrite solve offer.net --net 300000");
+    // The three goals are named in the operands' form, the one goal they make.
+    const auto goal = [&](std::size_t index, const std::string& description) {
+        const std::string name(kGoals[index].name);
+        addValue(solve, name, goals_[index], "N", description, goalNeeds(name, ""))
+            ->group(kInformation);
+    };
+    goal(0, "the seller's net proceeds to reach, at least N dollars (300000, 2500.50, -1000)");
+    goal(1, "the buyer's cash at closing to keep to at most N dollars");
+    goal(2, "the total monthly payment to keep to at most N dollars");
+    solve.add_flag("--json", line_.json,
+                   "{\"salePrice\": P, \"summary\": {...}} with summary --json's keys");
+    addValue(solve, "-o", line_.output, "OUT.net",
+             "also save the worksheet at that price, as set FILE.net salePrice=P -o OUT.net does; "
+             "an OUT.net that is there already only with --force",
+             "-o needs a worksheet file to write");
+    solve.add_flag("--force", line_.force, "replace an OUT.net that is there already")
+        ->group(kInformation);
+
     CLI::App& fields = addCommand(
         CliCommand::fields, "fields", "",
         "every field an entry may name, with the item and screen that enter it, its label there "
@@ -458,6 +504,16 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
     if (const CLI::Option* extra = app.get_option_no_throw("--extra");
         extra && extra->count() > 0) {
         line.extraCents = extraCents(extra_);
+    }
+    if (line.command == CliCommand::solve) {
+        int given = 0;
+        for (std::size_t i = 0; i < kGoals.size(); ++i) {
+            if (app.get_option(std::string(kGoals[i].name))->count() == 0) continue;
+            ++given;
+            line.goal = kGoals[i].goal;
+            line.goalCents = amountCents(goals_[i], goalNeeds(kGoals[i].name, goals_[i]), true);
+        }
+        if (given != 1) badUsage("solve needs one goal: --net, --cash or --payment N");
     }
     if (line.command == CliCommand::report) {
         if (operands.empty()) badUsage("report needs a report: seller, buyer, fha or schedule");

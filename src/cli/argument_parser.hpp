@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/App.hpp>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class ArgumentParser {
     std::vector<std::string> operands_;  // the operands of the command given
     std::string extra_;                  // --extra AMOUNT as given
     std::string for_;                    // --for of packet as given
+    std::array<std::string, 3> goals_;   // solve's --net, --cash and --payment as given
     std::vector<Command> commands_;
     std::map<const CLI::Option*, std::string> needs_;  // what an option without its value says
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/solve_price.hpp"
 #include "shell/command_line.hpp"
 
 namespace closewrite {
@@ -21,6 +22,7 @@ enum class CliCommand {
     exportFields,
     importFields,
     sweep,
+    solve,
     fields,
     settings
 };
@@ -36,12 +38,14 @@ struct CliArguments {
     std::string printer;  // --printer DEST; empty when not given
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
-    std::string output;  // -o OUT of chart, packet and set, OUT.net of new and import
+    std::string output;  // -o OUT of chart, packet, set and solve; OUT.net of new and import
     PacketFor packetFor = PacketFor::both;  // --for of packet
     // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep; NAME=VALUE of settings
     std::vector<std::string> entries;
     bool force = false;                // --force of new, set and import
     bool diff = false;                 // --diff of new and set
+    PriceGoal goal = PriceGoal::netProceeds;  // solve's --net, --cash or --payment
+    std::int64_t goalCents = 0;               // and its amount, in cents
 };
 
 // What a command line asks for: a help text, the version, a command for saved worksheets, or

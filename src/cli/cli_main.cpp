@@ -14,6 +14,7 @@
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/settings_command.hpp"
+#include "cli/solve_command.hpp"
 #include "cli/summary_output.hpp"
 #include "cli/worksheet_commands.hpp"
 #include "platform/printer/printer_destination.hpp"
@@ -73,6 +74,10 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             const SweepTable table = sweepTable(worksheet, setup.titleRates, range);
             if (line.json) return jsonText(sweepJson(table));
             return line.csv ? sweepCsv(table) : sweepText(table);
+        }
+        case CliCommand::solve: {
+            const PriceSolution solution = solvedPrice(line, setup.titleRates);
+            return line.json ? jsonText(solvedJson(solution)) : solvedText(line, solution);
         }
         default:
             return std::nullopt;

@@ -14,7 +14,7 @@ TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
     EXPECT_EQ(cliCommandNames(),
               (std::vector<std::string>{"report", "summary", "compare", "schedule", "chart",
                                         "packet", "new", "set", "export", "import", "sweep",
-                                        "fields", "settings"}));
+                                        "solve", "fields", "settings"}));
     // Anything else is the program on the terminal, or refused.
     EXPECT_FALSE(parseArguments({"--quiet"}).command);
     for (const char* word : {"Report", "report ", "", "sum"}) {
@@ -27,7 +27,7 @@ TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
         EXPECT_EQ(error.status(), kCliBadUsage);
         EXPECT_STREQ(error.what(),
                      "expected report, summary, compare, schedule, chart, packet, new, set, "
-                     "export, import, sweep, fields or settings (see closewrite --help)");
+                     "export, import, sweep, solve, fields or settings (see closewrite --help)");
     }
 }
 

@@ -1,0 +1,84 @@
+#include "cli/solve_command.hpp"
+
+#include "base/failure.hpp"
+#include "cli/cli_error.hpp"
+#include "cli/saved_worksheet.hpp"
+#include "cli/summary_output.hpp"
+#include "cli/worksheet_commands.hpp"
+#include "model/cents.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 26;
+constexpr std::size_t kNumberWidth = 12;
+
+// Dollars and cents with thousands separators, without the dollar sign: "812,344.10".
+std::string amountText(Cents cents) {
+    std::string text = dollarsText(cents);
+    text.erase(text.find('$'), 1);
+    return text;
+}
+
+struct GoalWords {
+    const char* label;    // before the amount in the output
+    const char* refusal;  // "no sale price gives ..."
+    const char* nearest;  // "; the most is" or "; the least is"
+};
+
+GoalWords wordsOf(PriceGoal goal) {
+    switch (goal) {
+        case PriceGoal::netProceeds:
+            return {"Net proceeds at least", "net proceeds of ", "the most"};
+        case PriceGoal::cashAtClosing:
+            return {"Cash at closing at most", "cash at closing of at most ", "the least"};
+        case PriceGoal::monthlyPayment:
+            break;
+    }
+    return {"Monthly payment at most", "a monthly payment of at most ", "the least"};
+}
+
+std::string line(const std::string& label, Cents cents) {
+    std::string number = centsText(cents);
+    if (number.size() < kNumberWidth) number.insert(0, kNumberWidth - number.size(), ' ');
+    return label + std::string(kLabelWidth - label.size(), ' ') + number + "\n";
+}
+
+}  // namespace
+
+PriceSolution solvedPrice(const CliArguments& line, const TitleRateTable& rates) {
+    const std::string& file = line.files.front();
+    if (!line.output.empty()) refuseOutputOverInput(line.output, file);
+    const Worksheet opened = openSavedWorksheet(file, rates);
+    PriceSolution solution;
+    try {
+        solution = solveSalePrice(opened, rates, line.goal, line.goalCents);
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile, file + ": " + failure.what());
+    }
+    if (!solution.reached) {
+        const GoalWords words = wordsOf(line.goal);
+        throw CliError(kCliBadFile, std::string("no sale price gives ") + words.refusal +
+                                        amountText(line.goalCents) + "; " + words.nearest + " is " +
+                                        amountText(solution.figure) + " at " +
+                                        amountText(solution.price));
+    }
+    if (!line.output.empty()) writeWorksheetFile(line.output, solution.worksheet.entered, line.force);
+    return solution;
+}
+
+std::string solvedText(const CliArguments& line, const PriceSolution& solution) {
+    return ::closewrite::line("Sale price to ask", solution.price) +
+           ::closewrite::line(wordsOf(line.goal).label, line.goalCents) + "\n" +
+           summaryText(solution.worksheet.reopened);
+}
+
+nlohmann::ordered_json solvedJson(const PriceSolution& solution) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    object["salePrice"] = static_cast<double>(solution.price) / 100;
+    object["summary"] = summaryJson(solution.worksheet.reopened);
+    return object;
+}
+
+}  // namespace closewrite
