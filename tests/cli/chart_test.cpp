@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -183,9 +184,9 @@ TEST(CliChart, MatchesTheGoldenImage) {
     long differing = 0;
     for (int y = 0; y < height; ++y) {
         const auto* a = cairo_image_surface_get_data(expected.get()) +
-                        y * cairo_image_surface_get_stride(expected.get());
+                        std::ptrdiff_t{y} * cairo_image_surface_get_stride(expected.get());
         const auto* b = cairo_image_surface_get_data(actual.get()) +
-                        y * cairo_image_surface_get_stride(actual.get());
+                        std::ptrdiff_t{y} * cairo_image_surface_get_stride(actual.get());
         for (int x = 0; x < width; ++x) {
             for (int channel = 0; channel < 3; ++channel) {
                 if (std::abs(a[4 * x + channel] - b[4 * x + channel]) > 32) {

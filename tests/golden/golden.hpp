@@ -47,7 +47,9 @@ inline std::filesystem::path dataDir() {
     return CLOSEWRITE_GOLDEN_DATA;
 }
 
-inline bool updating() { return testing::updatingGolden(); }
+inline bool updating() {
+    return testing::updatingGolden();
+}
 
 inline std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
