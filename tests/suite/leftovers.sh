@@ -74,7 +74,9 @@ case $step in
         fi
         new=$(tmp_entries | comm -13 "$state/tmp" -)
         [ -z "$new" ] || echo "new in /tmp during the run (this run's or another's):"$'\n'"$new"
+        # Emptied, and kept for a test run on its own (ctest -FA, or a name filter without it).
         rm -rf "$tmp"
+        mkdir -p "$tmp"
         exit $status
         ;;
 esac
