@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,8 +42,10 @@ BENCHMARK(BM_SweepCommandThousandPrices)->Unit(benchmark::kMillisecond);
 
 // summary --csv over 10,000 saved worksheets in a temporary folder, each read from its file.
 void BM_SummaryCsvTenThousandFiles(benchmark::State& state) {
-    char folder[] = "/tmp/closewrite-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "closewrite-bench-XXXXXX").string();
+    char* folder = mkdtemp(pattern.data());
+    if (folder == nullptr) {
         state.SkipWithError("no temporary folder");
         return;
     }

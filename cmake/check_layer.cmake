@@ -21,4 +21,7 @@ endforeach()
 if(wrong GREATER 0)
   message(FATAL_ERROR "layer ${LAYER}: ${wrong} include(s) across the layers")
 endif()
-file(TOUCH ${STAMP})
+# The build's stamp (the tests of the check itself run without one).
+if(DEFINED STAMP)
+  file(TOUCH ${STAMP})
+endif()

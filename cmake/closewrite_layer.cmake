@@ -1,7 +1,11 @@
 # A layer of the program: a static library of one folder under src/, built from the sources
 # listed (headers too, so that they are checked), that may include only its own headers and
-# those of the layers it uses. Every build checks the includes of the listed files first; one
-# that reaches another layer fails the build (cmake/check_layer.cmake).
+# those of the layers it uses. Its include root is a folder of the build tree holding the one
+# link <name> -> src/<name>, published to whatever links the layer; so "<name>/x.hpp" is found
+# by the layer itself and by the layers and tests above it, and a header of any other layer,
+# in whatever form it is named, is not found at all. Every build also checks the quoted includes
+# of the listed files first (cmake/check_layer.cmake), which catches a relative path out of the
+# folder ("../console/x.hpp") too.
 #
 #   closewrite_layer(<name> USES <lower layers...> SOURCES <files...>
 #                    [EXCEPT <include paths a file may still name although its layer may not>])
@@ -16,7 +20,10 @@ function(closewrite_layer name)
     list(APPEND sources ${source})
   endforeach()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${include_root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${include_root}/${name} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${include_root})
   target_link_libraries(${target} PRIVATE closewrite_build_options)
   foreach(used IN LISTS layer_USES)
     target_link_libraries(${target} PUBLIC closewrite_${used})

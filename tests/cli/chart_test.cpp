@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "cli_fixture.hpp"
 #include "platform/chart/chart_files.hpp"
 #include "platform/chart/loan_chart.hpp"
+#include "support/golden_update.hpp"
 
 namespace closewrite {
 namespace {
@@ -227,13 +229,12 @@ TEST(CliChart, ADestinationThatCannotBeWrittenIsStatusThree) {
 }
 
 // The conventional offer with 300.00 extra a month, drawn as a PNG. When the drawing changes on
-// purpose, write a new golden image with
-//   CLOSEWRITE_UPDATE_GOLDEN=1 build/tests/closewrite_tests --gtest_filter=CliChart.MatchesTheGoldenImage
-// and look at tests/golden/chart_conventional.png before committing it.
+// purpose, write a new golden image with scripts/update-golden and look at
+// tests/golden/chart_conventional.png before committing it.
 TEST(CliChart, MatchesTheGoldenImage) {
     const std::string golden = std::string(CLOSEWRITE_TEST_SOURCE_DIR) + "/golden/chart_conventional.png";
     CliScenario s;
-    const std::string drawn = std::getenv("CLOSEWRITE_UPDATE_GOLDEN") ? golden : s.path("c.png");
+    const std::string drawn = testing::updatingGolden() ? golden : s.path("c.png");
     ASSERT_EQ(s.cli({"chart", s.path("conventional.net"), "-o", drawn, "--extra", "300"}).status,
               kCliDone);
     const testing::Image expected = testing::readPng(golden);

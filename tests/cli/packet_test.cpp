@@ -17,6 +17,7 @@
 #include "cli_fixture.hpp"
 #include "model/cents.hpp"
 #include "platform/chart/chart_files.hpp"
+#include "support/golden_update.hpp"
 
 namespace closewrite {
 namespace {
@@ -398,7 +399,7 @@ void maskDates(const std::string& png, const BoxPage& page) {
 // One page of each kind (an estimate page, the chart, the yearly summary, a page of months) as
 // pdftoppm draws it at 50 dots per inch, above the footer and with the date painted over,
 // against its golden image. When the pages change on purpose, write new ones with
-//   CLOSEWRITE_UPDATE_GOLDEN=1 build/tests/closewrite_tests --gtest_filter=CliPacket.*Golden*
+//   scripts/update-golden (or CLOSEWRITE_GOLDEN_UPDATE=1 for the cli tests alone)
 // and look at tests/golden/packet_*.png before committing them.
 TEST(CliPacket, EachKindOfPageMatchesItsGoldenImage) {
     if (!testing::havePoppler()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
@@ -423,7 +424,7 @@ TEST(CliPacket, EachKindOfPageMatchesItsGoldenImage) {
             s.path("packet.pdf") + "' '" + drawn.substr(0, drawn.size() - 4) + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         maskDates(drawn, page);
-        if (std::getenv("CLOSEWRITE_UPDATE_GOLDEN")) {
+        if (testing::updatingGolden()) {
             std::filesystem::copy_file(drawn, golden,
                                        std::filesystem::copy_options::overwrite_existing);
         }

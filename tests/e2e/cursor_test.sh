@@ -22,12 +22,11 @@ expect_cursor_shown() {
     fail "TERM=$E2E_TERM: the cursor is hidden at: $1"
 }
 
-# Presses ENTER until the screen holds TEXT.
+# Presses ENTER, each time waiting until the program has taken it, until the screen holds TEXT.
 enter_until() {
     for _ in $(seq 1 40); do
         screen_text | grep -qF -- "$1" && return 0
-        send Enter
-        sleep 0.1
+        send_and_wait_change Enter
     done
     fail "never reached: $1"
 }
@@ -56,11 +55,9 @@ for E2E_TERM in tmux-256color screen-256color xterm-256color linux; do
     wait_for "SET UP SYSTEM DATA FILES"
     send 1
     expect_cursor_shown "TITLE INSURANCE"
-    send Right
-    sleep 0.1
+    send_and_wait_change Right
     expect_cursor_shown "TITLE INSURANCE"
-    send Enter
-    sleep 0.1
+    send_and_wait_change Enter
     expect_cursor_shown "TITLE INSURANCE"
     send -l 4
     send Enter Escape
@@ -90,8 +87,7 @@ for E2E_TERM in tmux-256color screen-256color xterm-256color linux; do
     wait_for "to EDIT Appraisal and Additional Down Payment"
     send Enter
     expect_cursor_shown "The Current entry  Amount is"
-    send Enter
-    sleep 0.2
+    send_and_wait_change Enter
     expect_cursor_shown "The Current entry  Amount is"
     send Enter
     wait_gone "The Current entry  Amount is"

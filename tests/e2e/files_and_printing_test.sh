@@ -26,12 +26,11 @@ wait_for "◄S► Seller"
 send s Enter
 wait_for "$WORKSHEET_PROMPT"
 wait_for_file "$E2E_WORK/out.prn"
-for _ in $(seq 1 100); do
-    [ "$(tail -c 3 "$E2E_WORK/out.prn" | od -An -tx1 | tr -d ' ')" = 0c0d0a ] && break
-    sleep 0.05
-done
+# The page is whole once its form feed has come.
+page_ended() { [ "$(tail -c 3 "$E2E_WORK/out.prn" | od -An -tx1 | tr -d ' ')" = 0c0d0a ]; }
+wait_until "the seller's page to end with its form feed" page_ended
 sed 's/Date [0-9][0-9]-[0-9][0-9]-[0-9]\{4\}/Date MM-DD-YYYY/' "$E2E_WORK/out.prn" > "$E2E_WORK/out.masked"
-[ -n "${E2E_SAVE_PRINT:-}" ] && cp "$E2E_WORK/out.masked" "$E2E_SAVE_PRINT"
+if golden_updating; then cp "$E2E_WORK/out.masked" "$fixtures/seller_page_150000.prn"; fi
 cmp "$E2E_WORK/out.masked" "$fixtures/seller_page_150000.prn" ||
     fail "the printed seller's page differs from fixtures/seller_page_150000.prn"
 

@@ -3,7 +3,7 @@
 # worksheet form whole after their command. The screen after each, text and colours, equals the
 # stored fixture, and equals the form drawn afresh with the same values: each worksheet is saved
 # and opened in a second run of the program.
-# E2E_SAVE_FORMS=DIR writes the screens to DIR instead of comparing them with the fixtures.
+# scripts/update-golden (CLOSEWRITE_GOLDEN_UPDATE=1) stores the screens as the fixtures anew.
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 fixtures="$(cd "$(dirname "$0")" && pwd)/fixtures/form"
@@ -35,12 +35,12 @@ settle() {
     fail "the worksheet did not settle at its command prompt"
 }
 
-# Types each argument followed by ENTER, waiting a moment between them.
+# Types each argument followed by ENTER, each time waiting until the program has taken the ENTER.
 answer() {
     while (($#)); do
         send -l "$1"
-        send Enter
-        sleep 0.1
+        wait_still
+        send_and_wait_change Enter
         shift
     done
 }
@@ -102,14 +102,10 @@ wait_for_file "$E2E_WORK/status"
 [ "$(cat "$E2E_WORK/status")" = 0 ] || fail "exit status $(cat "$E2E_WORK/status")"
 
 for c in "${cases[@]}"; do
-    if [ -n "${E2E_SAVE_FORMS:-}" ]; then
-        cp "$E2E_WORK/$c.after" "$E2E_SAVE_FORMS/$c.after"
-        cp "$E2E_WORK/$c.fresh" "$E2E_SAVE_FORMS/$c.fresh"
-        continue
-    fi
     cmp -s "$E2E_WORK/$c.after" "$E2E_WORK/$c.fresh" ||
         fail "$c: the form after the entry differs from the form drawn afresh
 $(diff "$E2E_WORK/$c.after" "$E2E_WORK/$c.fresh" | cat -v)"
+    if golden_updating; then cp "$E2E_WORK/$c.after" "$fixtures/$c.screen"; fi
     cmp -s "$E2E_WORK/$c.after" "$fixtures/$c.screen" ||
         fail "$c: the form differs from fixtures/form/$c.screen
 $(diff "$E2E_WORK/$c.after" "$fixtures/$c.screen" | cat -v)"

@@ -4,21 +4,31 @@
 export LC_ALL=C.UTF-8
 E2E_BIN=${E2E_BIN:?set E2E_BIN to the program}
 
-# The tmux server's socket and configuration in a temporary folder of the run's own, never the
-# shared default socket. No status line (so the pane is the whole 80x25 window) and a short
-# escape time, from the start.
-E2E_TMUX_DIR=$(mktemp -d)
-E2E_SOCKET="$E2E_TMUX_DIR/sock"
-E2E_CONF="$E2E_TMUX_DIR/tmux.conf"
+# The script's own temporary folder: the tmux configuration and the socket of the script's tmux
+# server, never the shared default one; removed, with the work folder, when the script ends.
+E2E_TMP=$(mktemp -d)
+E2E_SOCKET="$E2E_TMP/sock"
+
+# No status line (so the pane is the whole 80x25 window) and a short escape time, from the start.
+E2E_CONF="$E2E_TMP/tmux.conf"
 printf 'set -g status off\nset -g escape-time 10\n' > "$E2E_CONF"
 e2e_tmux() { tmux -S "$E2E_SOCKET" -f "$E2E_CONF" "$@"; }
 
+# Ends every tmux server the script started (one per socket) and removes what it made.
 e2e_cleanup() {
-    e2e_tmux kill-server 2>/dev/null || true
-    rm -rf "$E2E_TMUX_DIR"
+    local socket
+    for socket in "$E2E_TMP"/sock*; do
+        [ -S "$socket" ] && tmux -S "$socket" kill-server 2>/dev/null || true
+    done
+    rm -rf "$E2E_TMP"
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
+    return 0
 }
 trap e2e_cleanup EXIT
+
+# CLOSEWRITE_GOLDEN_UPDATE set (and not "0"): a script that compares with stored fixtures writes
+# them anew instead (scripts/update-golden), after a deliberate change of behaviour.
+golden_updating() { [ -n "${CLOSEWRITE_GOLDEN_UPDATE:-}" ] && [ "$CLOSEWRITE_GOLDEN_UPDATE" != 0 ]; }
 
 # A fresh work folder in E2E_WORK holding an agent.ini for AGENT (colour display, printer type
 # 1) and the default title rates.
@@ -72,6 +82,17 @@ wait_for() {
     fail "timed out waiting for: $text"
 }
 
+# Waits (up to 10 s) until COMMAND... succeeds; fails with WHAT when it never does.
+wait_until() {
+    local what=$1
+    shift
+    for _ in $(seq 1 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for $what"
+}
+
 # Waits until FILE exists in the program's directory.
 wait_for_file() {
     for _ in $(seq 1 200); do
@@ -79,6 +100,37 @@ wait_for_file() {
         sleep 0.05
     done
     fail "timed out waiting for file $1"
+}
+
+# The screen's text and the cursor's place.
+screen_state() {
+    screen_text
+    e2e_tmux display-message -p -t e2e '#{cursor_x},#{cursor_y}'
+}
+
+# Waits (up to 10 s) until the screen and the cursor stay as they are from one look to the next.
+wait_still() {
+    local before="" now
+    for _ in $(seq 1 200); do
+        now=$(screen_state)
+        [ "$now" = "$before" ] && return 0
+        before=$now
+        sleep 0.05
+    done
+    fail "the screen did not come to rest"
+}
+
+# Sends KEYS and waits (up to 10 s) until the screen or the cursor's place is no longer what it
+# was before them: the program has taken them.
+send_and_wait_change() {
+    local before
+    before=$(screen_state)
+    send "$@"
+    for _ in $(seq 1 200); do
+        [ "$(screen_state)" != "$before" ] && return 0
+        sleep 0.05
+    done
+    fail "nothing changed after the keys: $*"
 }
 
 # Row N of the screen (1-based).

@@ -93,10 +93,9 @@ send p Enter
 wait_for "◄S► Seller"
 send s Enter
 wait_for "$WORKSHEET_PROMPT"
-for _ in $(seq 1 100); do
-    cmp -s "$pdf" "$pdf.before" || break
-    sleep 0.1
-done
+# The file written anew, and whole.
+pdf_rewritten() { ! cmp -s "$pdf" "$pdf.before" && [ -n "$(pdf_pages "$pdf")" ]; }
+wait_until "estimate.pdf to be written anew" pdf_rewritten
 report_alone seller
 [ "$(pdf_pages "$pdf")" = "$(pdf_pages "$E2E_WORK/seller.pdf")" ] || fail "the new run kept the old pages"
 [ "$(pdf_text "$pdf" 1 99)" = "$(pdf_text "$E2E_WORK/seller.pdf" 1 99)" ] || fail "the new run's file is not the seller's page"

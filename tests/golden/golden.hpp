@@ -6,7 +6,7 @@
 // outermost entry points are used here, so the comparison holds while everything beneath moves.
 //
 // After a deliberate change of behaviour, rewrite the stored data with scripts/update-golden
-// (CLOSEWRITE_GOLDEN_UPDATE=1 for the Golden tests) and review the diff before committing it.
+// (which sets CLOSEWRITE_GOLDEN_UPDATE=1) and review the diff before committing it.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,7 @@
 #include "platform/printer/printer_destination.hpp"
 #include "screens/program.hpp"
 #include "shell/main_menu.hpp"
+#include "support/golden_update.hpp"
 #include "support/temp_dir.hpp"
 
 namespace closewrite::golden {
@@ -47,8 +48,7 @@ inline std::filesystem::path dataDir() {
 }
 
 inline bool updating() {
-    const char* update = std::getenv("CLOSEWRITE_GOLDEN_UPDATE");
-    return update != nullptr && *update != '\0' && std::string_view(update) != "0";
+    return testing::updatingGolden();
 }
 
 inline std::string readBytes(const std::filesystem::path& path) {
@@ -300,9 +300,13 @@ struct ProgramRun {
     // next (the run's directory, the free space a listing shows) put in words.
     std::string masked(const Screen& screen) const {
         std::string text = maskDates(screenText(screen));
+        // The directory's name is padded to its own length, so that the rows keep their width
+        // whatever the length of the temporary folder's name.
         const std::string path = dir.path().string();
+        std::string dirWord = "[dir]";
+        dirWord.resize(std::max(dirWord.size(), path.size()), ' ');
         for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
-            text.replace(at, path.size(), "[dir]");
+            text.replace(at, path.size(), dirWord);
         }
         const std::string freeBytes = " Bytes free";
         for (std::size_t at = text.find(freeBytes); at != std::string::npos;

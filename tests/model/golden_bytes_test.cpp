@@ -1,7 +1,7 @@
 // The bytes the program gives for a fixed set of worksheets: the saved files, every screen shown
 // while they were typed, and the command line's JSON. They were recorded once from the program
-// as it stood and must not change while the code behind them is reorganised. Set
-// CLOSEWRITE_RECORD_GOLDEN=1 to write the files anew (only when a change of bytes is meant).
+// as it stood and must not change while the code behind them is reorganised. scripts/update-golden
+// writes the files anew (only when a change of bytes is meant).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "cli/cli_fixture.hpp"
 #include "model/net_sheet_format.hpp"
 #include "model/worksheet_fields.hpp"
+#include "support/golden_update.hpp"
 #include "testing/snapshot.hpp"
 
 namespace closewrite {
@@ -25,18 +26,13 @@ using testing::CliScenario;
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden";
 
-bool recording() {
-    const char* flag = std::getenv("CLOSEWRITE_RECORD_GOLDEN");
-    return flag != nullptr && std::string(flag) == "1";
-}
-
 std::string readGolden(const std::string& name) {
     std::ifstream in(kGoldenDir / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void expectGolden(const std::string& name, const std::string& bytes) {
-    if (recording()) {
+    if (testing::updatingGolden()) {
         std::ofstream(kGoldenDir / name, std::ios::binary) << bytes;
         return;
     }

@@ -51,8 +51,9 @@ void makeSocket(const fs::path& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     ::close(fd);
+    ASSERT_EQ(bound, 0) << path;
 }
 
 // Files that are not regular, under the name x.net.
@@ -277,7 +278,7 @@ TEST(FileSystem, TheUsualSpellingsAreFoundWithoutReadingTheFolder) {
 TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
     TempDir dir;
     const FileSystem files(dir.path());
-    const std::string bytes(256 * 1024, 'x');
+    const std::string bytes(std::size_t{256} * 1024, 'x');
     std::mt19937 random(12);
     for (int kill = 0; kill < 60; ++kill) {
         const pid_t pid = ::fork();

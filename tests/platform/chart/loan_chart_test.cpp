@@ -36,7 +36,7 @@ TEST(LoanChart, AnyWorksheetDrawsInEveryFormat) {
     crowded.subtitle = "Ünïcode ☺ and a long subtitle that runs on and on across the page";
     for (int i = 0; i < 20; ++i) {
         const std::string label = i % 3 == 0 ? "" : "Other: A NAME OF FIFTEEN CH " + std::to_string(i);
-        crowded.sellerCosts.push_back({label, (i - 5) * 123456789});
+        crowded.sellerCosts.push_back({label, Cents{i - 5} * 123456789});
         crowded.buyerCosts.push_back({label, i == 7 ? 999999999999999 : -i});
     }
     crowded.sellersNetProceeds = -123456;
