@@ -141,15 +141,20 @@ Worksheet newWorksheetWith(const TitleRateTable& rates, const std::vector<FieldE
 
 void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet,
                         bool mayReplace) {
-    std::error_code error;
-    if (!mayReplace && std::filesystem::symlink_status(fileName, error).type() !=
-                           std::filesystem::file_type::not_found) {
-        throw CliError(kCliBadFile, fileName + ": is there already (--force replaces it)");
-    }
+    bool written = true;
     try {
-        replaceFile(fileName, netSheetText(worksheet));
+        if (mayReplace) {
+            replaceFile(fileName, netSheetText(worksheet));
+        } else {
+            // Refused in the same step as the write, so that of two commands at once only one
+            // makes the file.
+            written = createWholeFile(fileName, netSheetText(worksheet));
+        }
     } catch (const Failure& failure) {
         throw CliError(kCliNotWritten, fileName + ": cannot be written (" + failure.what() + ")");
+    }
+    if (!written) {
+        throw CliError(kCliBadFile, fileName + ": is there already (--force replaces it)");
     }
 }
 
