@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 
 #include "cli/cli_error.hpp"
@@ -63,6 +64,29 @@ ReportKind reportKind(const std::string& name) {
         if (report.name == name) return report.kind;
     }
     badUsage("unknown report '" + name + "': seller, buyer, fha or schedule");
+}
+
+constexpr const char* kWaitShown = "SECONDS";
+constexpr const char* kWaitHelp =
+    "when another program holds the worksheet (its lock file), wait up to SECONDS for it to let "
+    "go; without it such a worksheet is refused at once";
+
+std::string waitNeeds(const std::string& seconds) {
+    return "--wait needs a number of seconds from 0 to 3600, such as 5 or 0.5, not '" + seconds +
+           "'";
+}
+
+// A number of seconds, whole or with decimals, from 0 to an hour, in milliseconds.
+std::chrono::milliseconds waitMillis(const std::string& seconds) {
+    double value = -1;
+    const auto [end, error] =
+        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() ||
+        !(value >= 0 && value <= 3600) ||
+        seconds.find_first_not_of("0123456789.") != std::string::npos) {
+        badUsage(waitNeeds(seconds));
+    }
+    return std::chrono::milliseconds(static_cast<long long>(value * 1000 + 0.5));
 }
 
 std::string extraNeeds(const std::string& amount) {
@@ -201,6 +225,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                    "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250");
     create.group(kChangedWorksheets);
     create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
+    addValue(create, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""));
 
     CLI::App& set = addCommand(
         CliCommand::set, "set", "FILE.net FIELD=VALUE ...",
@@ -209,6 +234,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
         "closewrite set offer.net salePrice=300000 -o counter.net");
     addValue(set, "-o", line_.output, "OUT.net", "save the worksheet as OUT.net instead",
              "-o needs a worksheet file to write");
+    addValue(set, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""));
 
     addCommand(CliCommand::exportFields, "export", "FILE.net",
                "every field of the file as one JSON object",
@@ -218,6 +244,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                                   "a worksheet from such an object, the values as they stand",
                                   "closewrite import offer.json copy.net");
     import.add_flag("--force", line_.force, "replace an OUT.net that is there already");
+    addValue(import, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""));
 
     CLI::App& sweep = addCommand(
         CliCommand::sweep, "sweep", "FILE.net FIELD=FROM:TO:STEP",
@@ -361,6 +388,9 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
     if (const CLI::Option* extra = app.get_option_no_throw("--extra");
         extra && extra->count() > 0) {
         line.extraCents = extraCents(extra_);
+    }
+    if (const CLI::Option* wait = app.get_option_no_throw("--wait"); wait && wait->count() > 0) {
+        line.wait = waitMillis(wait_);
     }
     if (line.command == CliCommand::report) {
         if (operands.empty()) badUsage("report needs a report: seller, buyer, fha or schedule");

@@ -48,6 +48,7 @@ class ArgumentParser {
     CliArguments line_;                  // and every command's options into this
     std::vector<std::string> operands_;  // the operands of the command given
     std::string extra_;                  // --extra AMOUNT as given
+    std::string wait_;                   // --wait SECONDS as given
     std::vector<Command> commands_;
     std::map<const CLI::Option*, std::string> needs_;  // what an option without its value says
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ struct CliArguments {
     std::string output;                      // -o OUT of chart and set, OUT.net of new and import
     std::vector<std::string> entries;  // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
     bool force = false;                // --force of new and import
+    // --wait SECONDS of the commands that write a worksheet: how long to wait for another
+    // program's lock on it.
+    std::chrono::milliseconds wait{0};
 };
 
 // What a command line asks for: a help text, the version, a command for saved worksheets, or

@@ -7,6 +7,7 @@
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/loan_schedule.hpp"
+#include "cli/locked_write.hpp"
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/summary_output.hpp"
@@ -35,16 +36,20 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
     switch (line.command) {
         case CliCommand::create: {
             const std::vector<FieldEntry> entries = fieldEntries(line.entries);
-            writeWorksheetFile(line.output, newWorksheetWith(setup.titleRates, entries),
-                               line.force);
+            const Worksheet worksheet = newWorksheetWith(setup.titleRates, entries);
+            whileLocked(line.output, setup.settings, line.wait,
+                        [&] { writeWorksheetFile(line.output, worksheet, line.force); });
             return "";
         }
         case CliCommand::set: {
             const std::vector<FieldEntry> entries = fieldEntries(line.entries);
-            Worksheet worksheet = openSavedWorksheet(line.files.front(), setup.titleRates);
-            applyFieldEntries(worksheet, setup.titleRates, entries);
-            writeWorksheetFile(line.output.empty() ? line.files.front() : line.output, worksheet,
-                               true);
+            const std::string& target = line.output.empty() ? line.files.front() : line.output;
+            // Read under the lock too, so that no other writer's work falls between.
+            whileLocked(target, setup.settings, line.wait, [&] {
+                Worksheet worksheet = openSavedWorksheet(line.files.front(), setup.titleRates);
+                applyFieldEntries(worksheet, setup.titleRates, entries);
+                writeWorksheetFile(target, worksheet, true);
+            });
             return "";
         }
         case CliCommand::exportFields:
@@ -52,7 +57,8 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
         case CliCommand::importFields: {
             const std::string& source = line.files.front();
             const Worksheet worksheet = importedWorksheet(source, readJsonFile(source));
-            writeWorksheetFile(line.files.back(), worksheet, line.force);
+            whileLocked(line.files.back(), setup.settings, line.wait,
+                        [&] { writeWorksheetFile(line.files.back(), worksheet, line.force); });
             return "";
         }
         case CliCommand::sweep: {

@@ -107,7 +107,8 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // Whether the entry at the path is the file of the descriptor.
 bool pathIsFile(const fs::path& path, int fd) {
-    struct stat byName {}, byDescriptor {};
+    struct stat byName {
+    }, byDescriptor{};
     return ::lstat(path.c_str(), &byName) == 0 && ::fstat(fd, &byDescriptor) == 0 &&
            sameFile(byName, byDescriptor);
 }
@@ -288,8 +289,7 @@ bool writeInPlace(const fs::path& target, int temp) {
     }
     const std::string old = contentOf(fd);
     const std::string bytes = contentOf(temp);
-    const fs::path backup =
-        target.parent_path() / ("." + target.filename().string() + ".bak");
+    const fs::path backup = target.parent_path() / ("." + target.filename().string() + ".bak");
     const mode_t mode = info.st_mode & 0777;
     if (!replaceWhole(
             backup, [&](int b) { return ::fchmod(b, mode) == 0 && writeAll(b, old); },
@@ -418,12 +418,16 @@ void replaceFile(const fs::path& requested, const std::function<bool(int fd)>& w
 }
 
 bool createWholeFile(const fs::path& path, std::string_view bytes) {
-    return replaceWhole(path, [bytes](int fd) { return writeAll(fd, bytes); }, Existing::refuse,
-                        true);
+    return replaceWhole(
+        path, [bytes](int fd) { return writeAll(fd, bytes); }, Existing::refuse, true);
 }
 
 fs::path linkTarget(const fs::path& path) {
     return followLinks(path);
+}
+
+fs::path uniqueNameBeside(const fs::path& target) {
+    return temporaryBeyondSlots(target);
 }
 
 FileSystem::FileSystem(fs::path directory) : directory_(std::move(directory)) {}

@@ -55,6 +55,10 @@ bool createWholeFile(const std::filesystem::path& path, std::string_view bytes);
 // Where a path leads through symbolic links: the last target, even when it does not exist yet.
 std::filesystem::path linkTarget(const std::filesystem::path& path);
 
+// A name beside a target that no other program picks: ".NAME.XXXXXX.tmp", six random letters
+// and digits.
+std::filesystem::path uniqueNameBeside(const std::filesystem::path& target);
+
 // Writes all the bytes to a file descriptor; false on any failure.
 bool writeAll(int fd, std::string_view bytes);
 
