@@ -480,9 +480,12 @@ std::string FileSystem::readFile(std::string_view name) const {
     return readRegularFile(*path);
 }
 
+std::filesystem::path FileSystem::pathOf(std::string_view name) const {
+    return find(name).value_or(directory_ / toUtf8(name));
+}
+
 void FileSystem::writeFile(std::string_view name, std::string_view bytes) const {
-    replaceFile(find(name).value_or(directory_ / toUtf8(name)),
-                [bytes](int fd) { return writeAll(fd, bytes); });
+    replaceFile(pathOf(name), [bytes](int fd) { return writeAll(fd, bytes); });
 }
 
 bool FileSystem::createFile(std::string_view name, std::string_view bytes) const {

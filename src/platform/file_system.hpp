@@ -84,6 +84,8 @@ class FileSystem {
     bool createFile(std::string_view name, std::string_view bytes) const;
     // The entries that match a pattern of "*" and "?" wildcards, such as "*.net".
     DirectoryListing list(std::string_view pattern) const;
+    // The path a name reads and writes: the existing entry of any case, else the name as given.
+    std::filesystem::path pathOf(std::string_view name) const;
 
   private:
     // The existing entry for a name, matched without regard to case (an exact match first).

@@ -7,6 +7,7 @@
 
 #include "files/net_sheet_fixture.hpp"
 #include "model/net_sheet_format.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/scenario.hpp"
 
@@ -64,6 +65,9 @@ TEST(SaveDialog, WritesTheWorksheetUnderTheNameTyped) {
     s.program.worksheet = sampleWorksheet();
     s.type("S\r").type("smith\r");
     fileMenu(s.program, s.files);
+    // The worksheet holds the file it went to until it is left.
+    EXPECT_EQ(s.dir.listing(), ".smith.net.lock\nsmith.net\n");
+    releaseWorksheetHold(s.program);
     EXPECT_EQ(s.dir.listing(), "smith.net\n");
     EXPECT_EQ(s.dir.read("smith.net"), netSheetText(sampleWorksheet()));
     EXPECT_EQ(s.program.netFileName, "smith");
@@ -94,6 +98,7 @@ TEST(SaveDialog, TheNameIsUsedAsTyped) {
         Scenario s;
         s.type("s\r").type(std::string(c.typed) + "\r");
         fileMenu(s.program, s.files);
+        releaseWorksheetHold(s.program);
         EXPECT_EQ(s.dir.listing(), std::string(c.file) + "\n") << c.typed;
     }
 }
@@ -128,6 +133,8 @@ TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
         ASSERT_NE(question, nullptr);
         EXPECT_TEXT(question->screen, 23, 10,
                     "             File Exists  ◄ENTER► Overwrite ◄Q► Quit          ");
+        EXPECT_EQ(s.dir.has(".SMITH.NET.lock"), c.replaced);
+        releaseWorksheetHold(s.program);
         EXPECT_EQ(s.dir.listing(), "SMITH.NET\n");
         EXPECT_EQ(s.dir.read("SMITH.NET"), c.replaced ? netSheetText(sampleWorksheet()) : "old");
         EXPECT_EQ(s.terminal.tones().size(), c.replaced ? 1u : 0u);

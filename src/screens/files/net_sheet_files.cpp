@@ -89,7 +89,7 @@ std::string netSheetFileName(const std::string& typedName) {
     return typedName + ".net";
 }
 
-bool readNetSheetFile(Desk& desk, FileSystem& files) {
+bool readNetSheetFile(Desk& desk, FileSystem& files, std::string* read) {
     std::string bytes;
     if (!runStep(desk, [&] { bytes = files.readFile(netSheetFileName(desk.netFileName)); })) {
         return false;
@@ -97,6 +97,7 @@ bool readNetSheetFile(Desk& desk, FileSystem& files) {
     for (const NetSheetFault& fault : readNetSheetText(bytes, desk.worksheet)) {
         reportFailure(desk, fault.kind);
     }
+    if (read != nullptr) *read = std::move(bytes);
     return true;
 }
 

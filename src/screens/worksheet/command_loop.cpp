@@ -9,6 +9,7 @@
 #include "model/payment.hpp"
 #include "model/totals.hpp"
 #include "model/worksheet_items.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/bottom_area.hpp"
@@ -213,6 +214,7 @@ void redrawForm(Desk& desk) {
     desk.console.cls();
     drawWorksheetForm(desk);
     drawWorksheetValues(desk);
+    drawHoldMark(desk);
 }
 
 }  // namespace
