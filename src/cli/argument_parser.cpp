@@ -27,7 +27,8 @@ constexpr const char* kNotes =
     "the latest. The amortization screen and report schedule keep the original single-precision "
     "arithmetic, which drifts from it by cents a month and a few dollars over 30 years.\n"
     "\n"
-    "Exit status: 0 done; 1 a file is missing, unreadable or damaged, or lacks what the report "
+    "Exit status: 0 done; 1 a file is missing, unreadable or damaged, is held by another program "
+    "(its lock file), or lacks what the report "
     "needs (a schedule or chart without a loan); 2 the command line is wrong; 3 the destination, "
     "the chart file or the output cannot be written.";
 
