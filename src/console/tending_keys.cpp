@@ -20,7 +20,8 @@ std::optional<Key> TendingKeys::nextKey(Millis timeout) {
         Millis wait = std::max(Millis(1), interval_ - (clock_.now() - lastRun_));
         if (timeout >= Millis(0)) {
             const Millis left = timeout - (clock_.now() - start);
-            if (left <= Millis(0)) return timeout == Millis(0) ? keys_.nextKey(Millis(0)) : std::nullopt;
+            if (left <= Millis(0))
+                return timeout == Millis(0) ? keys_.nextKey(Millis(0)) : std::nullopt;
             wait = std::min(wait, left);
         }
         if (auto key = keys_.nextKey(wait)) return key;

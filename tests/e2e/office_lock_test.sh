@@ -160,7 +160,13 @@ wait_in one "File Exists"
 on one Enter
 wait_in one "$WORKSHEET_PROMPT"
 
-on one q Enter
-wait_in one "SALES / PURCHASE  WORKSHEET"
-quit_from_menu_in one "$W"
+# Ended by SIGTERM while it holds x with a change: the rescue file is written, then the lock goes.
+buyer_in one BOB
+kill -TERM "$(pid_in one)"
+for _ in $(seq 1 200); do
+    [ -s status-one ] && break
+    sleep 0.05
+done
+[ "$(cat status-one)" = 143 ] || fail "status after SIGTERM: $(cat status-one)"
+[ "$(sed -n 7p x-rescue.net | cut -d, -f4)" = '"BOB"' ] || fail "no rescue file: $(ls)"
 [ -z "$(ls -A | grep '^\.')" ] || fail "files left: $(ls -A)"

@@ -65,8 +65,7 @@ void drawHoldMark(Desk& desk) {
     desk.normalColors();
 }
 
-std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files,
-                                       const std::string& fileName) {
+std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files, const std::string& fileName) {
     NextHold next;
     next.file = files.pathOf(fileName);
     if (sameFile(next.file, desk.hold.file) && desk.hold.lock.stillHeld()) {

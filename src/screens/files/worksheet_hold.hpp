@@ -43,8 +43,7 @@ struct NextHold {
 // Before the file menu's open reads a file: takes its lock. When another living program holds
 // it, asks on row 23 "File In Use by NAME since HH:MM  ◄ENTER► Read Only  ◄Q► Quit": any key but
 // Q opens it read only; Q opens nothing (nullopt).
-std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files,
-                                       const std::string& fileName);
+std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files, const std::string& fileName);
 // After the file was read: the worksheet holds what `next` took, and the content read.
 void noteOpened(Session& session, NextHold next, std::string content);
 
