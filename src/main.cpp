@@ -15,9 +15,7 @@
 #include "platform/file_system.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "platform/terminal/run_on_terminal.hpp"
-#include "platform/terminal/terminal_signals.hpp"
 #include "screens/files/worksheet_hold.hpp"
-#include "screens/files/worksheet_rescue.hpp"
 #include "screens/program.hpp"
 #include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"
@@ -57,12 +55,7 @@ int main(int argc, char** argv) {
             Program program(console, files);
             tending.setTask([&] { touchWorksheetLock(program); });
             program.printer = printer.get();
-            try {
-                return runProgram(program);
-            } catch (const TerminalInterrupted&) {
-                rescued = rescueWorksheet(program, program.files);
-                throw;
-            }
+            return runProgramRescuing(program, rescued);
         });
     // Once the terminal is back to normal.
     if (!rescued.empty()) std::fprintf(stderr, "%s\n", rescued.c_str());

@@ -167,6 +167,10 @@ std::string filterChars(std::string_view text, std::string_view allowed) {
     return out;
 }
 
+float parseTypedNumber(std::string_view text) {
+    return parseNumber(filterChars(text, kAmountChars));
+}
+
 std::string dateText() {
     return dateText(std::chrono::system_clock::now());
 }

@@ -24,6 +24,13 @@ std::string numberText(float value);
 // The bytes of text that occur in allowed, in their order.
 std::string filterChars(std::string_view text, std::string_view allowed);
 
+// The characters a number typed at a screen keeps before it is parsed.
+inline constexpr std::string_view kAmountChars = ".0123456789-";
+// A number as typed at a screen: only the characters of kAmountChars kept, then parsed, so
+// "$182,500" is 182500 and a line without digits 0. Beyond the float range it raises the
+// overflow failure, as parseNumber does.
+float parseTypedNumber(std::string_view text);
+
 // Today's local date as "MM-DD-YYYY".
 std::string dateText();
 std::string dateText(std::chrono::system_clock::time_point when);

@@ -8,6 +8,7 @@
 
 #include "cli/cli_error.hpp"
 #include "cli/help_formatter.hpp"
+#include "cli/nearest_names.hpp"
 #include "platform/chart/loan_chart.hpp"
 
 namespace closewrite {
@@ -36,9 +37,11 @@ constexpr const char* kSavedWorksheets =
     "Commands for saved worksheets (no terminal needed; the settings and title rates of the "
     "current directory apply)";
 constexpr const char* kChangedWorksheets =
-    "Commands that make or change a worksheet (FIELD is a field name as summary --json prints "
+    "Commands that make or change a worksheet (FIELD is a field name as closewrite fields lists "
     "them; each FIELD=VALUE does what typing VALUE into the dialog that enters FIELD does, in the "
     "order given; numbers are read strictly)";
+constexpr const char* kAgentSettings = "The agent's settings";
+constexpr const char* kFieldsListed = "; closewrite fields lists every FIELD";
 
 constexpr const char* kHelp = "show this text and exit";
 constexpr const char* kPrinterNeeds =
@@ -131,7 +134,10 @@ void takeEntries(CliArguments& line, const std::string& command) {
 
 void checkFileCount(const CliArguments& line, const std::string& command) {
     const std::size_t count = line.files.size();
-    if (line.command == CliCommand::create) {
+    if (line.command == CliCommand::settings) return;
+    if (line.command == CliCommand::fields) {
+        if (count > 0) badUsage("fields takes no operands, not '" + line.files.front() + "'");
+    } else if (line.command == CliCommand::create) {
         if (line.output.empty()) badUsage("new needs the worksheet file to make");
     } else if (line.command == CliCommand::importFields) {
         if (count != 2) badUsage("import needs a JSON file and the worksheet file to make");
@@ -151,6 +157,32 @@ std::string optionName(const std::string& argument) {
     return argument.substr(0, argument.find('='));
 }
 
+// A refusal of a mistyped name with the known names nearest to it: fewer edits than half its
+// length, and at most three.
+std::string suggested(const std::string& refusal, const std::string& typed,
+                      const std::vector<std::string>& known) {
+    const std::vector<std::string_view> names(known.begin(), known.end());
+    const std::size_t mostEdits = typed.empty() ? 0 : std::min<std::size_t>(3, (typed.size() - 1) / 2);
+    return withSuggestions(refusal, nearestNames(typed, names, mostEdits));
+}
+
+// The names the options of a command (or of the program) are typed by.
+std::vector<std::string> optionNames(const CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_positional()) continue;
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+        for (const std::string& name : option->get_snames()) names.push_back("-" + name);
+    }
+    return names;
+}
+
+[[noreturn]] void refuseUnknownOption(const CLI::App& app, const std::string& option,
+                                      const std::string& after) {
+    badUsage(suggested("unknown option '" + optionName(option) + "'" + after, optionName(option),
+                       optionNames(app)));
+}
+
 }  // namespace
 
 ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
@@ -164,8 +196,8 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     app_.add_flag("-q,--quiet", parsed_.program.quiet, "no terminal bell with the program's tones");
     addValue(app_, "--printer", parsed_.program.printer, "DEST",
              "where printed reports go: a file each report is appended to, a file ending in .pdf "
-             "that each report replaces as a PDF, or |COMMAND to run through /bin/sh with each "
-             "report on its input; default $CLOSEWRITE_PRINTER, else the file LPT1.PRN",
+             "that collects every report of the run as a PDF, or |COMMAND to run through /bin/sh "
+             "with each report on its input; default $CLOSEWRITE_PRINTER, else the file LPT1.PRN",
              kPrinterNeeds);
     app_.set_help_flag("-h,--help", kHelp)->group(kInformation);
     app_.add_flag("-V,--version", parsed_.version, "show the version and exit")
@@ -222,7 +254,9 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
 
     CLI::App& create =
         addCommand(CliCommand::create, "new", "OUT.net [FIELD=VALUE ...]",
-                   "a new worksheet with the entries, saved; an existing OUT.net only with --force",
+                   std::string("a new worksheet with the entries, saved; an existing OUT.net "
+                               "only with --force") +
+                       kFieldsListed,
                    "closewrite new offer.net loanType=1 salePrice=305000 downPayment=15250");
     create.group(kChangedWorksheets);
     create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
@@ -230,8 +264,9 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
 
     CLI::App& set = addCommand(
         CliCommand::set, "set", "FILE.net FIELD=VALUE ...",
-        "the saved worksheet with the entries, saved back or to OUT.net; the title premiums take "
-        "auto, none or an amount",
+        std::string("the saved worksheet with the entries, saved back or to OUT.net; the title "
+                    "premiums take auto, none or an amount") +
+            kFieldsListed,
         "closewrite set offer.net salePrice=300000 -o counter.net");
     addValue(set, "-o", line_.output, "OUT.net", "save the worksheet as OUT.net instead",
              "-o needs a worksheet file to write");
@@ -241,9 +276,11 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                "every field of the file as one JSON object",
                "closewrite export offer.net > offer.json");
 
-    CLI::App& import = addCommand(CliCommand::importFields, "import", "FILE.json OUT.net",
-                                  "a worksheet from such an object, the values as they stand",
-                                  "closewrite import offer.json copy.net");
+    CLI::App& import =
+        addCommand(CliCommand::importFields, "import", "FILE.json OUT.net",
+                   "a worksheet from such an object, the values as they stand (FILE.json - "
+                   "reads it from standard input)",
+                   "closewrite import offer.json copy.net");
     import.add_flag("--force", line_.force, "replace an OUT.net that is there already");
     addValue(import, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""));
 
@@ -254,6 +291,21 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
         "closewrite sweep offer.net salePrice=290000:310000:5000 --csv");
     addFormats(sweep, "an array of objects keyed by the record's field names",
                "a header row of those names and a row a value");
+
+    CLI::App& fields = addCommand(
+        CliCommand::fields, "fields", "",
+        "every field an entry may name, with the item and screen that enter it, its label there "
+        "and whether it is a number or a text; then the figures the program works out",
+        "closewrite fields --json > fields.json");
+    fields.add_flag("--json", line_.json, "the same as one JSON array of objects");
+
+    CLI::App& settings = addCommand(
+        CliCommand::settings, "settings", "[NAME=VALUE ...]",
+        "the settings of agent.ini: the display mode (monochrome), the printer type (printerType: "
+        "0 Epson LQ-2500, 1 IBM Proprinter, 2 LaserJet) and the agent's name (agentName); with "
+        "entries, those changed and the file written as the set-up menu writes it",
+        "closewrite settings agentName=\"Pat Agent\" printerType=0 monochrome=1");
+    settings.group(kAgentSettings);
 
     for (const Command& command : commands_) {
         command.app->set_help_flag("-h,--help", kHelp)->group(kInformation);
@@ -316,6 +368,12 @@ void ArgumentParser::refuseEmptyValues(const CLI::App& app) const {
     }
 }
 
+void ArgumentParser::refuseUnknownCommand(const std::string& name) const {
+    std::vector<std::string> names;
+    for (const Command& command : commands_) names.push_back(command.app->get_name());
+    badUsage(suggested("unknown command '" + name + "'", name, names));
+}
+
 ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
     // A command that holds no operand yet would hand "--" back to the program; what follows it is
     // the command's operands, so it is taken off here.
@@ -351,11 +409,12 @@ ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
         return parsed_;
     }
     for (const std::string& extra : app_.remaining()) {
-        badUsage((extra.starts_with('-') ? "unknown option '" : "unknown command '") + extra + "'");
+        if (extra.starts_with('-')) refuseUnknownOption(app_, extra, "");
+        refuseUnknownCommand(extra);
     }
     const std::vector<CLI::App*> chosen = app_.get_subcommands();
     if (chosen.empty()) {
-        if (!afterMark.empty()) badUsage("unknown command '" + afterMark.front() + "'");
+        if (!afterMark.empty()) refuseUnknownCommand(afterMark.front());
         refuseEmptyValues(app_);
         return parsed_;
     }
@@ -365,12 +424,12 @@ ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
                  arguments.front() + "'");
     }
     for (const std::string& extra : command.remaining()) {
-        badUsage("unknown option '" + extra + "' for " + command.get_name());
+        refuseUnknownOption(command, extra, " for " + command.get_name());
     }
     // CLI11 takes "-5" for an operand when no option is named so; before "--" it is an option.
     for (const std::string& operand : operands_) {
         if (operand.size() > 1 && operand.front() == '-') {
-            badUsage("unknown option '" + operand + "' for " + command.get_name());
+            refuseUnknownOption(command, operand, " for " + command.get_name());
         }
     }
     refuseEmptyValues(command);
@@ -399,6 +458,7 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
         operands.erase(operands.begin());
     }
     line.files = std::move(operands);
+    if (line.command == CliCommand::settings) line.entries = std::move(line.files);
     if (line.command == CliCommand::create || line.command == CliCommand::set ||
         line.command == CliCommand::sweep) {
         takeEntries(line, name);

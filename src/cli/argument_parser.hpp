@@ -42,6 +42,7 @@ class ArgumentParser {
     bool helpAsked() const;
     [[noreturn]] void refuseValueless(const CLI::App& app, const std::string& name) const;
     void refuseEmptyValues(const CLI::App& app) const;
+    [[noreturn]] void refuseUnknownCommand(const std::string& name) const;
 
     CLI::App app_;
     ParsedArguments parsed_;             // the program's options are read into it

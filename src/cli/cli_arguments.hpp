@@ -20,7 +20,9 @@ enum class CliCommand {
     set,
     exportFields,
     importFields,
-    sweep
+    sweep,
+    fields,
+    settings
 };
 enum class ReportKind { seller, buyer, fha, schedule };
 
@@ -34,7 +36,8 @@ struct CliArguments {
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
     std::string output;                      // -o OUT of chart and set, OUT.net of new and import
-    std::vector<std::string> entries;  // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep
+    // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep; NAME=VALUE of settings
+    std::vector<std::string> entries;
     bool force = false;                // --force of new and import
     // --wait SECONDS of the commands that write a worksheet: how long to wait for another
     // program's lock on it.

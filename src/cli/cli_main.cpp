@@ -6,10 +6,12 @@
 #include "cli/chart_command.hpp"
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
+#include "cli/field_guide.hpp"
 #include "cli/loan_schedule.hpp"
 #include "cli/locked_write.hpp"
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
+#include "cli/settings_command.hpp"
 #include "cli/summary_output.hpp"
 #include "cli/worksheet_commands.hpp"
 #include "platform/printer/printer_destination.hpp"
@@ -32,7 +34,8 @@ std::vector<FieldEntry> fieldEntries(const std::vector<std::string>& arguments) 
 }
 
 // The commands that make or change a worksheet, or print its fields; nullopt for the others.
-std::optional<std::string> runWorksheetCommand(const CliArguments& line, const AgentSetup& setup) {
+std::optional<std::string> runWorksheetCommand(const CliArguments& line, const AgentSetup& setup,
+                                               const CliEnvironment& environment) {
     switch (line.command) {
         case CliCommand::create: {
             const std::vector<FieldEntry> entries = fieldEntries(line.entries);
@@ -56,7 +59,8 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             return jsonText(exportedFields(readSavedWorksheet(line.files.front())));
         case CliCommand::importFields: {
             const std::string& source = line.files.front();
-            const Worksheet worksheet = importedWorksheet(source, readJsonFile(source));
+            const Worksheet worksheet = importedWorksheet(
+                jsonSourceName(source), readJsonFile(source, environment.standardInput));
             whileLocked(line.files.back(), setup.settings, line.wait,
                         [&] { writeWorksheetFile(line.files.back(), worksheet, line.force); });
             return "";
@@ -74,8 +78,16 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
 }
 
 std::string runCommand(const CliArguments& line, const CliEnvironment& environment) {
+    if (line.command == CliCommand::fields) {
+        return line.json ? jsonText(fieldsJson()) : fieldsText();
+    }
+    if (line.command == CliCommand::settings) {
+        if (line.entries.empty()) return settingsText(environment.agentFiles);
+        changeSettings(environment.agentFiles, line.entries);
+        return "";
+    }
     const AgentSetup setup = readAgentSetup(environment.agentFiles);
-    if (auto done = runWorksheetCommand(line, setup)) return *done;
+    if (auto done = runWorksheetCommand(line, setup, environment)) return *done;
     std::vector<NamedWorksheet> worksheets;
     for (const std::string& file : line.files) {
         worksheets.push_back({file, openSavedWorksheet(file, setup.titleRates)});

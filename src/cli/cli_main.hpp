@@ -15,6 +15,7 @@ namespace closewrite {
 struct CliEnvironment {
     FileSystem& agentFiles;
     const char* printerVariable = nullptr;  // CLOSEWRITE_PRINTER; nullptr when not set
+    int standardInput = 0;                  // what "import -" reads
 };
 
 // Reads the command line (the arguments after the program's name) and runs what it asks for

@@ -105,7 +105,8 @@ std::string synopsis(const CLI::App& app) {
     for (const CLI::Option* option : app.get_options()) {
         if (option->get_group() == kInformation || shown.contains(option)) continue;
         if (option->get_positional()) {
-            text += " " + option->get_type_name();
+            // A command without operands has none to show.
+            if (!option->get_type_name().empty()) text += " " + option->get_type_name();
             continue;
         }
         std::string form = optionForm(*option);

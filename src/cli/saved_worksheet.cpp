@@ -51,13 +51,17 @@ void checkWhole(const std::string& fileName, const std::string& bytes,
 
 }  // namespace
 
+std::optional<Settings> readSettingsFile(const FileSystem& files) {
+    if (!files.fileExists("agent.ini")) return std::nullopt;
+    Settings settings;
+    const std::string fault = readSettingsText(readAgentFile(files, "agent.ini"), settings);
+    if (!fault.empty()) badFile("agent.ini", "damaged settings file: " + fault);
+    return settings;
+}
+
 AgentSetup readAgentSetup(const FileSystem& files) {
     AgentSetup setup;
-    if (files.fileExists("agent.ini")) {
-        const std::string fault =
-            readSettingsText(readAgentFile(files, "agent.ini"), setup.settings);
-        if (!fault.empty()) badFile("agent.ini", "damaged settings file: " + fault);
-    }
+    setup.settings = readSettingsFile(files).value_or(Settings{});
     if (files.fileExists("PTITLE.DST")) {
         const std::string fault =
             readTitleRatesText(readAgentFile(files, "PTITLE.DST"), setup.titleRates);
@@ -73,8 +77,17 @@ Worksheet readSavedWorksheet(const std::string& fileName) {
     return worksheet;
 }
 
-std::string readJsonFile(const std::string& fileName) {
-    return readWorksheetBytes(fileName);
+std::string readJsonFile(const std::string& fileName, int standardInput) {
+    if (fileName != kStandardInputName) return readWorksheetBytes(fileName);
+    try {
+        return readStandardInput(standardInput);
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile, failure.what());
+    }
+}
+
+std::string jsonSourceName(const std::string& fileName) {
+    return fileName == kStandardInputName ? "standard input" : fileName;
 }
 
 Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates) {

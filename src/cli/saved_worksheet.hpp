@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/settings.hpp"
@@ -18,6 +19,8 @@ struct AgentSetup {
     TitleRateTable titleRates;
 };
 AgentSetup readAgentSetup(const FileSystem& files);
+// agent.ini alone, read as readAgentSetup reads it; nullopt when there is none.
+std::optional<Settings> readSettingsFile(const FileSystem& files);
 
 // A saved worksheet, read from the file of that name exactly as given and recalculated as the
 // worksheet screen shows it once the file is opened. Raises CliError (kCliBadFile) with a
@@ -26,7 +29,11 @@ AgentSetup readAgentSetup(const FileSystem& files);
 Worksheet openSavedWorksheet(const std::string& fileName, const TitleRateTable& rates);
 // The record as the file holds it, without recalculating; the same faults raise CliError.
 Worksheet readSavedWorksheet(const std::string& fileName);
-// The bytes of a regular file named as given; CliError (kCliBadFile) when it cannot be read.
-std::string readJsonFile(const std::string& fileName);
+// The bytes of a regular file named as given, or for "-" of standard input (the descriptor
+// given), a pipe or a file; CliError (kCliBadFile) when they cannot be read.
+inline constexpr const char* kStandardInputName = "-";
+std::string readJsonFile(const std::string& fileName, int standardInput);
+// How messages name that source: "standard input" for "-".
+std::string jsonSourceName(const std::string& fileName);
 
 }  // namespace closewrite

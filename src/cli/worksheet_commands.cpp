@@ -1,17 +1,19 @@
 #include "cli/worksheet_commands.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
-#include "base/cp437.hpp"
-#include "model/net_sheet_format.hpp"
+#include "cli/nearest_names.hpp"
 #include "model/apply_entry.hpp"
 #include "model/entry_effects.hpp"
+#include "model/net_sheet_format.hpp"
 #include "model/worksheet_fields.hpp"
 #include "platform/file_system.hpp"
 
@@ -23,33 +25,16 @@ namespace {
     throw CliError(kCliBadUsage, message);
 }
 
-std::size_t editDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
+bool inTheFile(const WorksheetField& field) {
+    return field.inFile();
 }
 
-std::string refusalWithSuggestion(const std::string& refusal, const std::string& field) {
-    if (findField(field) != nullptr) return refusal;
-    const auto near = nearestFieldNames(field);
-    if (near.empty()) return refusal;
-    std::string text = refusal + " (did you mean ";
-    for (std::size_t i = 0; i < near.size(); ++i) {
-        if (i > 0) text += i + 1 == near.size() ? " or " : ", ";
-        text += near[i];
-    }
-    return text + "?)";
+constexpr const char* kImportedFields = "export prints the fields import takes";
+
+std::string refusalWithSuggestion(const std::string& refusal, const std::string& field,
+                                  bool (*among)(const WorksheetField&) = nullptr) {
+    if (among == nullptr && findField(field) != nullptr) return refusal;
+    return withSuggestions(refusal, nearestFieldNames(field, among));
 }
 
 // A number of the strict reading, or nullopt.
@@ -62,7 +47,36 @@ std::optional<long double> strictNumber(std::string_view text) {
     return value;
 }
 
-// UTF-8 as CP437, or nullopt for a text that is not UTF-8 or has a character CP437 lacks.
+// The words people use for fields, and the fields an entry of each means.
+struct FieldWord {
+    std::string_view word;
+    std::array<std::string_view, 2> fields;
+};
+constexpr FieldWord kFieldWords[] = {
+    {"rate", {"interestRate"}},
+    {"interest", {"interestRate"}},
+    {"term", {"termYears"}},
+    {"years", {"termYears"}},
+    {"price", {"salePrice"}},
+    {"down", {"downPayment", "additionalDown"}},
+    {"loan", {"loanAmount"}},
+    {"buyer", {"buyerName"}},
+    {"seller", {"sellerName"}},
+    {"property", {"propertyAddress"}},
+    {"address", {"propertyAddress"}},
+    {"taxes", {"yearlyTaxesBuyer", "yearlyTaxesSeller"}},
+    {"insurance", {"yearlyInsuranceBuyer", "yearlyInsuranceSeller"}},
+    {"titleInsurance", {"titleInsuranceSeller", "titleInsuranceBuyer"}},
+    {"title", {"titleInsuranceSeller", "titleInsuranceBuyer"}},
+    {"brokerage", {"brokeragePercentSeller", "brokeragePercentBuyer"}},
+    {"commission", {"brokeragePercentSeller", "brokeragePercentBuyer"}},
+    {"points", {"discountPointsBuyer", "discountPointsSeller"}},
+    {"earnest", {"earnestMoney"}},
+    {"hoa", {"associationFee"}},
+};
+
+}  // namespace
+
 std::optional<std::string> cp437Exactly(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -85,8 +99,6 @@ std::optional<std::string> cp437Exactly(std::string_view utf8) {
     return out;
 }
 
-}  // namespace
-
 FieldEntry parseFieldEntry(const std::string& argument) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos || equals == 0) {
@@ -95,20 +107,28 @@ FieldEntry parseFieldEntry(const std::string& argument) {
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
-std::vector<std::string_view> nearestFieldNames(std::string_view name) {
+std::vector<std::string_view> nearestFieldNames(std::string_view name,
+                                                bool (*among)(const WorksheetField&)) {
     constexpr std::size_t kMostEdits = 3;
     constexpr std::size_t kMostNames = 3;
-    std::vector<std::pair<std::size_t, std::string_view>> near;
-    for (const WorksheetField& field : kWorksheetFields) {
-        const std::size_t edits = editDistance(name, field.name);
-        if (edits <= kMostEdits) near.emplace_back(edits, field.name);
-    }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string_view> names;
-    for (std::size_t i = 0; i < near.size() && i < kMostNames; ++i) {
-        if (near[i].first > near.front().first + 1) break;
-        names.push_back(near[i].second);
+    const auto taken = [&](const WorksheetField& field) {
+        return (among == nullptr || among(field)) &&
+               std::find(names.begin(), names.end(), field.name) == names.end();
+    };
+    for (const FieldWord& word : kFieldWords) {
+        if (editDistance(name, word.word) != 0) continue;
+        for (const std::string_view meant : word.fields) {
+            const WorksheetField* field = findField(meant);
+            if (field != nullptr && taken(*field)) names.push_back(field->name);
+        }
+    }
+    std::vector<std::string_view> known;
+    for (const WorksheetField& field : kWorksheetFields) {
+        if (taken(field)) known.push_back(field.name);
+    }
+    for (const std::string_view near : nearestNames(name, known, kMostEdits)) {
+        if (names.size() < kMostNames) names.push_back(near);
     }
     return names;
 }
@@ -186,11 +206,13 @@ Worksheet importedWorksheet(const std::string& fileName, const std::string& json
     newWorksheet(worksheet);
     for (const auto& [key, value] : object.items()) {
         const WorksheetField* field = findField(key);
-        if (field == nullptr || !field->inFile()) {
-            std::string why = "unknown field '" + key + "'";
-            const auto near = nearestFieldNames(key);
-            if (!near.empty()) why += " (did you mean " + std::string(near.front()) + "?)";
-            throw bad(why);
+        if (field != nullptr && !field->inFile()) {
+            throw bad(key + " is a figure the program works out, which the file does not hold; " +
+                      kImportedFields);
+        }
+        if (field == nullptr) {
+            throw bad(refusalWithSuggestion("unknown field '" + key + "'", key, inTheFile) + "; " +
+                      kImportedFields);
         }
         if (field->kind == FieldKind::number) {
             if (!value.is_number()) throw bad(key + " must be a number");
@@ -247,11 +269,28 @@ SweepRange parseSweepRange(const std::string& argument) {
 
 SweepTable sweepTable(const Worksheet& worksheet, const TitleRateTable& rates,
                       const SweepRange& range) {
+    const WorksheetField* swept = findField(range.field);
+    if (swept == nullptr) {
+        badUsage(refusalWithSuggestion("no field is named " + range.field, range.field));
+    }
+    if (swept->kind != FieldKind::number) {
+        badUsage("sweep takes a number field, and " + range.field + " is a text");
+    }
+    std::vector<Worksheet> swepts;
+    swepts.reserve(range.values.size());
+    for (const std::string& value : range.values) {
+        swepts.push_back(worksheet);
+        applyFieldEntries(swepts.back(), rates, {{range.field, value}});
+    }
     std::vector<float Worksheet::*> figures = {
         &Worksheet::loanAmount,          &Worksheet::totalSellersCost,
         &Worksheet::sellersNetProceeds,  &Worksheet::totalBuyersCost,
         &Worksheet::buyersCostAtClosing, &Worksheet::totalMonthlyPayment};
-    if (worksheet.loanType == "2") {
+    // An entry can make the loan FHA (additionalDown, fhaAppraisedValue), so the rows decide.
+    const bool fha = worksheet.loanType == "2" ||
+                     std::any_of(swepts.begin(), swepts.end(),
+                                 [](const Worksheet& row) { return row.loanType == "2"; });
+    if (fha) {
         figures.push_back(&Worksheet::fhaMaximumMortgage);
         figures.push_back(&Worksheet::fhaMinimumDown);
     }
@@ -261,16 +300,7 @@ SweepTable sweepTable(const Worksheet& worksheet, const TitleRateTable& rates,
         const std::string name(fieldName(member));
         if (name != range.field) table.columns.push_back(name);
     }
-    const WorksheetField* swept = findField(range.field);
-    if (swept == nullptr) {
-        badUsage(refusalWithSuggestion("no field is named " + range.field, range.field));
-    }
-    if (swept->kind != FieldKind::number) {
-        badUsage("sweep takes a number field, and " + range.field + " is a text");
-    }
-    for (const std::string& value : range.values) {
-        Worksheet row = worksheet;
-        applyFieldEntries(row, rates, {{range.field, value}});
+    for (const Worksheet& row : swepts) {
         std::vector<float> numbers;
         numbers.push_back(numberOf(row, *swept));
         for (const auto member : figures) {
@@ -327,9 +357,16 @@ std::string sweepCsv(const SweepTable& table) {
 }
 
 std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    // A spreadsheet would take a cell that starts so for a formula and run it.
+    std::string cell;
+    if (!text.empty() &&
+        std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+        cell = "'";
+    }
+    cell += text;
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : cell) {
         if (c == '"') quoted += '"';
         quoted += c;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +9,12 @@
 
 #include "model/title_rate_table.hpp"
 #include "model/worksheet.hpp"
+#include "model/worksheet_fields.hpp"
 
 namespace closewrite {
+
+// UTF-8 as CP437, or nullopt for a text that is not UTF-8 or has a character CP437 lacks.
+std::optional<std::string> cp437Exactly(std::string_view utf8);
 
 // FIELD=VALUE of the command line.
 struct FieldEntry {
@@ -20,9 +25,12 @@ struct FieldEntry {
 // Raises CliError (kCliBadUsage) when the argument has no "=" or no field name before it.
 FieldEntry parseFieldEntry(const std::string& argument);
 
-// The known field names nearest to a name that is none (the fewest edits, at most three of them,
-// at most three names), for a suggestion after a mistyped name; empty when none is that near.
-std::vector<std::string_view> nearestFieldNames(std::string_view name);
+// The field names to suggest for a name that is none, or none of those wanted (`among`; every
+// field when nullptr), at most three: first the fields a word people use means ("rate":
+// interestRate, "taxes": yearlyTaxesBuyer and yearlyTaxesSeller ...), then the names nearest to
+// it (the fewest edits, at most three of them). Empty when none is that near.
+std::vector<std::string_view> nearestFieldNames(std::string_view name,
+                                                bool (*among)(const WorksheetField&) = nullptr);
 
 // Each entry in turn as applyEntry applies it, numbers read strictly. An entry that is refused or
 // leaves a figure that cannot be worked out raises CliError (kCliBadUsage) naming it.
@@ -70,7 +78,9 @@ std::string sweepText(const SweepTable& table);
 nlohmann::ordered_json sweepJson(const SweepTable& table);
 std::string sweepCsv(const SweepTable& table);
 
-// A CSV field quoted as RFC 4180 asks when it holds a comma, a double quote, CR or LF.
+// A text as a CSV field: after an apostrophe when it starts with "=", "+", "-", "@", TAB or CR,
+// so that a spreadsheet shows it rather than running it as a formula, and quoted as RFC 4180
+// asks when it holds a comma, a double quote, CR or LF. Numbers are written as they are.
 std::string csvField(std::string_view text);
 // The shortest decimal that reads back as the same single, without an exponent.
 std::string shortestNumberText(float value);

@@ -45,7 +45,13 @@ std::optional<Key> Console::pollKey() {
     return fetch(Millis(0));
 }
 
+Key Console::waitAnswerKey() {
+    const CursorShown shown(*this);
+    return waitWholeKey();
+}
+
 std::string Console::readLine() {
+    const CursorShown shown(*this);
     std::string line;
     const int startRow = screen_.cursorRow();
     const int startCol = screen_.cursorCol();

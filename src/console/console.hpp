@@ -42,14 +42,35 @@ class Console {
     Key waitWholeKey();
     // Returns at once: nullopt when no key is waiting, otherwise as waitWholeKey.
     std::optional<Key> pollKey();
+    // As waitWholeKey, for a key that answers a question or chooses from a menu: the cursor is
+    // shown where it stands while the key is awaited, and is hidden again afterwards if it was.
+    Key waitAnswerKey();
     // Reads a line at the cursor: printable characters are echoed in the current colours,
     // BACKSPACE deletes, ESC clears the line, ENTER ends. Up to kMaxLine characters are taken;
-    // the echo never scrolls the screen. The cursor then goes to column 1 of the next row
-    // (it stays on row 25).
+    // the echo never scrolls the screen. The cursor is shown where the next character goes while
+    // the line is typed, and is hidden again afterwards if it was. The cursor then goes to
+    // column 1 of the next row (it stays on row 25).
     std::string readLine();
     // Whether the last readLine ended on row 25, where the cursor could not go to a next row.
     bool lineEndedOnLastRow() const { return lineEndedOnLastRow_; }
     static constexpr std::size_t kMaxLine = 255;
+
+    // Shows the cursor for as long as it lives, wherever it is placed meanwhile, for keys that
+    // are awaited one after another; the cursor is hidden again afterwards if it was.
+    class CursorShown {
+      public:
+        explicit CursorShown(Console& console)
+            : screen_(console.screen_), wasVisible_(screen_.cursorVisible()) {
+            screen_.setCursorVisible(true);
+        }
+        ~CursorShown() { screen_.setCursorVisible(wasVisible_); }
+        CursorShown(const CursorShown&) = delete;
+        CursorShown& operator=(const CursorShown&) = delete;
+
+      private:
+        Screen& screen_;
+        bool wasVisible_;
+    };
 
     // Sounds a tone of a frequency in Hz for a number of clock ticks of 1/18.2 second and waits
     // until it ends.

@@ -56,7 +56,7 @@ bool readNumberEntry(Console& console, const ColorScheme& colors, int row, int c
                      float& value) {
     const std::string line = readEntryLine(console, colors, row, col, width);
     if (line.empty()) return false;
-    value = parseNumber(filterChars(line, kAmountChars));
+    value = parseTypedNumber(line);
     return true;
 }
 

@@ -9,9 +9,6 @@
 
 namespace closewrite {
 
-// The characters a typed amount keeps before it is parsed.
-inline constexpr std::string_view kAmountChars = ".0123456789-";
-
 // A full 80-column line with the text from a column on: spaces before it and after it. A text
 // that runs past column 80 gives up trailing spaces first, so that the line stays on its row
 // whenever it can.

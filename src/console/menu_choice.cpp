@@ -3,6 +3,7 @@
 namespace closewrite {
 
 char readMenuChoice(Console& console, std::string_view choices) {
+    const Console::CursorShown shown(console);
     while (true) {
         const Key k = console.waitWholeKey();
         if (k.isExtended()) continue;

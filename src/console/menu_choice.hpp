@@ -6,8 +6,9 @@
 
 namespace closewrite {
 
-// Waits for one of a menu's keys (letters compared in upper case) and returns it in upper case.
-// Every other key, a key without a character included, is passed over without a sign.
+// Waits for one of a menu's keys (letters compared in upper case), with the cursor shown where it
+// stands, and returns it in upper case. Every other key, a key without a character included, is
+// passed over without a sign.
 char readMenuChoice(Console& console, std::string_view choices);
 
 }  // namespace closewrite

@@ -22,7 +22,7 @@ using Rates = TitleRateTable;
 
 // One step of a dialog or an edit pass: an entry read as the screen reads it, or an effect.
 struct Step {
-    enum class Kind { amount, detailAmount, text, effect };
+    enum class Kind { amount, text, effect };
     Kind kind;
     std::string_view field;
     Effect effect = nullptr;
@@ -30,9 +30,6 @@ struct Step {
 
 constexpr Step amount(std::string_view field) {
     return {Step::Kind::amount, field};
-}
-constexpr Step detail(std::string_view field) {
-    return {Step::Kind::detailAmount, field};
 }
 constexpr Step text(std::string_view field) {
     return {Step::Kind::text, field};
@@ -58,10 +55,7 @@ class Typist {
     void run(const Step& step) {
         switch (step.kind) {
             case Step::Kind::amount:
-                number(step.field, true);
-                break;
-            case Step::Kind::detailAmount:
-                number(step.field, false);
+                number(step.field);
                 break;
             case Step::Kind::text:
                 if (step.field == field_ && !value_.empty()) {
@@ -141,11 +135,10 @@ class Typist {
     std::vector<FailureKind> failures() && { return std::move(failures_); }
 
   private:
-    void number(std::string_view field, bool filtered) {
+    void number(std::string_view field) {
         if (field != field_ || value_.empty()) return;
         float& target = numberOf(w_, *findField(field));
-        guarded(
-            [&] { target = parseNumber(filtered ? filterChars(value_, ".0123456789-") : value_); });
+        guarded([&] { target = parseTypedNumber(value_); });
     }
 
     Worksheet& w_;
@@ -167,66 +160,66 @@ void totals(Worksheet& w, const Rates&) {
 }
 
 // The detail screens' edit passes.
-constexpr Step kLegal[] = {detail("taxServiceSeller"),
-                           detail("taxServiceBuyer"),
-                           detail("attorneyFeeSeller"),
-                           detail("attorneyFeeBuyer"),
-                           detail("underwritingSeller"),
-                           detail("underwritingBuyer"),
-                           detail("titleEndorsementSeller"),
-                           detail("titleEndorsementBuyer"),
-                           detail("intangibleTaxRateSeller"),
+constexpr Step kLegal[] = {amount("taxServiceSeller"),
+                           amount("taxServiceBuyer"),
+                           amount("attorneyFeeSeller"),
+                           amount("attorneyFeeBuyer"),
+                           amount("underwritingSeller"),
+                           amount("underwritingBuyer"),
+                           amount("titleEndorsementSeller"),
+                           amount("titleEndorsementBuyer"),
+                           amount("intangibleTaxRateSeller"),
                            effect(intangibleTaxSellerFromRate),
-                           detail("intangibleTaxRateBuyer"),
+                           amount("intangibleTaxRateBuyer"),
                            effect(intangibleTaxBuyerFromRate),
-                           detail("assumptionFeeSeller"),
-                           detail("assumptionFeeBuyer"),
-                           detail("documentPrepSeller"),
-                           detail("documentPrepBuyer"),
+                           amount("assumptionFeeSeller"),
+                           amount("assumptionFeeBuyer"),
+                           amount("documentPrepSeller"),
+                           amount("documentPrepBuyer"),
                            text("legalOtherName"),
-                           detail("legalOtherSeller"),
-                           detail("legalOtherBuyer"),
+                           amount("legalOtherSeller"),
+                           amount("legalOtherBuyer"),
                            effect(legalFeesSellerSum),
                            effect(legalFeesBuyerSum)};
-constexpr Step kMortgageBalance[] = {detail("firstMortgageSeller"),  detail("firstMortgageBuyer"),
-                                     detail("secondMortgageSeller"), detail("secondMortgageBuyer"),
+constexpr Step kMortgageBalance[] = {amount("firstMortgageSeller"),  amount("firstMortgageBuyer"),
+                                     amount("secondMortgageSeller"), amount("secondMortgageBuyer"),
                                      effect(loanBalanceSellerSum),   effect(loanBalanceBuyerSum)};
-constexpr Step kInspections[] = {detail("termiteSeller"),
-                                 detail("termiteBuyer"),
-                                 detail("waterSepticSeller"),
-                                 detail("waterSepticBuyer"),
-                                 detail("propertyInspectionSeller"),
-                                 detail("propertyInspectionBuyer"),
-                                 detail("otherInspectionSeller"),
-                                 detail("otherInspectionBuyer"),
+constexpr Step kInspections[] = {amount("termiteSeller"),
+                                 amount("termiteBuyer"),
+                                 amount("waterSepticSeller"),
+                                 amount("waterSepticBuyer"),
+                                 amount("propertyInspectionSeller"),
+                                 amount("propertyInspectionBuyer"),
+                                 amount("otherInspectionSeller"),
+                                 amount("otherInspectionBuyer"),
                                  effect(inspectionsSellerSum),
                                  effect(inspectionsBuyerSum)};
-constexpr Step kTaxes[] = {detail("yearlyTaxesSeller"),     detail("yearlyTaxesBuyer"),
-                           effect(monthlyTaxesFromYearly),  detail("taxMonthsSeller"),
-                           detail("taxMonthsBuyer"),        effect(taxEscrowSellerFromMonths),
+constexpr Step kTaxes[] = {amount("yearlyTaxesSeller"),     amount("yearlyTaxesBuyer"),
+                           effect(monthlyTaxesFromYearly),  amount("taxMonthsSeller"),
+                           amount("taxMonthsBuyer"),        effect(taxEscrowSellerFromMonths),
                            effect(taxEscrowBuyerFromMonths)};
 constexpr Step kInsurance[] = {
-    detail("yearlyInsuranceSeller"),    detail("yearlyInsuranceBuyer"),
-    effect(monthlyInsuranceFromYearly), detail("insuranceMonthsSeller"),
-    detail("insuranceMonthsBuyer"),     effect(hazardEscrowSellerFromMonths),
+    amount("yearlyInsuranceSeller"),    amount("yearlyInsuranceBuyer"),
+    effect(monthlyInsuranceFromYearly), amount("insuranceMonthsSeller"),
+    amount("insuranceMonthsBuyer"),     effect(hazardEscrowSellerFromMonths),
     effect(hazardEscrowBuyerFromMonths)};
 constexpr Step kOtherEscrow[] = {
-    detail("floodInsuranceSeller"), detail("floodInsuranceBuyer"), detail("interestEscrowSeller"),
-    detail("interestEscrowBuyer"),  text("otherEscrow1Name"),      detail("otherEscrow1Seller"),
-    detail("otherEscrow1Buyer"),    text("otherEscrow2Name"),      detail("otherEscrow2Seller"),
-    detail("otherEscrow2Buyer"),    effect(otherEscrowSellerSum),  effect(otherEscrowBuyerSum)};
-constexpr Step kRecording[] = {detail("recordingFeeSeller"),  detail("recordingFeeBuyer"),
-                               detail("deedStampRateSeller"), effect(deedStampSellerFromRate),
-                               detail("deedStampRateBuyer"),  effect(deedStampBuyerFromRate),
-                               detail("noteStampRateSeller"), effect(noteStampSellerFromRate),
-                               detail("noteStampRateBuyer"),  effect(noteStampBuyerFromRate),
-                               detail("notaryFeeSeller"),     detail("notaryFeeBuyer"),
-                               detail("photoVideoFeeSeller"), detail("photoVideoFeeBuyer"),
+    amount("floodInsuranceSeller"), amount("floodInsuranceBuyer"), amount("interestEscrowSeller"),
+    amount("interestEscrowBuyer"),  text("otherEscrow1Name"),      amount("otherEscrow1Seller"),
+    amount("otherEscrow1Buyer"),    text("otherEscrow2Name"),      amount("otherEscrow2Seller"),
+    amount("otherEscrow2Buyer"),    effect(otherEscrowSellerSum),  effect(otherEscrowBuyerSum)};
+constexpr Step kRecording[] = {amount("recordingFeeSeller"),  amount("recordingFeeBuyer"),
+                               amount("deedStampRateSeller"), effect(deedStampSellerFromRate),
+                               amount("deedStampRateBuyer"),  effect(deedStampBuyerFromRate),
+                               amount("noteStampRateSeller"), effect(noteStampSellerFromRate),
+                               amount("noteStampRateBuyer"),  effect(noteStampBuyerFromRate),
+                               amount("notaryFeeSeller"),     amount("notaryFeeBuyer"),
+                               amount("photoVideoFeeSeller"), amount("photoVideoFeeBuyer"),
                                effect(recordingSellerSum),    effect(recordingBuyerSum)};
-constexpr Step kSellerCredits[] = {detail("creditTaxes"), detail("creditInterest"),
-                                   detail("creditOther"), effect(sellerCreditsSum)};
-constexpr Step kAssessments[] = {detail("associationFee"), detail("maintenanceFee"),
-                                 detail("otherMonthlyFee"), effect(monthlyPaymentWithFees)};
+constexpr Step kSellerCredits[] = {amount("creditTaxes"), amount("creditInterest"),
+                                   amount("creditOther"), effect(sellerCreditsSum)};
+constexpr Step kAssessments[] = {amount("associationFee"), amount("maintenanceFee"),
+                                 amount("otherMonthlyFee"), effect(monthlyPaymentWithFees)};
 
 constexpr Route kRoutes[] = {
     {kLegal},

@@ -11,10 +11,10 @@
 
 namespace closewrite {
 
-// How a typed number is read. The screens read it as they always have: the worksheet's dialogs
-// and the FHA screen keep only ".0123456789-" and parse what is left, the detail screens parse
-// the line as it stands (both take the leading number, so "12abc" is 12). The command line reads
-// it strictly: a sign, digits and at most one point, nothing else, and within the float range.
+// How a typed number is read. The screens read it as every screen does (parseTypedNumber): only
+// ".0123456789-" kept and the number they start parsed, so "$182,500" is 182500 and "12abc" 12.
+// The command line reads it strictly: a sign, digits and at most one point, nothing else, and
+// within the float range.
 enum class NumberReading { screen, strict };
 
 struct EntryContext {

@@ -202,6 +202,20 @@ void syncFolder(const fs::path& file) {
     ::close(fd);
 }
 
+// What a descriptor gives until its end, at most kLargestReadableFile bytes.
+std::string readToEnd(int fd, const fs::path& path) {
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (bytes.size() <= kLargestReadableFile) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failWithErrno(path, "cannot read", errno);
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    failTooLarge(path);
+}
+
 }  // namespace
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -237,17 +251,19 @@ std::string readRegularFile(const fs::path& path) {
     refuseUnlessRegular(path, info);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return readToEnd(fd, path);
+}
 
-    std::string bytes;
-    char buffer[64 * 1024];
-    while (bytes.size() <= kLargestReadableFile) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failWithErrno(path, "cannot read", errno);
-        if (n == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+std::string readStandardInput(int fd) {
+    const fs::path shown = "standard input";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) failWithErrno(shown, "", errno);
+    if (::isatty(fd) != 0) fail(FailureKind::other, shown, "is a terminal");
+    if (S_ISDIR(info.st_mode)) fail(FailureKind::other, shown, "is a folder");
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode)) {
+        fail(FailureKind::other, shown, "is not a pipe or a regular file");
     }
-    failTooLarge(path);
+    return readToEnd(fd, shown);
 }
 
 namespace {
@@ -458,7 +474,17 @@ std::optional<fs::path> FileSystem::find(std::string_view name) const {
     const fs::path parent = wanted.parent_path();
     const std::string leaf = wanted.filename().string();
     if (leaf.empty()) return std::nullopt;
-    if (fs::symlink_status(wanted, ec).type() != fs::file_type::not_found && !ec) return wanted;
+    // The name as given, as the set-up writes it and as a user may have, before the folder is
+    // read: in a folder of many worksheets reading it costs far more than three looks.
+    const std::string upper = upperCase(leaf);
+    std::string lower = leaf;
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const std::string& spelled : {leaf, upper, lower}) {
+        const fs::path candidate = parent / spelled;
+        if (fs::symlink_status(candidate, ec).type() != fs::file_type::not_found && !ec) {
+            return candidate;
+        }
+    }
     for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         if (sameName(entry, leaf)) return it->path();

@@ -29,6 +29,11 @@ constexpr std::uintmax_t kLargestReadableFile = 1 << 20;
 // kLargestReadableFile. fileNotFound when there is nothing at the path, other for the rest.
 std::string readRegularFile(const std::filesystem::path& path);
 
+// All that a descriptor such as standard input gives until its end, when it is a pipe, a socket
+// or a regular file; a terminal, a device or a folder is refused, and so is more than
+// kLargestReadableFile bytes. The messages start with "standard input".
+std::string readStandardInput(int fd);
+
 // Replaces a file whole: `write` puts the new content into a temporary file beside the target,
 // which is renamed over the target only once it is complete; when `write` returns false or
 // anything else fails, the old file stays as it was and the temporary file goes.

@@ -1,10 +1,13 @@
 #include "shell/main_menu.hpp"
 
+#include <memory>
+#include <new>
 #include <string>
 
 #include "base/cp437.hpp"
 #include "console/menu_choice.hpp"
 #include "screens/files/worksheet_hold.hpp"
+#include "screens/files/worksheet_rescue.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/setup/setup_files.hpp"
@@ -86,6 +89,25 @@ int runProgram(Program& program) {
     console.cls();
     console.refresh();
     return 0;
+}
+
+int runProgramRescuing(Program& program, std::string& rescued) {
+    // Room the rescue can count on when the memory has run out, given back before it runs.
+    constexpr std::size_t kRescueReserve = 1 << 20;
+    auto reserve = std::make_unique_for_overwrite<char[]>(kRescueReserve);
+    try {
+        return runProgram(program);
+    } catch (...) {
+        reserve.reset();
+        try {
+            rescued = rescueWorksheet(program, program.files);
+        } catch (const std::bad_alloc&) {
+            rescued =
+                "closewrite: the worksheet had not been saved and could not be rescued: out "
+                "of memory";
+        }
+        throw;
+    }
 }
 
 }  // namespace closewrite

@@ -23,17 +23,31 @@ constexpr BoxLine kInformation[] = {
     {7, "FHA acquisition figures and title insurance from your rate table,"},
     {8, "amortization schedules, a calculator and printed estimates."},
     {10, "Estimates are prepared by agent:"},
-    {12, "At the main menu:"},
-    {13, "   1  opens the worksheet; type an item number 1 to 32 and ENTER"},
-    {14, "      to enter that item, or a command letter from the menu bar."},
-    {15, "   2  sets up the title insurance rates, the display colours and"},
-    {16, "      the printer, and lists the worksheets saved on disk."},
-    {17, "   Q  leaves the program."},
-    {19, "Worksheets are saved as *.net files in the current directory,"},
-    {20, "next to agent.ini (your settings) and PTITLE.DST (title rates)."},
-    {21, "ENTER alone keeps an entry on the worksheet and its screens; it gives"},
-    {22, "0 in the title rates, set-up 3 and 4, amortization and calculator."},
+    {12, "At the main menu, 1 opens the worksheet: type an item number 1 to 32"},
+    {13, "and ENTER to enter that item, or a command letter from the menu bar;"},
+    {14, "2 sets up the title rates, the display colours and the printer, and"},
+    {15, "lists the worksheets saved on disk; Q leaves the program."},
+    {16, "Worksheets are saved as *.net files in the current directory,"},
+    {17, "next to agent.ini (your settings) and PTITLE.DST (title rates)."},
+    {18, "ENTER alone keeps an entry on the worksheet and its screens; it gives"},
+    {19, "0 in the title rates, set-up 3 and 4, amortization and calculator."},
+    {20, "Schedules, charts, sweeps and scripts work from the command line:"},
+    {21, "   closewrite --help                           lists its commands"},
 };
+// Shown while the agent's name is not set.
+constexpr BoxLine kNameHint = {22,
+                               "   closewrite settings agentName=\"Your Name\"   sets your name"};
+
+// Whether the agent's name is still the one given when there is no settings file (or none).
+bool agentNameUnset(const std::string& name) {
+    const auto trimmed = [](const std::string& text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) return std::string();
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    };
+    const std::string shown = trimmed(name);
+    return shown.empty() || shown == trimmed(Settings{}.agentName);
+}
 
 // Reads agent.ini; false when it is missing or does not hold all three settings.
 bool readSettingsFile(FileSystem& files, Settings& settings) {
@@ -55,6 +69,9 @@ void drawStartupBox(Desk& desk) {
     console.printLine("    \xC8" + rule + "\xBC");
     console.printAt(3, 32, "CLOSEWRITE   Version 1.45");
     for (const BoxLine& line : kInformation) console.printAt(line.row, 7, line.text);
+    if (agentNameUnset(desk.settings.agentName)) {
+        console.printAt(kNameHint.row, 7, kNameHint.text);
+    }
     std::string name = upperCase(desk.settings.agentName);
     name.resize(30, ' ');
     console.printAt(10, 46, name);

@@ -13,7 +13,7 @@ namespace {
 TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
     EXPECT_EQ(cliCommandNames(),
               (std::vector<std::string>{"report", "summary", "compare", "schedule", "chart", "new",
-                                        "set", "export", "import", "sweep"}));
+                                        "set", "export", "import", "sweep", "fields", "settings"}));
     // Anything else is the program on the terminal, or refused.
     EXPECT_FALSE(parseArguments({"--quiet"}).command);
     for (const char* word : {"Report", "report ", "", "sum"}) {
@@ -26,7 +26,7 @@ TEST(CliArguments, TheCommandsAreTheFirstArgumentExactly) {
         EXPECT_EQ(error.status(), kCliBadUsage);
         EXPECT_STREQ(error.what(),
                      "expected report, summary, compare, schedule, chart, new, set, export, "
-                     "import or sweep (see closewrite --help)");
+                     "import, sweep, fields or settings (see closewrite --help)");
     }
 }
 

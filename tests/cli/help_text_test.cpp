@@ -32,7 +32,7 @@ TEST(HelpText, EveryHelpFitsEightyColumnsAndShowsItsExamples) {
             EXPECT_NE(program.find(examples[i - 1]), std::string::npos) << examples[i - 1];
         }
     }
-    EXPECT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines.size(), 13u);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(ManualPage, NamesEveryCommandAndOptionOfTheDeclaration) {
             << "COMMANDS lacks " << command->get_name();
         apps.push_back(command);
     }
-    EXPECT_EQ(apps.size(), 11u);
+    EXPECT_EQ(apps.size(), 13u);
     int options = 0;
     for (const CLI::App* app : apps) {
         for (const CLI::Option* option : app->get_options()) {

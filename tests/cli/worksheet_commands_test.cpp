@@ -213,6 +213,15 @@ TEST(WorksheetCommands, NearestNames) {
     EXPECT_EQ(nearestFieldNames("salesPrice"), Names{"salePrice"});
     EXPECT_EQ(nearestFieldNames("SALEPRICE"), Names{"salePrice"});
     EXPECT_EQ(nearestFieldNames("zzzzzzzzzz"), Names{});
+    // The words people use for the fields they mean.
+    EXPECT_EQ(nearestFieldNames("rate"), Names{"interestRate"});
+    EXPECT_EQ(nearestFieldNames("Term"), Names{"termYears"});
+    EXPECT_EQ(nearestFieldNames("price"), (Names{"salePrice"}));
+    EXPECT_EQ(nearestFieldNames("taxes"), (Names{"yearlyTaxesBuyer", "yearlyTaxesSeller"}));
+    EXPECT_EQ(nearestFieldNames("titleInsurance"),
+              (Names{"titleInsuranceSeller", "titleInsuranceBuyer"}));
+    EXPECT_EQ(nearestFieldNames("brokerage"),
+              (Names{"brokeragePercentSeller", "brokeragePercentBuyer"}));
 }
 
 // Every saved worksheet of the fixtures and of the golden folder goes through export and import
@@ -239,8 +248,19 @@ TEST(WorksheetCommands, ImportRefusesWhatIsNoWorksheet) {
     } cases[] = {
         {"[1]", "is not a JSON object of worksheet fields"},
         {"{\"salePrice\": 1", "is not JSON"},
-        {"{\"salesPrice\": 1}", "unknown field 'salesPrice' (did you mean salePrice?)"},
-        {"{\"monthlyPayment\": 1}", "unknown field 'monthlyPayment'"},
+        {"{\"salesPrice\": 1}",
+         "unknown field 'salesPrice' (did you mean salePrice?); export prints the fields import "
+         "takes"},
+        {"{\"monthlyPayment\": 1}",
+         "unknown field 'monthlyPayment'; export prints the fields import takes"},
+        {"{\"price\": 1}",
+         "unknown field 'price' (did you mean salePrice?); export prints the fields import takes"},
+        {"{\"monthlyPrincipal\": 1}",
+         "monthlyPrincipal is a figure the program works out, which the file does not hold; "
+         "export prints the fields import takes"},
+        {"{\"fhaLtvLabel\": \"98.75%\"}",
+         "fhaLtvLabel is a figure the program works out, which the file does not hold; export "
+         "prints the fields import takes"},
         {"{\"salePrice\": \"1\"}", "salePrice must be a number"},
         {"{\"buyerName\": 5}", "buyerName must be a text"},
         {"{\"buyerName\": \"\\u20ac\"}", "buyerName holds a character the worksheet cannot hold"},
@@ -280,6 +300,22 @@ TEST(WorksheetCommands, CsvFieldsAreQuotedAsRfc4180Asks) {
     EXPECT_EQ(csvField("SMITH, PAT"), "\"SMITH, PAT\"");
     EXPECT_EQ(csvField("12\" PIPE"), "\"12\"\" PIPE\"");
     EXPECT_EQ(csvField("A\nB"), "\"A\nB\"");
+}
+
+TEST(WorksheetCommands, CsvTextsThatASpreadsheetWouldRunAsFormulasStartWithAnApostrophe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1 555 0100", "'+1 555 0100"},
+        {"-SMITH", "'-SMITH"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTAB", "'\tTAB"},
+        {"\rCR", "\"'\rCR\""},
+        {"=1,2", "\"'=1,2\""},
+        {"A=B-C", "A=B-C"},
+        {"'QUOTED", "'QUOTED"},
+        {"", ""},
+    };
+    for (const auto& [text, field] : cases) EXPECT_EQ(csvField(text), field) << text;
 }
 
 }  // namespace

@@ -119,6 +119,40 @@ TEST(Console, ReadLineTakesLongLinesWithoutScrolling) {
     EXPECT_EQ(h.console.screen().cursorRow(), 25);
 }
 
+// Wherever a line is typed or a key answers, the cursor shows where it stands while the key is
+// awaited, though it was hidden before; afterwards it is as it was.
+TEST(Console, TheCursorShowsWhileALineOrAnAnswerIsAwaited) {
+    struct Case {
+        const char* name;
+        void (*read)(Console&);
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"readLine", [](Console& c) { (void)c.readLine(); }, "ab\r"},
+        {"waitAnswerKey", [](Console& c) { (void)c.waitAnswerKey(); }, "q"},
+    };
+    for (const Case& c : cases) {
+        for (const bool visibleBefore : {false, true}) {
+            HeadlessConsole h;
+            h.console.locate(23, 63, visibleBefore);
+            h.console.refresh();
+            h.terminal.type(c.keys);
+            c.read(h.console);
+            // The frames shown from the first wait on (a frame is kept when the screen changed).
+            const auto& frames = h.terminal.frames();
+            const std::size_t first = visibleBefore ? 0 : 1;
+            ASSERT_GT(frames.size(), first) << c.name;
+            const Screen& waiting = frames[first].screen;
+            EXPECT_EQ(waiting.cursorRow(), 23) << c.name;
+            EXPECT_EQ(waiting.cursorCol(), 63) << c.name;
+            for (std::size_t i = first; i < frames.size(); ++i) {
+                EXPECT_TRUE(frames[i].screen.cursorVisible()) << c.name << " frame " << i;
+            }
+            EXPECT_EQ(h.console.screen().cursorVisible(), visibleBefore) << c.name;
+        }
+    }
+}
+
 TEST(Console, ReadFieldBlanksInFieldColoursAndEchoesInNormal) {
     HeadlessConsole h;
     const ColorScheme colors = deriveColorScheme(DisplayMode::colour);

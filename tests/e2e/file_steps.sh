@@ -13,11 +13,16 @@ to_worksheet() {
     send 1
     wait_for "$WORKSHEET_PROMPT"
 }
-# At the worksheet's command prompt: the file menu's save (s) or open (o), and a file name.
-file_dialog() {  # LETTER NAME
+# At the worksheet's command prompt: the file menu's save (s) or open (o), and a file name. With
+# ANSWER, the open is asked about first (the worksheet has changed) and ANSWER is the key given.
+file_dialog() {  # LETTER NAME [ANSWER]
     send f Enter
     wait_for "◄S► Save File"
     send "$1" Enter
+    if (($# > 2)); then
+        wait_for "Worksheet Not Saved"
+        send "$3"
+    fi
     wait_for "Enter File Name"
     send -l "$2"
     send Enter
@@ -34,8 +39,7 @@ refused() {
 }
 # From the worksheet's command prompt out of the program: status 0 and the terminal as before.
 quit_from_worksheet() {  # DIR
-    send q Enter
-    wait_for "SALES / PURCHASE  WORKSHEET"
+    to_main_menu
     send q
     wait_for_file "$1/status"
     [ "$(cat "$1/status")" = 0 ] || fail "exit status $(cat "$1/status")"

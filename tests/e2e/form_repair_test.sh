@@ -10,9 +10,12 @@ fixtures="$(cd "$(dirname "$0")" && pwd)/fixtures/form"
 source "$(dirname "$0")/lib.sh"
 make_work_dir Pat
 
-# The screen with its colours, the date masked.
+# The screen with its colours, the date masked, and the title bar's changed mark and file name
+# (columns 1 to 28 of row 1), which tell the worksheet's state rather than its form.
 screen_colours() {
-    e2e_tmux capture-pane -p -e -t e2e | sed 's/[0-9][0-9]-[0-9][0-9]-[0-9]\{4\}/MM-DD-YYYY/'
+    e2e_tmux capture-pane -p -e -t e2e |
+        sed -e 's/[0-9][0-9]-[0-9][0-9]-[0-9]\{4\}/MM-DD-YYYY/' \
+            -e '1s/^\(\(\x1b\[[0-9;]*m\)*\).\{28\}SALES/\1                            SALES/'
 }
 
 # Waits until the program waits for a command (cursor in the command cell, prompt shown) and the

@@ -2,17 +2,20 @@
 # Usage: source lib.sh; start_program DIR [ARGS...]; wait_for TEXT; row N; send KEYS...
 
 export LC_ALL=C.UTF-8
-E2E_SOCKET="closewrite-e2e-$$-$RANDOM"
 E2E_BIN=${E2E_BIN:?set E2E_BIN to the program}
 
-# No status line (so the pane is the whole 80x25 window) and a short escape time, from the start.
-E2E_CONF=$(mktemp)
+# The tmux server's socket and configuration in a temporary folder of the run's own, never the
+# shared default socket. No status line (so the pane is the whole 80x25 window) and a short
+# escape time, from the start.
+E2E_TMUX_DIR=$(mktemp -d)
+E2E_SOCKET="$E2E_TMUX_DIR/sock"
+E2E_CONF="$E2E_TMUX_DIR/tmux.conf"
 printf 'set -g status off\nset -g escape-time 10\n' > "$E2E_CONF"
-e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_CONF" "$@"; }
+e2e_tmux() { tmux -S "$E2E_SOCKET" -f "$E2E_CONF" "$@"; }
 
 e2e_cleanup() {
     e2e_tmux kill-server 2>/dev/null || true
-    rm -f "$E2E_CONF"
+    rm -rf "$E2E_TMUX_DIR"
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -134,10 +137,26 @@ enter_worksheet() {
     wait_for "$WORKSHEET_PROMPT"
 }
 
+# From the worksheet's command prompt back to the main menu: Q ENTER, and Q (discard) when the
+# worksheet has changed since it was last cleared, opened or saved and the program asks first.
+to_main_menu() {
+    send q Enter
+    local now
+    for _ in $(seq 1 200); do
+        now=$(screen_text)
+        if grep -qF "Worksheet Not Saved" <<< "$now"; then
+            send q
+            break
+        fi
+        grep -qF "SALES / PURCHASE  WORKSHEET" <<< "$now" && return 0
+        sleep 0.05
+    done
+    wait_for "SALES / PURCHASE  WORKSHEET"
+}
+
 # From the worksheet's command prompt back to the main menu and out: status 0.
 leave_program() {
-    send q Enter
-    wait_for "SALES / PURCHASE  WORKSHEET"
+    to_main_menu
     send q
     wait_for_file "$E2E_WORK/status"
     [ "$(cat "$E2E_WORK/status")" = 0 ] || fail "exit status $(cat "$E2E_WORK/status")"
@@ -156,8 +175,7 @@ wait_gone() {
 # end with status 0 and give the terminal back as it found it (DIR is the program's directory).
 leave_from_worksheet() {
     local dir=$1
-    send q Enter
-    wait_for "SALES / PURCHASE  WORKSHEET"
+    to_main_menu
     send q
     wait_for_file "$dir/status"
     [ "$(cat "$dir/status")" = 0 ] || fail "exit status $(cat "$dir/status")"

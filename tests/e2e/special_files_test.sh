@@ -19,8 +19,9 @@ truncate -s 3G "$A/huge.net"
 start_program "$A"
 to_worksheet
 worksheet_command 1 "Enter Buyers Name" "KEEP ME"
+# The changed worksheet is given up for the file (Q at the question), which is refused: it stays.
 for name in fifo zero huge; do
-    file_dialog o "$name"
+    file_dialog o "$name" q
     refused
     screen_text | grep -qF "KEEP ME" || fail "the worksheet was lost opening $name.net"
 done

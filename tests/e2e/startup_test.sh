@@ -15,6 +15,9 @@ expect_at 2 5 "╔═══"
 expect_at 23 5 "╚═══"
 expect_at 10 46 "    ** ? **"
 expect_at 24 20 "Press ◄ ENTER ►"
+# The command line's tools, and with the name not set, the command that sets it.
+expect_at 21 7 "   closewrite --help"
+expect_at 22 7 '   closewrite settings agentName="Your Name"   sets your name'
 
 send Enter
 wait_for "SALES / PURCHASE  WORKSHEET"

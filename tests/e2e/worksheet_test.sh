@@ -29,8 +29,7 @@ expect_at 19 1 "   SALES PRICE          $     150000.00     PLUS: DOWN PAYMENT  
 expect_at 20 1 "   SELLERS NET PROCEEDS $     150000.00     BUYER'S COST @ CLOSING\$    15000.00"
 expect_at 21 1 "32►Fees + Pri 100.19  Int 843.75  Ins  0.00  Tax  0.00 PMI  0.00 = Pmt \$ 943.94"
 
-send q Enter
-wait_for "SALES / PURCHASE  WORKSHEET"
+to_main_menu
 send q
 wait_for_file "$E2E_WORK/status"
 [ "$(cat "$E2E_WORK/status")" = 0 ] || fail "exit status $(cat "$E2E_WORK/status")"

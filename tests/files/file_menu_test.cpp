@@ -7,6 +7,7 @@
 
 #include "files/net_sheet_fixture.hpp"
 #include "model/net_sheet_format.hpp"
+#include "screens/files/worksheet_changes.hpp"
 #include "screens/files/worksheet_hold.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/scenario.hpp"
@@ -88,13 +89,17 @@ TEST(SaveDialog, WritesTheWorksheetUnderTheNameTyped) {
     EXPECT_EQ(s.screen().fg(), 14);
 }
 
+// The name as typed, ".net" after it unless it was typed with it (in any case).
 TEST(SaveDialog, TheNameIsUsedAsTyped) {
     struct Case {
         const char* typed;
         const char* file;
     };
-    for (const Case& c : {Case{"smith.net", "smith.net.net"}, Case{" q", " q.net"},
-                          Case{"Q ", "Q .net"}, Case{"Jones", "Jones.net"}}) {
+    for (const Case& c :
+         {Case{"smith.net", "smith.net"}, Case{"SMITH.NET", "SMITH.net"},
+          Case{"smith.Net", "smith.net"}, Case{"smith.net.net", "smith.net.net"},
+          Case{".net", ".net.net"}, Case{"smith.nett", "smith.nett.net"}, Case{" q", " q.net"},
+          Case{"q.net", "q.net"}, Case{"Q ", "Q .net"}, Case{"Jones", "Jones.net"}}) {
         Scenario s;
         s.type("s\r").type(std::string(c.typed) + "\r");
         fileMenu(s.program, s.files);
@@ -133,6 +138,10 @@ TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
         ASSERT_NE(question, nullptr);
         EXPECT_TEXT(question->screen, 23, 10,
                     "             File Exists  ◄ENTER► Overwrite ◄Q► Quit          ");
+        // The cursor waits one blank after "Quit".
+        EXPECT_TRUE(question->screen.cursorVisible());
+        EXPECT_EQ(question->screen.cursorRow(), 23);
+        EXPECT_EQ(question->screen.cursorCol(), 63);
         EXPECT_EQ(s.dir.has(".SMITH.NET.lock"), c.replaced);
         releaseWorksheetHold(s.program);
         EXPECT_EQ(s.dir.listing(), "SMITH.NET\n");
@@ -218,6 +227,21 @@ TEST(OpenDialog, ReadsTheFileIntoTheWorksheet) {
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.screen().rowText(row), kBlankRow) << row;
 }
 
+// The file of the name typed, also when it is typed with its extension (in any case); the
+// worksheet takes the name without it.
+TEST(OpenDialog, ANameTypedWithItsExtensionOpensThatFile) {
+    for (const char* typed : {"smith.net", "SMITH.NET", "Smith.Net", "smith"}) {
+        Scenario s;
+        s.dir.write("smith.net", kFixtureFile);
+        s.type("o\r").type(std::string(typed) + "\r");
+        fileMenu(s.program, s.files);
+        EXPECT_EQ(s.program.worksheet.earnestMoney, 1) << typed;
+        EXPECT_EQ(s.frameWith(23, "File Not Found"), nullptr) << typed;
+        ASSERT_TRUE(s.program.unchangedWorksheet.has_value()) << typed;
+        EXPECT_EQ(s.program.unchangedWorksheet->fileName, std::string(typed).substr(0, 5)) << typed;
+    }
+}
+
 TEST(OpenDialog, AMissingNameIsAskedAgain) {
     Scenario s;
     s.dir.write("smith.net", kFixtureFile);
@@ -283,7 +307,8 @@ TEST(NetSheetFiles, SavedAndOpenedAgainGivesTheSameRecord) {
     s.type("s\r").type("round\r");
     fileMenu(s.program, s.files);
     s.program.worksheet = Worksheet{};
-    s.type("o\r").type("round\r");
+    // The cleared worksheet differs from the one saved: Q gives it up for the file.
+    s.type("o\r").type("Q").type("round\r");
     fileMenu(s.program, s.files);
     Worksheet expected = sampleWorksheet();
     expected.salePrice = 123456.8f;
@@ -292,6 +317,103 @@ TEST(NetSheetFiles, SavedAndOpenedAgainGivesTheSameRecord) {
     EXPECT_EQ(s.program.worksheet.salePrice, 123456.8f);
     EXPECT_EQ(s.program.worksheet.downPayment, 12345680);
     EXPECT_EQ(s.program.worksheet.buyerName, "  Lee, Pat");
+}
+
+// The question before a changed worksheet is given up, by the key that answers it: S saves first
+// (the command goes on only once the file is written), Q discards, anything else keeps it.
+TEST(UnsavedWorksheet, AsksBeforeAChangedWorksheetIsGivenUp) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        bool goesOn;
+        const char* files;
+    };
+    const Case cases[] = {
+        {"S and a name", "skept\r", true, "kept.net\n"},
+        {"s and a name with its extension", "skept.net\r", true, "kept.net\n"},
+        {"S, the save left with Q", "Sq\r", false, ""},
+        {"S, the save left with an empty name", "S\r", false, ""},
+        {"Q", "Q", true, ""},
+        {"q", "q", true, ""},
+        {"ESC", "\x1b", false, ""},
+        {"ENTER", "\r", false, ""},
+        {"another letter", "x", false, ""},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        s.program.noteWorksheetUnchanged();
+        s.program.worksheet.buyerName = "Lee";
+        s.type(c.keys);
+        EXPECT_EQ(unsavedWorksheetSettled(s.program, s.files), c.goesOn) << c.name;
+        // The worksheet is given up next, and the lock of a file it was saved to with it.
+        releaseWorksheetHold(s.program);
+        EXPECT_EQ(s.dir.listing(), c.files) << c.name;
+        EXPECT_EQ(s.program.worksheet.buyerName, "Lee") << c.name;
+        const auto* asked = s.frameWith(23, "Worksheet Not Saved");
+        ASSERT_NE(asked, nullptr) << c.name;
+        EXPECT_EQ(asked->screen.rowText(23),
+                  std::string(12, ' ') +
+                      cp437("Worksheet Not Saved  ◄S► Save  ◄Q► Discard  ◄ESC► Return") +
+                      std::string(12, ' '))
+            << c.name;
+        EXPECT_EQ(asked->screen.at(23, 13), (Cell{'W', 14, 1})) << c.name;
+        EXPECT_TRUE(asked->screen.cursorVisible()) << c.name;
+        EXPECT_EQ(asked->screen.cursorRow(), 23) << c.name;
+        EXPECT_EQ(asked->screen.cursorCol(), 70) << c.name;
+        EXPECT_EQ(s.screen().rowText(23), kBlankRow) << c.name;
+    }
+}
+
+// A key without a character is taken whole: its scan code is not left for the next read.
+TEST(UnsavedWorksheet, AKeyWithoutACharacterReturns) {
+    Scenario s;
+    s.program.noteWorksheetUnchanged();
+    s.program.worksheet.salePrice = 1;
+    s.press(Key::extended(key::scan::f1)).type("z");
+    EXPECT_FALSE(unsavedWorksheetSettled(s.program, s.files));
+    EXPECT_EQ(s.console.waitKey(), 'z');
+}
+
+// Nothing to lose: nothing is asked, no key is read.
+TEST(UnsavedWorksheet, NothingIsAskedForAnUnchangedWorksheet) {
+    struct Case {
+        const char* name;
+        void (*prepare)(Session&);
+    };
+    const Case cases[] = {
+        {"the worksheet screen not open",
+         [](Session& session) { session.worksheet.buyerName = "Lee"; }},
+        {"just cleared", [](Session& session) { session.noteWorksheetUnchanged(); }},
+        {"only what the screen works out",
+         [](Session& session) {
+             session.noteWorksheetUnchanged("smith");
+             session.worksheet.totalBuyersCost = 99;
+             session.worksheet.conventionalMark = "X";
+         }},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        c.prepare(s.program);
+        EXPECT_TRUE(unsavedWorksheetSettled(s.program, s.files)) << c.name;
+        EXPECT_EQ(s.frameWith(23, "Worksheet Not Saved"), nullptr) << c.name;
+        EXPECT_EQ(worksheetMark(s.program), ' ') << c.name;
+    }
+}
+
+// The file menu's open asks first; only once it is answered does the listing follow.
+TEST(UnsavedWorksheet, TheFileMenusOpenAsksFirst) {
+    for (const bool discard : {true, false}) {
+        Scenario s;
+        s.dir.write("smith.net", kFixtureFile);
+        s.program.noteWorksheetUnchanged();
+        s.program.worksheet.buyerName = "Lee";
+        s.type("o\r").type(discard ? "q" : "\x1b").type("smith\r");
+        fileMenu(s.program, s.files);
+        EXPECT_NE(s.frameWith(23, "Worksheet Not Saved"), nullptr) << discard;
+        EXPECT_EQ(s.frameWith(1, "NET SHEET FILE NAMES") != nullptr, discard) << discard;
+        EXPECT_EQ(s.program.worksheet.buyerName, discard ? "T62" : "Lee") << discard;
+        EXPECT_EQ(worksheetMark(s.program), discard ? ' ' : '*') << discard;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "files/net_sheet_fixture.hpp"
@@ -39,7 +41,7 @@ constexpr const char* kBuyer = "1\rPAT BUYER\r";       // item 1, a buyer's name
 constexpr const char* kSeller = "2\rSAM SELLER\r";     // item 2, a seller's name
 constexpr const char* kSaveSmith = "F\rS\rsmith\r\r";  // saved over smith.net
 constexpr const char* kOpenSmith = "F\rO\rsmith\r";    // smith.net opened
-constexpr const char* kLeave = "Q\r";                  // back to the main menu
+constexpr const char* kLeave = "Q\r";  // back to the main menu (a changed worksheet asks first)
 
 TEST(WorksheetRescue, NothingIsWrittenForAWorksheetThatDidNotChange) {
     struct Case {
@@ -51,9 +53,9 @@ TEST(WorksheetRescue, NothingIsWrittenForAWorksheetThatDidNotChange) {
         {"saved", std::string(kEnter) + kBuyer + kSaveSmith},
         {"opened", std::string(kEnter) + kOpenSmith},
         {"opened and saved again", std::string(kEnter) + kOpenSmith + kSaveSmith},
-        {"cleared again by New", std::string(kEnter) + kBuyer + "N\r"},
-        {"left for the main menu", std::string(kEnter) + kBuyer + kLeave},
-        {"in the set-up menu after a change", std::string(kEnter) + kBuyer + kLeave + "2"},
+        {"cleared again by New", std::string(kEnter) + kBuyer + "N\rQ"},
+        {"left for the main menu", std::string(kEnter) + kBuyer + kLeave + "Q"},
+        {"in the set-up menu after a change", std::string(kEnter) + kBuyer + kLeave + "Q2"},
     };
     for (const Case& c : cases) {
         Scenario s;
@@ -137,6 +139,58 @@ TEST(WorksheetRescue, AFolderThatTakesNoFileIsSaidSo) {
         line.rfind("closewrite: the worksheet had not been saved and could not be rescued: ", 0),
         0u)
         << line;
+}
+
+// Keys from the script, and once it is used up a fault that no step of the program handles.
+class FailingKeys : public KeySource {
+  public:
+    FailingKeys(HeadlessTerminal& script, void (*fault)()) : script_(script), fault_(fault) {}
+    std::optional<Key> nextKey(Millis timeout) override {
+        if (script_.keysLeft() == 0) fault_();
+        return script_.nextKey(timeout);
+    }
+
+  private:
+    HeadlessTerminal& script_;
+    void (*fault_)();
+};
+
+// The whole program as it runs on the terminal, ended by an exception that reaches its top.
+TEST(WorksheetRescue, AFaultThatReachesTheTopRescuesAChangedWorksheet) {
+    struct Case {
+        const char* name;
+        void (*fault)();
+        const char* what;
+    };
+    const Case cases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {"an exception no step caught", [] { throw std::logic_error("a broken step"); },
+         "a broken step"},
+    };
+    for (const Case& c : cases) {
+        for (const bool changed : {true, false}) {
+            Scenario s;
+            FailingKeys keys(s.terminal, c.fault);
+            Console console(keys, s.terminal, s.terminal);
+            Program program(console, s.files);
+            s.type(std::string("\r") + kEnter + (changed ? kBuyer : ""));
+            std::string rescued;
+            try {
+                runProgramRescuing(program, rescued);
+                ADD_FAILURE() << c.name << ": the program went on";
+            } catch (const std::exception& error) {
+                EXPECT_STREQ(error.what(), c.what) << c.name;
+            }
+            if (changed) {
+                EXPECT_EQ(rescued, rescueLine(s, "rescue.net")) << c.name;
+                EXPECT_EQ(s.dir.read("rescue.net"), netSheetText(program.worksheet)) << c.name;
+                EXPECT_NE(s.dir.read("rescue.net").find("\"PAT BUYER\""), std::string::npos);
+            } else {
+                EXPECT_EQ(rescued, "") << c.name;
+                EXPECT_FALSE(s.dir.has("rescue.net")) << c.name;
+            }
+        }
+    }
 }
 
 }  // namespace

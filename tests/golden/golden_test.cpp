@@ -113,6 +113,10 @@ struct WorksheetRun : ProgramRun {
         t().keys("/\r");
         if (shots) t().snap("calculator");
         t().keys("12.5\r*4\r");
+        // New over the worksheet not yet saved asks first; ESC keeps it.
+        t().keys("n\r");
+        if (shots) t().snap("unsaved_question");
+        t().press(kEsc);
         t().keys("f\r");
         if (shots) t().snap("file_menu");
         t().keys("s\r");
@@ -188,6 +192,81 @@ TEST(GoldenScreens, WhatTheOtherLoansChange) {
                       {"fha_screen", std::string("worksheet_") + loanName(loan), "amortization",
                        "schedule_view", "viewer", "monthly_assessments"});
     }
+}
+
+// The worksheet as each of its commands leaves it, back at the command prompt: every item from 1
+// to 32 with an entry of its own, the calculator, printing, the file menu's save and open, the
+// amortization screen, FHA and the items an FHA loan asks otherwise, C, a text that is no
+// command, the New walk-through, and Q.
+TEST(GoldenScreens, AfterEachWorksheetCommand) {
+    struct Command {
+        const char* name;
+        std::string keys;
+    };
+    const Command commands[] = {
+        {"item_01", "1\rPat Buyer\r"},
+        {"item_02", "2\rSam Seller\r"},
+        {"item_03", "3\r12 Elm Street\r"},
+        {"item_04", "4\r1\r\r0.5\r"},
+        {"item_05", "5\r150000\r"},
+        {"item_06", "6\r15000\r"},
+        // A typed loan amount shows until the next command that shows the values.
+        {"item_07", "7\r120000\r"},
+        {"item_08", "8\r7.5\r30\r"},
+        {"item_09", "9\rn\r"},
+        {"item_10", "10\r6\r\r"},
+        {"item_11", "11\r150\r" + enters(16 + 1)},
+        {"item_12", "12\r\r350\r"},
+        {"item_13", "13\r1\r\r"},
+        {"item_14", "14\r1\r\r"},
+        {"item_15", "15\r90000\r" + enters(3 + 1)},
+        {"item_16", "16\r\r75\r"},
+        {"item_17", "17\r250\r" + enters(7 + 1)},
+        {"item_18", "18\r2400\r" + enters(3 + 1)},
+        {"item_19", "19\rA\rS\rB\r"},
+        {"item_20", "20\r900\r" + enters(3 + 1)},
+        {"item_21", "21\r125\r\r"},
+        {"item_22", "22\r120\r" + enters(9 + 1)},
+        {"item_23", "23\rHOA TRANSFER\r\r80\r"},
+        {"item_24", "24\r\r40\r\r"},
+        {"item_25", "25\r\r55\r"},
+        {"item_26", "26\r60\r" + enters(9 + 1)},
+        {"item_27", "27\r\r\r"},
+        {"item_28", "28\r\r450\r"},
+        {"item_29", "29\r\r350\r"},
+        {"item_30", "30\r5000\r"},
+        {"item_31", "31\r300\r" + enters(2 + 1)},
+        {"item_32", "32\r25\r10\r\r\r"},
+        {"calculator", "/\r12.5\r*4\r"},
+        // The calculator's result stays through a dialog that does not write over it.
+        {"calculator_then_item_12", "12\r\r\r"},
+        {"print", "p\rs\r"},
+        {"file_save", "f\rs\rafter\r"},
+        {"file_open", "f\ro\rafter\r"},
+        {"amortize", "a\rQ"},
+        {"c", "c\r"},
+        {"no_command", "xyzzy\r"},
+        {"fha", "fha\r\r"},
+        // The items whose dialogs an FHA loan changes: the insurance percent of item 4, the FHA
+        // screen after the price, the additional down payment, the percent of item 27.
+        {"fha_item_04", "4\r2\r3.8\r"},
+        {"fha_item_05", "5\r160000\r\r"},
+        {"fha_item_06", "6\r1000\r"},
+        {"fha_item_27", "27\r\r\r"},
+        // The changed worksheet discarded at the question, then every entry of the walk-through
+        // kept; the ENTERs left over are empty commands.
+        {"new", "n\rq" + enters(150)},
+    };
+    ProgramRun r;
+    ScriptedTerminal& t = r.terminal;
+    t.keys("\r1").idle(kPastAnyPause);
+    for (const Command& command : commands) {
+        t.keys(command.keys).idle(kPastAnyPause).snap(std::string("after_") + command.name);
+    }
+    // Q asks first, as the walk-through changed the worksheet; Q again discards it.
+    t.keys("q\r").idle(kPastAnyPause).snap("after_q").keys("q").idle(kPastAnyPause).keys("q");
+    r.run();
+    r.expectShots("screens/after_command");
 }
 
 TEST(GoldenReports, EachLoanOnEachPrinterType) {

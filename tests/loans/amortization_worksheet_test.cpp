@@ -41,7 +41,8 @@ TEST(AmortizationWorksheet, ShowsTheWorksheetLoanInModeOne) {
                 "            ◄/► Calculator   ◄A► Amortize    ◄#► Change    ◄Q► Quit        ");
     EXPECT_EQ(shown.at(25, 14), (Cell{'/', 15, 1}));
     EXPECT_EQ(shown.at(25, 13).fg, 14);
-    EXPECT_FALSE(shown.cursorVisible());
+    // The cursor waits for the choice at the end of the key bar.
+    EXPECT_TRUE(shown.cursorVisible());
     EXPECT_EQ(shown.cursorRow(), 25);
     EXPECT_EQ(shown.cursorCol(), 78);
     // Q clears the screen in the normal colours.

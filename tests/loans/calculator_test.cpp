@@ -49,6 +49,7 @@ TEST(Calculator, EntriesAndPromptsOnTheBottomRows) {
     Scenario s;
     s.program.normalColors();
     s.console.cls();
+    s.console.showCursor(false);
     s.type("1234567\r-1234567\r");
     calculator(s.program, s.program.calcResult);
     const Screen& screen = s.screen();
@@ -63,8 +64,14 @@ TEST(Calculator, EntriesAndPromptsOnTheBottomRows) {
     EXPECT_TEXT(first->screen, 23, 25, "     Enter First Variable     ");
     EXPECT_EQ(first->screen.at(23, 25), (Cell{' ', 1, 7}));
     EXPECT_EQ(first->screen.at(22, 14), (Cell{' ', 1, 7}));  // the entry box
+    // The cursor shows where each entry is typed and where the operator goes, though the
+    // worksheet had hidden it.
+    EXPECT_TRUE(first->screen.cursorVisible());
+    EXPECT_EQ(first->screen.cursorRow(), 22);
+    EXPECT_EQ(first->screen.cursorCol(), 5);
     const auto* op = s.frameWith(23, "Enter   +  -   /  *");
     ASSERT_NE(op, nullptr);
+    EXPECT_TRUE(op->screen.cursorVisible());
     EXPECT_EQ(op->screen.cursorRow(), 22);
     EXPECT_EQ(op->screen.cursorCol(), 20);
     ASSERT_NE(s.frameWith(23, "Enter Second Variable"), nullptr);

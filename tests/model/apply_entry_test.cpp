@@ -164,7 +164,7 @@ TEST(ApplyEntry, ConventionalFiguresByHand) {
     EXPECT_EQ(w.intangibleTaxBuyer, 400);    // .2 per $100 of 200000
     EXPECT_EQ(w.legalFeesSeller, 50);
     EXPECT_EQ(w.legalFeesBuyer, 435);       // 400 + 35
-    EXPECT_EQ(w.loanBalanceSeller, 99000);  // 98000 + 1e3 (the detail screens take it)
+    EXPECT_EQ(w.loanBalanceSeller, 99000);  // 98000 + "$1,000" filtered to "1000"
     EXPECT_EQ(w.sellerCredits, 1200);
     EXPECT_EQ(w.legalOtherName, "COURIER");
     EXPECT_EQ(w.buyerName, "PAT BUYER WITH A NAME LONGER THAN THIRTY");

@@ -67,7 +67,7 @@ inline const std::vector<Typed> kDetailEntries = {
     {"legalOtherName", "COURIER", "11\r" + enters(14) + "COURIER\r\r\r\r"},
     {"legalOtherBuyer", "35", "11\r" + enters(16) + "35\r\r"},
     {"firstMortgageSeller", "98000", "15\r98000\r\r\r\r\r"},
-    {"secondMortgageSeller", "1e3", "15\r\r\r1e3\r\r\r"},
+    {"secondMortgageSeller", "$1,000", "15\r\r\r$1,000\r\r\r"},
     {"termiteBuyer", "85", "17\r\r85\r" + enters(6) + "\r"},
     {"otherEscrow1Name", "HOA DUES", "22\r" + enters(4) + "HOA DUES\r" + enters(5) + "\r"},
     {"otherEscrow1Buyer", "240", "22\r" + enters(6) + "240\r" + enters(3) + "\r"},

@@ -236,6 +236,42 @@ TEST(FileSystem, AWriteProtectedFileIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(dir.listing(), "ro.net\n");
 }
 
+// As an ordinary user, in a folder that may be searched but not read: the name as asked for, in
+// capitals and in small letters is found without reading the folder; only another mix of cases
+// needs the listing.
+TEST(FileSystem, TheUsualSpellingsAreFoundWithoutReadingTheFolder) {
+    struct Case {
+        const char* stored;
+        const char* asked;
+        bool found;
+    };
+    const Case cases[] = {
+        {"AGENT.INI", "agent.ini", true},   {"agent.ini", "AGENT.INI", true},
+        {"PTITLE.DST", "ptitle.dst", true}, {"Ptitle.Dst", "PTITLE.DST", false},
+        {"AGENT.INI", "Agent.Ini", true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write(c.stored, "0,1,\"PAT\"\r\n");
+        ::chmod((dir.path() / c.stored).c_str(), 0644);
+        ::chmod(dir.path().c_str(), 0311);
+        const FileSystem files(dir.path());
+        EXPECT_EQ(
+            exitStatusWithin(kPromptly,
+                             [&] {
+                                 if (!testing::becomeOrdinaryUser()) return 9;
+                                 if (files.fileExists(c.asked) != c.found) return 1;
+                                 if (c.found && files.readFile(c.asked) != "0,1,\"PAT\"\r\n") {
+                                     return 2;
+                                 }
+                                 return 0;
+                             }),
+            0)
+            << c.stored << " asked as " << c.asked;
+        ::chmod(dir.path().c_str(), 0700);
+    }
+}
+
 // A save killed at any moment leaves at most its one temporary file, which is not listed and
 // which the next save takes away.
 TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {

@@ -167,9 +167,11 @@ TEST(RunOnTerminalTest, RefusesToStartWithoutAUsableTerminal) {
     };
     const Case cases[] = {
         {"input from a file", [] { ::dup2(::open("/dev/null", O_RDONLY), STDIN_FILENO); },
-         "closewrite needs a terminal to run in: its standard input is not a terminal"},
+         "closewrite: the screen program needs a terminal to run in: its standard input is not a "
+         "terminal"},
         {"output to a file", [] { ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO); },
-         "closewrite needs a terminal to run in: its standard output is not a terminal"},
+         "closewrite: the screen program needs a terminal to run in: its standard output is not a "
+         "terminal"},
         {"unknown terminal type", [] { ::setenv("TERM", "no-such-terminal", 1); },
          "closewrite: cannot use the terminal type \"no-such-terminal\""},
         {"terminal that cannot move its cursor", [] { ::setenv("TERM", "dumb", 1); },

@@ -87,8 +87,11 @@ TEST(SetupMenu, TheCursorShowsWhereTheNumberIsTyped) {
         ASSERT_NE(typing, nullptr) << option;
         EXPECT_TRUE(typing->screen.cursorVisible()) << option;
         EXPECT_EQ(typing->screen.cursorRow(), 18) << option;
-        // Back at the menu the cursor is hidden again.
-        EXPECT_FALSE(s.terminal.frames().back().screen.cursorVisible()) << option;
+        // Back at the menu the cursor waits for the next choice after the prompt.
+        const Screen& menu = s.terminal.frames().back().screen;
+        EXPECT_TRUE(menu.cursorVisible()) << option;
+        EXPECT_EQ(menu.cursorRow(), 20) << option;
+        EXPECT_EQ(menu.cursorCol(), 52) << option;
     }
 }
 

@@ -39,9 +39,10 @@ TEST(MainMenu, DrawsTheMenuAndQuits) {
     EXPECT_TEXT(m, 20, 30, " Your Selection Please ");
     EXPECT_EQ(m.at(20, 30), (Cell{' ', 14, 1}));
     EXPECT_EQ(m.at(20, 29), (Cell{0xB0, 15, 1}));
+    // The cursor waits for the choice right after the prompt.
     EXPECT_EQ(m.cursorRow(), 20);
     EXPECT_EQ(m.cursorCol(), 52);
-    EXPECT_FALSE(m.cursorVisible());
+    EXPECT_TRUE(m.cursorVisible());
     // The exit clears the screen.
     EXPECT_EQ(s.row(9), "");
 }

@@ -59,12 +59,45 @@ TEST(Startup, TheBoxSaysWhereAnEmptyEntryIsZero) {
     Scenario s;
     s.type("x");
     loadSettingsAndGreet(s.program, s.files);
-    const std::string text = s.at(21, 7, 70) + " " + s.at(22, 7, 70);
+    std::string text;
+    for (int row = 12; row <= 22; ++row) text += s.at(row, 7, 70) + " ";
     for (const char* place : {"title rates", "set-up 3 and 4", "amortization", "calculator"}) {
         EXPECT_NE(text.find(place), std::string::npos) << place;
     }
     EXPECT_NE(text.find("0 in"), std::string::npos);
     for (int row = 3; row <= 22; ++row) EXPECT_TEXT(s.screen(), row, 77, "║") << row;
+}
+
+// The box points to the command line's tools, and while the agent's name is not set, to the
+// command that sets it.
+TEST(Startup, TheBoxTellsOfTheCommandLineAndHowToSetTheName) {
+    struct Case {
+        const char* settings;  // nullptr: no settings file
+        bool hint;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"0,1,\"    ** ? ** \"\r\n", true},
+                          Case{"0,1,\"** ? **\"\r\n", true}, Case{"0,1,\"\"\r\n", true},
+                          Case{"0,1,\"   \"\r\n", true}, Case{"0,1,\"Pat Agent\"\r\n", false},
+                          Case{"0,1,\"** ? ** Pat\"\r\n", false}}) {
+        const char* name = c.settings == nullptr ? "no file" : c.settings;
+        Scenario s;
+        if (c.settings != nullptr) s.dir.write("AGENT.INI", c.settings);
+        s.terminal.idle(Millis(5000));
+        s.type("x");
+        loadSettingsAndGreet(s.program, s.files);
+        EXPECT_EQ(s.at(20, 7, 70),
+                  "Schedules, charts, sweeps and scripts work from the command line:     ")
+            << name;
+        EXPECT_EQ(s.at(21, 7, 70),
+                  "   closewrite --help                           lists its commands     ")
+            << name;
+        EXPECT_EQ(s.at(22, 7, 70),
+                  c.hint
+                      ? "   closewrite settings agentName=\"Your Name\"   sets your name         "
+                      : std::string(70, ' '))
+            << name;
+        EXPECT_TEXT(s.screen(), 22, 77, "║") << name;
+    }
 }
 
 TEST(Startup, ReadsTheSettingsFileAndUpperCasesTheName) {

@@ -132,6 +132,63 @@ TEST(WorksheetCommandLoop, CalculatorLeavesTheFormWhole) {
     EXPECT_EQ(s.lastAt(24, 1, 80), std::string(80, ' '));
 }
 
+// The calculator's result stays on row 22 from column 40 through the commands that do not write
+// over it, and goes with the first that does; whatever else a command leaves on row 22 goes.
+TEST(WorksheetCommandLoop, CalculatorResultStaysUntilWrittenOver) {
+    const std::string blank39(39, ' ');
+    struct Step {
+        std::string keys;
+        std::string row22;  // from column 1
+    };
+    const Step steps[] = {
+        {"/\r19.99\r*3\r", blank39 + "=    59.97"},
+        // Dialogs on rows 23 and 25 only, a refused command, the file menu left with Q.
+        {"12\r\r\r", blank39 + "=    59.97"},
+        {"1\rLee Buyer\r", blank39 + "=    59.97"},
+        {"xyzzy\r", blank39 + "=    59.97"},
+        {"f\rq\r", blank39 + "=    59.97"},
+        // A new result replaces it; a division by zero shows the last one again.
+        {"/\r1234.5\r-34.25\r", blank39 + "=  1200.25"},
+        {"/\r7\r/0\r", blank39 + "=  1200.25"},
+        // A first entry whose echo runs over the whole row; a result too wide for its picture.
+        {"/\r12" + std::string(100, 'x') + "\r*2\r", blank39 + "=    24.00"},
+        {"/\r1000000\r+1\r", blank39 + "=%1000001.00"},
+        {"/\r$1,250.50\r+49.5\r", blank39 + "=  1300.00"},
+        // The amortization screen clears the screen.
+        {"a\rQ", ""},
+    };
+    WorksheetScenario s;
+    std::string keys;
+    for (const Step& step : steps) keys += step.keys;
+    s.run(keys);
+    const auto prompts = s.promptScreens();
+    ASSERT_EQ(prompts.size(), std::size(steps) + 1);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const std::string& row22 = steps[i].row22;  // rows are compared without trailing blanks
+        EXPECT_EQ(rowUtf8(*prompts[i + 1], 22), row22) << steps[i].keys;
+        EXPECT_EQ(rowUtf8(*prompts[i + 1], 24), "") << steps[i].keys;
+        if (!row22.empty()) {
+            const auto last = static_cast<unsigned char>(row22[48]);
+            EXPECT_EQ(prompts[i + 1]->at(22, 49), (Cell{last, 14, 1})) << steps[i].keys;
+        }
+    }
+}
+
+// The payment line of each pass is drawn before that pass works the payment out: after a new
+// price it shows the old payment, and the new one after the next command.
+TEST(WorksheetCommandLoop, PaymentLineShowsTheOldPaymentUntilTheNextCommand) {
+    WorksheetScenario s;
+    fillSomeItems(s.w());
+    s.run("\r5\r150000\r\r");
+    const auto prompts = s.promptScreens();
+    ASSERT_EQ(prompts.size(), 4u);
+    // 90000 and then 140000 at 10 % over 30 years: 789.81 and 1228.60 a month.
+    EXPECT_EQ(textAt(*prompts[1], 21, 72, 8), "$ 789.81");
+    EXPECT_EQ(textAt(*prompts[2], 4, 16, 12), "   150000.00");
+    EXPECT_EQ(textAt(*prompts[2], 21, 72, 8), "$ 789.81");
+    EXPECT_EQ(textAt(*prompts[3], 21, 72, 8), "$1228.60");
+}
+
 TEST(WorksheetCommandLoop, FhaTurnsAConventionalLoanIntoFha) {
     WorksheetScenario s;
     Recorder recorder;
@@ -204,7 +261,8 @@ TEST(WorksheetCommandLoop, MainMenuChoiceOneOpensANewWorksheet) {
     s.dir.write("PTITLE.DST", "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n");
     s.program.worksheet.buyerName = "left from before";
     s.program.worksheet.salePrice = 5;
-    s.type("\r1").type("1\rJo\r").type("q\r").type("q");
+    // Q leaves the changed worksheet once its question is answered with Q.
+    s.type("\r1").type("1\rJo\r").type("q\rq").type("q");
     EXPECT_EQ(runProgram(s.program), 0);
     EXPECT_EQ(s.program.worksheet.buyerName, "Jo");
     EXPECT_EQ(s.program.worksheet.salePrice, 0);

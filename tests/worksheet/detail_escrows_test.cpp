@@ -75,7 +75,7 @@ TEST(DetailEscrows, TaxesShowTheMonthsWithoutDecimals) {
 TEST(DetailEscrows, AnEscrowTooLargeForASingleIsReported) {
     DetailScenario s;
     s.w().taxEscrowBuyer = 7.0f;
-    s.lines({"", "3e38", "", "100"}).type("\r");
+    s.lines({"", "3" + std::string(38, '0'), "", "100"}).type("\r");
     editTaxesDetail(s.program);
     EXPECT_EQ(s.w().taxEscrowBuyer, 7.0f);
     ASSERT_EQ(s.terminal.tones().size(), 1u);

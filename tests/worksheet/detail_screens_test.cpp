@@ -163,21 +163,25 @@ TEST(DetailScreens, EscLeavesLikeExitAndKeepsTheEntries) {
     }
 }
 
-// The detail screens take the typed text as it stands: parsing stops at the first character
-// that does not belong to a number.
-TEST(DetailScreens, AmountsAreParsedUnfiltered) {
+// The detail screens read a typed amount as the worksheet's dialogs do: only ".0123456789-" is
+// kept, and parsing stops at the first character left that does not belong to a number.
+TEST(DetailScreens, AmountsAreReadAsTheWorksheetReadsThem) {
     const struct {
         const char* typed;
         float value;
         const char* shown;
     } cases[] = {
-        {"1,500", 1.0f, "       1.00"},
-        {"$150", 0.0f, "       0.00"},
+        {"182,500", 182500.0f, "  182500.00"},
+        {"$182,500", 182500.0f, "  182500.00"},
+        {"1,500", 1500.0f, "    1500.00"},
+        {"$150", 150.0f, "     150.00"},
+        {"$1,250.50", 1250.5f, "    1250.50"},
         {"abc", 0.0f, "       0.00"},
         {"-50", -50.0f, "     -50.00"},
+        {"5-3", 5.0f, "       5.00"},
         {"12.5.3", 12.5f, "      12.50"},
         {" 7", 7.0f, "       7.00"},
-        {"1e3", 1000.0f, "    1000.00"},
+        {"1e3", 13.0f, "      13.00"},
         {"", 42.0f, "      42.00"},
         {"123456789", 123456792.0f, "%123456792.00"},
     };
@@ -194,7 +198,7 @@ TEST(DetailScreens, AmountsAreParsedUnfiltered) {
 TEST(DetailScreens, AnAmountBeyondTheFloatRangeIsReportedAndKept) {
     DetailScenario s;
     s.w().creditTaxes = 42.0f;
-    s.lines({"1e39", "5"}).skip(1).type("\r");
+    s.lines({"1" + std::string(39, '0'), "5"}).skip(1).type("\r");
     editSellerCreditsDetail(s.program);
     EXPECT_EQ(s.w().creditTaxes, 42.0f);
     EXPECT_EQ(s.w().creditInterest, 5.0f);

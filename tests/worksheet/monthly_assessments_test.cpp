@@ -151,13 +151,14 @@ TEST(MonthlyAssessments, EditRunsThePassAgainAndEndsOnExit) {
     }
 }
 
-TEST(MonthlyAssessments, FeesAreParsedAsTyped) {
+// The fees are read as the worksheet's dialogs read a typed amount.
+TEST(MonthlyAssessments, FeesAreReadAsTheWorksheetReadsThem) {
     struct Case {
         const char* typed;
         float stored;
     };
-    for (const Case& c : {Case{"1,500", 1}, Case{"$150", 0}, Case{"abc", 0}, Case{"-12.5", -12.5f},
-                          Case{" 40", 40}}) {
+    for (const Case& c : {Case{"1,500", 1500}, Case{"$150", 150}, Case{"$1,250.50", 1250.5f},
+                          Case{"abc", 0}, Case{"-12.5", -12.5f}, Case{" 40", 40}}) {
         AssessmentsScenario s;
         s.w().associationFee = 99;
         s.run(std::string("32\r") + c.typed + "\r\r\r\r");

@@ -129,6 +129,8 @@ std::vector<Position> expectedStarts(bool fha, bool titleCalculated) {
                   {{8, 60},  {8, 71},  {10, 45}, {10, 60}, {10, 71}, {11, 45}, {11, 60},
                    {11, 71}, {12, 60}, {12, 71}, {14, 56}, {14, 56}, {15, 60}, {15, 71},
                    {16, 60}, {16, 71}, {18, 71}, {11, 36}, {12, 36}, {13, 36}, {23, 57}});
+    // Q asks first: the worksheet the walk-through filled in was not saved.
+    starts.push_back({23, 70});
     return starts;
 }
 

@@ -18,10 +18,11 @@ struct WorksheetScenario : Scenario {
 
     Worksheet& w() { return program.worksheet; }
 
-    // Types the keys at the command prompt, then "q" ENTER, and runs the loop.
+    // Types the keys at the command prompt, then "q" ENTER (and Q for a worksheet left unsaved,
+    // should it be asked), and runs the loop.
     void run(std::string_view keys = {}) {
         type(keys);
-        type("q\r");
+        type("q\rq");
         worksheetCommandLoop(program);
     }
 

@@ -204,6 +204,36 @@ TEST(WorksheetScreen, ItemTwentySevenPercentRules) {
     }
 }
 
+// Left of the title: "*" in column 2 while the worksheet has changed since it was last cleared,
+// opened or saved, and from column 4 the name of its file, cut to the 24 columns before the title.
+TEST(WorksheetScreen, TheTitleBarMarksAChangedWorksheetAndNamesItsFile) {
+    struct Case {
+        const char* name;
+        std::string fileName;
+        bool changed;
+        std::string shown;  // columns 1 to 28
+    };
+    const Case cases[] = {
+        {"cleared", "", false, std::string(28, ' ')},
+        {"cleared, then changed", "", true, " *" + std::string(26, ' ')},
+        {"opened", "maple", false, "   maple" + std::string(20, ' ')},
+        {"opened, then changed", "maple", true, " * maple" + std::string(20, ' ')},
+        {"a long name", std::string(30, 'n'), true, " * " + std::string(24, 'n') + " "},
+    };
+    for (const Case& c : cases) {
+        WorksheetScenario s;
+        s.program.noteWorksheetUnchanged(c.fileName);
+        if (c.changed) s.w().salePrice = 1;
+        drawWorksheetForm(s.program);
+        EXPECT_EQ(s.at(1, 1, 28), c.shown) << c.name;
+        EXPECT_EQ(s.at(1, 29, 26), "SALES / PURCHASE WORKSHEET") << c.name;
+        EXPECT_EQ(s.screen().at(1, 2),
+                  (Cell{static_cast<unsigned char>(c.changed ? '*' : ' '), 1, 7}))
+            << c.name;
+        EXPECT_EQ(s.screen().at(1, 4).bg, 7) << c.name;
+    }
+}
+
 TEST(WorksheetScreen, ZeroWorksheetBottomRowsAndPaymentLine) {
     WorksheetScenario s;
     s.run();

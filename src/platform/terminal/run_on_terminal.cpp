@@ -20,7 +20,7 @@ std::string missingTerminalMessage() {
     const char* what = !input && !output ? "standard input and output are not terminals"
                        : !input          ? "standard input is not a terminal"
                                          : "standard output is not a terminal";
-    return std::string("closewrite needs a terminal to run in: its ") + what;
+    return std::string("closewrite: the screen program needs a terminal to run in: its ") + what;
 }
 
 int runOnTerminal(const TerminalOptions& options, const TerminalProgram& program) {

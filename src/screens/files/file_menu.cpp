@@ -9,6 +9,7 @@
 #include "platform/file_system.hpp"
 #include "screens/desk.hpp"
 #include "screens/files/net_sheet_files.hpp"
+#include "screens/files/worksheet_changes.hpp"
 #include "screens/files/worksheet_hold.hpp"
 #include "screens/recovery.hpp"
 
@@ -24,14 +25,16 @@ void blanksAt(Console& console, int row, int col, std::size_t count) {
     console.print(std::string(count, ' '));
 }
 
-// The overwrite question; any key but Q replaces the file.
+// The overwrite question; any key but Q replaces the file. The cursor waits one blank after
+// "Quit".
 bool overwriteAgreed(Ui& ui) {
     Console& console = ui.console;
     console.printAt(23, 10,
                     cp437("             File Exists  ◄ENTER► Overwrite ◄Q► Quit          "));
+    console.locate(23, 63);
     // A key without a character is taken whole, so that its scan code is not left for the
     // worksheet's next read.
-    const Key key = console.waitWholeKey();
+    const Key key = console.waitAnswerKey();
     if (key.is('Q') || key.is('q')) return false;
     blanksAt(console, 23, 10, 62);
     return true;
@@ -65,7 +68,7 @@ void fileMenu(Desk& desk, FileSystem& files) {
     if (answer == "S" || answer == "s") {
         saveNetSheet(desk, files);
     } else if (answer == "O" || answer == "o") {
-        openNetSheet(desk, files);
+        if (unsavedWorksheetSettled(desk, files)) openNetSheet(desk, files);
     } else {
         blanksAt(console, 23, 25, 34);
     }
@@ -92,7 +95,7 @@ void saveNetSheet(Desk& desk, FileSystem& files) {
         const auto save = [&] {
             std::string text = netSheetText(desk.worksheet);
             files.writeFile(fileName, text);
-            desk.noteWorksheetUnchanged(desk.netFileName);
+            desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
             noteSaved(desk, std::move(*hold), std::move(text));
         };
         try {
@@ -131,7 +134,7 @@ void openNetSheet(Desk& desk, FileSystem& files) {
             if (!hold) break;  // Q: another program has it
             std::string read;
             if (readNetSheetFile(desk, files, &read)) {
-                desk.noteWorksheetUnchanged(desk.netFileName);
+                desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
                 noteOpened(desk, std::move(*hold), std::move(read));
             }
             desk.normalColors();
@@ -145,6 +148,22 @@ void openNetSheet(Desk& desk, FileSystem& files) {
     }
     console.locate(23, 1, false);
     console.printLine(std::string(80, ' '));
+}
+
+bool unsavedWorksheetSettled(Desk& desk, FileSystem& files) {
+    if (!worksheetChanged(desk)) return true;
+    Console& console = desk.console;
+    desk.normalColors();
+    // In the place of the overwrite question, in the same way.
+    console.printAt(23, 10,
+                    cp437("   Worksheet Not Saved  ◄S► Save  ◄Q► Discard  ◄ESC► Return   "));
+    console.locate(23, 70, true);
+    const Key key = console.waitWholeKey();
+    blanksAt(console, 23, 10, 62);
+    if (key.is('Q') || key.is('q')) return true;
+    if (!key.is('S') && !key.is('s')) return false;
+    saveNetSheet(desk, files);
+    return !worksheetChanged(desk);
 }
 
 }  // namespace closewrite

@@ -1,6 +1,7 @@
 #include "screens/files/net_sheet_files.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/cp437.hpp"
 #include "model/net_sheet_format.hpp"
@@ -85,8 +86,18 @@ bool isQuitAnswer(const std::string& typed) {
     return typed == "Q" || typed == "q";
 }
 
+std::string netSheetName(const std::string& typedName) {
+    constexpr std::string_view extension = ".net";
+    if (typedName.size() <= extension.size()) return typedName;
+    const std::size_t stem = typedName.size() - extension.size();
+    if (upperCase(std::string_view(typedName).substr(stem)) != upperCase(extension)) {
+        return typedName;
+    }
+    return typedName.substr(0, stem);
+}
+
 std::string netSheetFileName(const std::string& typedName) {
-    return typedName + ".net";
+    return netSheetName(typedName) + ".net";
 }
 
 bool readNetSheetFile(Desk& desk, FileSystem& files, std::string* read) {

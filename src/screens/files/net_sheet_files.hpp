@@ -29,7 +29,11 @@ void askNetFileName(Desk& desk);
 // Whether the name typed is the answer that leaves: "q" or "Q", nothing around it.
 bool isQuitAnswer(const std::string& typed);
 
-// The file of the name typed: the name exactly as typed, with ".net" after it.
+// The worksheet's name in the name typed: the name exactly as typed, without the ".net" it may have
+// been typed with (in any case: "maple.net" and "maple.NET" are maple).
+std::string netSheetName(const std::string& typedName);
+
+// The file of the name typed: its worksheet's name with ".net" after it.
 std::string netSheetFileName(const std::string& typedName);
 
 // Reads the net-sheet file of netFileName from the files into the worksheet. A file that cannot

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kQuestionRow = 23;
 constexpr std::size_t kRowWidth = 80;
-constexpr int kMarkRow = 1;
-constexpr int kMarkColumn = 2;
 // How long a set-up waits for another writer of its files.
 constexpr std::chrono::seconds kSetupFileWait{5};
 
@@ -55,14 +53,6 @@ LockHolder me(const Session& session) {
 
 char holdMark(const Session& session) {
     return session.hold.readOnly ? 'R' : ' ';
-}
-
-void drawHoldMark(Desk& desk) {
-    const char mark = holdMark(desk);
-    if (mark == ' ') return;
-    desk.fieldColors();
-    desk.console.printAt(kMarkRow, kMarkColumn, std::string(1, mark));
-    desk.normalColors();
 }
 
 std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files, const std::string& fileName) {

@@ -27,10 +27,9 @@ struct WorksheetHold {
 // The holder touches its lock at least this often while it waits for keys.
 inline constexpr std::chrono::seconds kLockTouchInterval{30};
 
-// The mark of the worksheet screen for its hold: 'R' while it is read only, else a blank.
+// The mark of the worksheet screen for its hold: 'R' while it is read only, else a blank. The
+// title bar's mark cell shows it in place of the changed mark (worksheet_changes.hpp).
 char holdMark(const Session& session);
-// Shows the mark at its place on row 1 of the worksheet form, only when there is one to show.
-void drawHoldMark(Desk& desk);
 
 // What an open or a save of a file is to hold afterwards.
 struct NextHold {

@@ -5,8 +5,8 @@
 #include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "model/net_sheet_format.hpp"
-#include "model/recalculate.hpp"
 #include "platform/file_system.hpp"
+#include "screens/files/worksheet_changes.hpp"
 #include "screens/session.hpp"
 
 namespace closewrite {
@@ -22,13 +22,6 @@ std::string rescueStem(const std::string& fileName) {
     return leaf.empty() ? "rescue" : leaf + "-rescue";
 }
 
-// The worksheet as its screen shows it: what the screen works out itself (the loan marks, the
-// totals, ...) does not count as a change.
-std::string settledText(Worksheet worksheet, const TitleRateTable& rates) {
-    recalculateWorksheet(worksheet, rates, [](const Failure&) {});
-    return netSheetText(worksheet);
-}
-
 std::string shownPath(const FileSystem& files, const std::string& name) {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::absolute(files.directory(), ec);
@@ -38,12 +31,8 @@ std::string shownPath(const FileSystem& files, const std::string& name) {
 }  // namespace
 
 std::string rescueWorksheet(const Session& session, const FileSystem& files) {
-    if (!session.unchangedWorksheet) return {};
     try {
-        if (settledText(session.worksheet, session.titleRates) ==
-            settledText(session.unchangedWorksheet->worksheet, session.titleRates)) {
-            return {};
-        }
+        if (!worksheetChanged(session)) return {};
         const std::string text = netSheetText(session.worksheet);
         const std::string stem = rescueStem(session.unchangedWorksheet->fileName);
         for (int number = 1; number <= kMostRescueFiles; ++number) {

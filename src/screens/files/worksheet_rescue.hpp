@@ -7,7 +7,8 @@ namespace closewrite {
 struct Session;
 class FileSystem;
 
-// When the program is ended by a signal (or its terminal goes away) while the worksheet is open
+// When the program is ended by a signal (or its terminal goes away), or by a fault that no step
+// handles (an exception no step caught, the memory running out), while the worksheet is open
 // and it has changed since it was last cleared, opened or saved: writes it to a new net-sheet
 // file in the program's directory, named after the worksheet's file with "-rescue" added
 // ("rescue.net" when it has none; "-2", "-3", ... after that when the name is taken, so that no

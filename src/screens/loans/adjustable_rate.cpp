@@ -81,7 +81,7 @@ void enterAdjustableRates(Ui& ui, AmortizationState& state) {
         InputField field{row, 64, 8, {}};
         readField(console, ui.colors, field);
         runStep(ui, [&] {
-            state.armRate[year] = parseNumber(filterChars(field.fieldText, ".0123456789-"));
+            state.armRate[year] = parseTypedNumber(field.fieldText);
         });
         console.printAt(row, 41, rateLine(year, state.armRate[year]));
     }

@@ -138,12 +138,12 @@ float readOptionAmount(Ui& ui, int row, bool toneBeforeReading) {
     const std::string typed = console.readLine();
     ui.normalColors();
     float amount = 0;
-    runStep(ui, [&] { amount = parseNumber(filterChars(typed, ".0123456789-")); });
+    runStep(ui, [&] { amount = parseTypedNumber(typed); });
     return amount;
 }
 
 char readCommandKey(Console& console) {
-    const Key k = console.waitWholeKey();
+    const Key k = console.waitAnswerKey();
     if (k.isExtended()) return '\0';
     return static_cast<char>(std::toupper(static_cast<unsigned char>(k.ch)));
 }

@@ -37,7 +37,8 @@ void showBoxText(Ui& ui, std::string_view row10, std::string_view row11, std::st
 // toneBeforeReading the prompt tone sounds between the blanking and the reading.
 float readOptionAmount(Ui& ui, int row, bool toneBeforeReading = false);
 
-// Waits for one key and returns its character upper-cased. A key without a character comes back
+// Waits for one key, with the cursor shown where it stands, and returns its character
+// upper-cased. A key without a character comes back
 // as 0, its scan code dropped, so that a cursor or function key is never taken for a letter.
 char readCommandKey(Console& console);
 

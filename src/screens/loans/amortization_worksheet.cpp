@@ -14,10 +14,13 @@ namespace closewrite {
 
 namespace {
 
-// Waits for a key among the choices (upper case); other keys are ignored.
+// Waits for a key among the choices (upper case) with the cursor shown at row 25; other keys
+// are ignored. The cursor is hidden again afterwards.
 char readChoice(Ui& ui, int col, std::string_view choices) {
+    ui.console.locate(25, col, false);
+    const Console::CursorShown shown(ui.console);
     while (true) {
-        ui.console.locate(25, col, false);
+        ui.console.locate(25, col);
         const char k = readCommandKey(ui.console);
         if (k != '\0' && choices.find(k) != std::string_view::npos) return k;
     }

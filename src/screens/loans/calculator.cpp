@@ -13,13 +13,11 @@ namespace closewrite {
 
 namespace {
 
-constexpr std::string_view kAllowed = ".0123456789-";
-
 float readNumber(Ui& ui, int col) {
     ui.console.locate(22, col);
     const std::string typed = ui.console.readLine();
     float value = 0;
-    runStep(ui, [&] { value = parseNumber(filterChars(typed, kAllowed)); });
+    runStep(ui, [&] { value = parseTypedNumber(typed); });
     return value;
 }
 
@@ -27,7 +25,7 @@ float readNumber(Ui& ui, int col) {
 // whole so that its scan code is not taken for an operator.
 char readOperator(Console& console) {
     while (true) {
-        const Key k = console.waitWholeKey();
+        const Key k = console.waitAnswerKey();
         if (k.isExtended()) continue;
         const char c = k.ch;
         if (c == key::esc || c == key::enter || c == '+' || c == '-' || c == '/' || c == '*') {
@@ -37,6 +35,10 @@ char readOperator(Console& console) {
 }
 
 }  // namespace
+
+std::string calculatorResultText(float result) {
+    return formatPicture("=######.##", {result});
+}
 
 void calculator(Ui& ui, float& result) {
     Console& console = ui.console;
@@ -67,7 +69,7 @@ void calculator(Ui& ui, float& result) {
     if (op != key::esc && op != key::enter) {
         runStep(ui, [&] { result = calculate(op, first, second); });
     }
-    console.printAt(22, 40, formatPicture("=######.##", {result}));
+    console.printAt(kCalculatorResultRow, kCalculatorResultCol, calculatorResultText(result));
     console.printAt(23, 30, std::string(21, ' '));
     ui.normalColors();
     console.locate(22, 50);

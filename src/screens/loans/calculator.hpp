@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "screens/ui.hpp"
 
 namespace closewrite {
@@ -9,5 +11,11 @@ namespace closewrite {
 // kept in result (the program keeps it for the run) until the next operation replaces it; a
 // division by zero or an overflow is reported and leaves it as it was.
 void calculator(Ui& ui, float& result);
+
+// Where the result is shown, and its text there: the caller's screen keeps it until something
+// is written over it.
+inline constexpr int kCalculatorResultRow = 22;
+inline constexpr int kCalculatorResultCol = 40;
+std::string calculatorResultText(float result);
 
 }  // namespace closewrite

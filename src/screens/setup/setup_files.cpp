@@ -7,11 +7,13 @@
 
 namespace closewrite {
 
+void writeSettingsFile(const FileSystem& files, const Settings& settings) {
+    writeHeldFile(files, "AGENT.INI", settingsFileText(settings),
+                  thisProgram(settings.agentName));
+}
+
 void saveSettings(Ui& ui, FileSystem& files, const Settings& settings) {
-    runStep(ui, [&] {
-        writeHeldFile(files, "AGENT.INI", settingsFileText(settings),
-                      thisProgram(settings.agentName));
-    });
+    runStep(ui, [&] { writeSettingsFile(files, settings); });
 }
 
 void readTitleRatesFile(Ui& ui, FileSystem& files, TitleRateTable& rates) {

@@ -10,7 +10,9 @@ namespace closewrite {
 // AGENT.INI and PTITLE.DST read and written through the file system; a failure goes to the
 // recovery, on the UI.
 
-// Writes AGENT.INI from the settings.
+// Writes AGENT.INI from the settings (over an agent.ini of any case); a failure is raised.
+void writeSettingsFile(const FileSystem& files, const Settings& settings);
+// The same, a failure going to the recovery.
 void saveSettings(Ui& ui, FileSystem& files, const Settings& settings);
 
 // Replaces the table by the file's rates; rates the file lacks take their defaults.

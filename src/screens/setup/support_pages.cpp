@@ -26,6 +26,8 @@ const std::initializer_list<Page> kPages = {
         {13, "     - amortization schedules, on the screen or on paper."},
         {16, "   Every figure is an estimate: confirm it with the lender, the title"},
         {17, "   company and the closing agent before the sale closes."},
+        {19, "   The command line does more: schedules, charts, sweeps and scripts,"},
+        {20, "   reports and summaries of saved worksheets. closewrite --help tells how."},
     },
     {
         {3, "                              YOUR FILES"},

@@ -95,7 +95,7 @@ void saveAndLeave(Desk& desk, FileSystem& files) {
 void editCell(Desk& desk, InputField& field) {
     readField(desk.console, desk.colors, field);
     float& value = cellValue(desk.titleRates, field.fieldRow, field.fieldCol);
-    runStep(desk, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
+    runStep(desk, [&] { value = parseTypedNumber(field.fieldText); });
     desk.normalColors();
     desk.console.printAt(field.fieldRow, field.fieldCol,
                          formatPicture(cellPicture(field.fieldRow), {value}));

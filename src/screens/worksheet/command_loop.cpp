@@ -1,15 +1,19 @@
 #include "screens/worksheet/command_loop.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/cp437.hpp"
 #include "model/entry_effects.hpp"
 #include "model/payment.hpp"
 #include "model/totals.hpp"
 #include "model/worksheet_items.hpp"
-#include "screens/files/worksheet_hold.hpp"
+#include "screens/files/file_menu.hpp"
+#include "screens/loans/calculator.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/bottom_area.hpp"
@@ -79,6 +83,11 @@ void calculatorCommand(Program& program) {
     program.console.print(std::string(35, ' '));
 }
 
+// N clears the worksheet: one that has changed is saved or given up first, or kept.
+void newCommand(Program& program) {
+    if (unsavedWorksheetSettled(program, program.files)) newWalkThrough(program);
+}
+
 void nothingToDo(Program&) {}
 
 // The items whose dialogs have steps of their own or that open a screen; every other item runs
@@ -121,7 +130,7 @@ using enum Afterwards;
 constexpr Command kCommands[] = {
     {"A", runScreen<&WorksheetScreens::amortizationWorksheet>, formAndValues},
     {"F", runScreen<&WorksheetScreens::fileMenu>, formAndValues},
-    {"N", newWalkThrough, nothing},
+    {"N", newCommand, nothing},
     {"P", runScreen<&WorksheetScreens::printEstimates>, nothing},
     {"FHA", fhaCommand, formAndValues},
     {"/", calculatorCommand, nothing},
@@ -188,10 +197,17 @@ void redrawAfter(Desk& desk, bool formRedrawn, bool valuesShown) {
     });
 }
 
-// Runs one command as typed, with the redrawing that follows it; false for Q. A text that is
-// no command does nothing.
+// Q leaves the worksheet: one that has changed is saved or given up first, or kept.
+bool leaveAgreed(Program& program) {
+    bool agreed = false;
+    runStep(program, [&] { agreed = unsavedWorksheetSettled(program, program.files); });
+    return agreed;
+}
+
+// Runs one command as typed, with the redrawing that follows it; false for Q when the worksheet
+// is left. A text that is no command does nothing.
 bool runWorksheetCommand(Program& program, std::string_view commandText) {
-    if (isCommand(commandText, "Q")) return false;
+    if (isCommand(commandText, "Q")) return !leaveAgreed(program);
     if (const WorksheetItem* item = itemOf(commandText)) {
         runStep(program, [&] { runItem(program, *item); });
         redrawAfter(program, item->formRedrawn, item->valuesShown);
@@ -206,30 +222,82 @@ bool runWorksheetCommand(Program& program, std::string_view commandText) {
     return true;
 }
 
+// Cells of one row that a command leaves on the worksheet to stay there until something else is
+// written over them: the calculator's result.
+struct LastingCells {
+    int row;
+    int col;
+    std::vector<Cell> cells;
+
+    bool stillShown(const Screen& screen) const {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (screen.at(row, col + static_cast<int>(i)) != cells[i]) return false;
+        }
+        return true;
+    }
+};
+
+// The calculator's result as the screen shows it after the calculator, as far as the row goes;
+// nothing when the screen does not show it there.
+std::optional<LastingCells> calculatorResultShown(Desk& desk) {
+    const std::string text = calculatorResultText(desk.calcResult);
+    const Screen& screen = desk.console.screen();
+    const int col = kCalculatorResultCol;
+    const int width = std::min(static_cast<int>(text.size()), Screen::kCols - col + 1);
+    LastingCells shown{kCalculatorResultRow, col, {}};
+    for (int i = 0; i < width; ++i) {
+        const Cell& cell = screen.at(shown.row, col + i);
+        if (cell.ch != static_cast<unsigned char>(text[static_cast<std::size_t>(i)])) return {};
+        shown.cells.push_back(cell);
+    }
+    return shown;
+}
+
+// What stays on the worksheet after a command: the calculator's result after "/", and what
+// stayed before as long as the command did not write over it.
+std::optional<LastingCells> lastingAfter(Desk& desk, std::string_view commandText,
+                                         std::optional<LastingCells> before) {
+    if (commandText == "/") return calculatorResultShown(desk);
+    if (before && before->stillShown(desk.console.screen())) return before;
+    return {};
+}
+
 // The screen drawn afresh from the worksheet as it stands, so that whatever a command's echo or
-// a value too wide for its cell left over the form is gone; the bottom area and the menu bar
-// follow. Only the cells that differ reach the terminal.
-void redrawForm(Desk& desk) {
+// a value too wide for its cell left over the form is gone, with the cells that stay put back;
+// the bottom area and the menu bar follow. Only the cells that differ reach the terminal.
+void redrawForm(Desk& desk, const std::optional<LastingCells>& lasting) {
+    Console& console = desk.console;
     desk.normalColors();
-    desk.console.cls();
+    console.cls();
     drawWorksheetForm(desk);
     drawWorksheetValues(desk);
-    drawHoldMark(desk);
+    if (lasting) {
+        for (std::size_t i = 0; i < lasting->cells.size(); ++i) {
+            const Cell& cell = lasting->cells[i];
+            console.color({cell.fg, cell.bg});
+            console.printAt(lasting->row, lasting->col + static_cast<int>(i),
+                            std::string(1, static_cast<char>(cell.ch)));
+        }
+        desk.normalColors();
+    }
 }
 
 }  // namespace
 
 void worksheetCommandLoop(Program& program) {
     enterWorksheet(program);
+    std::optional<LastingCells> lasting;
     while (true) {
         runStep(program, [&] { computeTotals(program.worksheet); });
-        redrawForm(program);
+        redrawForm(program, lasting);
         drawBottomArea(program);
         drawMenuBar(program);
         // The payment line above shows the payment as it stood before this.
         runStep(program, [&] { computePayment(program.worksheet); });
         showNewBannerOnce(program);
-        if (!runWorksheetCommand(program, readCommand(program))) break;
+        const std::string commandText = readCommand(program);
+        if (!runWorksheetCommand(program, commandText)) break;
+        lasting = lastingAfter(program, commandText, std::move(lasting));
     }
     program.console.cls();
 }

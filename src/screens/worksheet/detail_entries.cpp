@@ -69,7 +69,7 @@ void readDetailNumber(Ui& ui, int promptRow, int row, int col, int width, float&
     showPromptRows(ui, promptRow,
                    formatPicture("amount for entry. Current enter is $ ######.##   ", {value}));
     const std::string text = readDetailLine(ui, row, col, width);
-    if (!text.empty()) runStep(ui, [&] { value = parseNumber(text); });
+    if (!text.empty()) runStep(ui, [&] { value = parseTypedNumber(text); });
     ui.normalColors();
 }
 

@@ -37,7 +37,8 @@ void showDetailPair(Ui& ui, int row, float seller, float buyer);
 void clearCommandPrompt(Ui& ui);
 
 // A number of an edit pass read at a cell of the given width: the prompt rows show its current
-// value, the line is parsed as typed (no character filter) and an empty line keeps the value.
+// value, the line is read as every typed number is (parseTypedNumber) and an empty line keeps
+// the value.
 // Nothing is shown afterwards; the caller shows the value its own way.
 void readDetailNumber(Ui& ui, int promptRow, int row, int col, int width, float& value);
 

@@ -72,7 +72,7 @@ void editDetailAmount(Ui& ui, int promptRow, int row, int col, float& value) {
     console.print(formatPicture("amount for entry. Current enter is $ ######.##   ", {value}));
     runStep(ui, [&] {
         readField(console, ui.colors, field);
-        if (!field.fieldText.empty()) value = parseNumber(field.fieldText);
+        if (!field.fieldText.empty()) value = parseTypedNumber(field.fieldText);
     });
     ui.normalColors();
     console.printAt(row, col, formatPicture("########.##", {value}));

@@ -19,8 +19,8 @@ void drawDetailFrame(Ui& ui);
 void frameTextColors(Ui& ui);
 
 // One amount of an edit pass: the prompt rows show the current value, the line typed at the
-// cell (11 wide) is parsed as typed, without a character filter, and the value shown there with
-// "########.##". An empty line keeps the value.
+// cell (11 wide) is read as every typed number is (parseTypedNumber: "$182,500" is 182500), and
+// the value shown there with "########.##". An empty line keeps the value.
 void editDetailAmount(Ui& ui, int promptRow, int row, int col, float& value);
 
 // After an edit pass: the selection hint on row P, the two choices on row P+1, EXIT chosen.

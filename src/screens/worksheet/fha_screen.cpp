@@ -118,7 +118,7 @@ void enterFhaAmount(Ui& ui, int row, int col, int width, std::string_view shown,
     InputField field{row, col, width, {}};
     readField(ui.console, ui.colors, field);
     if (!field.fieldText.empty()) {
-        runStep(ui, [&] { value = parseNumber(filterChars(field.fieldText, ".0123456789-")); });
+        runStep(ui, [&] { value = parseTypedNumber(field.fieldText); });
     }
     showFhaValue(ui, row, col, shown, value);
     ui.console.printAt(23, 1, std::string(80, ' '));

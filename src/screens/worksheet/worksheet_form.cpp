@@ -1,8 +1,11 @@
 #include "screens/worksheet/worksheet_form.hpp"
 
+#include <string>
+
 #include "base/cp437.hpp"
 #include "base/number_text.hpp"
-#include "screens/ui.hpp"
+#include "screens/desk.hpp"
+#include "screens/files/worksheet_changes.hpp"
 
 namespace closewrite {
 
@@ -56,17 +59,31 @@ constexpr Label kLabels[] = {
     {21, 1, "32►Fee* "},
 };
 
+// Left of the title, which starts at column 29: the mark cell, then the worksheet's file name.
+constexpr int kMarkCol = 2;
+constexpr int kFileNameCol = 4;
+constexpr std::size_t kFileNameWidth = 24;
+
+// The mark of the worksheet's state and the name of its file, over the title bar's blanks.
+void drawWorksheetMark(Desk& desk) {
+    std::string name = worksheetFileName(desk).substr(0, kFileNameWidth);
+    name.resize(kFileNameWidth, ' ');
+    desk.console.printAt(1, kMarkCol, std::string(1, worksheetMark(desk)));
+    desk.console.printAt(1, kFileNameCol, name);
+}
+
 }  // namespace
 
-void drawWorksheetForm(Ui& ui) {
-    Console& console = ui.console;
-    ui.fieldColors();
+void drawWorksheetForm(Desk& desk) {
+    Console& console = desk.console;
+    desk.fieldColors();
     console.locate(1, 1);
     console.printLine(
         "                            SALES / PURCHASE WORKSHEET                          ");
+    drawWorksheetMark(desk);
     console.locate(1, 63);
     console.printLine("DATE:  " + dateText());
-    ui.normalColors();
+    desk.normalColors();
     for (const Label& label : kLabels) {
         console.locate(label.row, label.col);
         console.printLine(cp437(label.text));

@@ -1,0 +1,35 @@
+#include "screens/files/worksheet_changes.hpp"
+
+#include "base/failure.hpp"
+#include "model/net_sheet_format.hpp"
+#include "model/recalculate.hpp"
+#include "screens/session.hpp"
+
+namespace closewrite {
+
+namespace {
+
+// The worksheet as its screen shows it, as the file would hold it.
+std::string settledText(Worksheet worksheet, const TitleRateTable& rates) {
+    recalculateWorksheet(worksheet, rates, [](const Failure&) {});
+    return netSheetText(worksheet);
+}
+
+}  // namespace
+
+bool worksheetChanged(const Session& session) {
+    if (!session.unchangedWorksheet) return false;
+    return settledText(session.worksheet, session.titleRates) !=
+           settledText(session.unchangedWorksheet->worksheet, session.titleRates);
+}
+
+char worksheetMark(const Session& session) {
+    if (const char hold = holdMark(session); hold != ' ') return hold;
+    return worksheetChanged(session) ? '*' : ' ';
+}
+
+std::string worksheetFileName(const Session& session) {
+    return session.unchangedWorksheet ? session.unchangedWorksheet->fileName : std::string();
+}
+
+}  // namespace closewrite
