@@ -306,6 +306,10 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
         "entries, those changed and the file written as the set-up menu writes it",
         "closewrite settings agentName=\"Pat Agent\" printerType=0 monochrome=1");
     settings.group(kAgentSettings);
+    addValue(settings, "--wait", wait_, kWaitShown,
+             "when another program is writing agent.ini (its lock file), wait up to SECONDS for "
+             "it; without it the command is refused at once",
+             waitNeeds(""));
 
     for (const Command& command : commands_) {
         command.app->set_help_flag("-h,--help", kHelp)->group(kInformation);

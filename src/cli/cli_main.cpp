@@ -83,7 +83,7 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
     }
     if (line.command == CliCommand::settings) {
         if (line.entries.empty()) return settingsText(environment.agentFiles);
-        changeSettings(environment.agentFiles, line.entries);
+        changeSettings(environment.agentFiles, line.entries, line.wait);
         return "";
     }
     const AgentSetup setup = readAgentSetup(environment.agentFiles);

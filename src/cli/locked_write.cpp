@@ -10,11 +10,17 @@ std::string inUseMessage(const std::string& fileName, const LockHolder& holder) 
            clockTime(holder.since);
 }
 
+void whileLocked(const std::filesystem::path& path, const std::string& shownName,
+                 const Settings& settings, std::chrono::milliseconds wait,
+                 const std::function<void()>& work) {
+    const LockAttempt attempt = takeFileLockWithin(path, thisProgram(settings.agentName), wait);
+    if (attempt.holder) throw CliError(kCliBadFile, inUseMessage(shownName, *attempt.holder));
+    work();
+}
+
 void whileLocked(const std::string& fileName, const Settings& settings,
                  std::chrono::milliseconds wait, const std::function<void()>& work) {
-    const LockAttempt attempt = takeFileLockWithin(fileName, thisProgram(settings.agentName), wait);
-    if (attempt.holder) throw CliError(kCliBadFile, inUseMessage(fileName, *attempt.holder));
-    work();
+    whileLocked(std::filesystem::path(fileName), fileName, settings, wait, work);
 }
 
 }  // namespace closewrite

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,5 +21,9 @@ std::string inUseMessage(const std::string& fileName, const LockHolder& holder);
 // without one and meets the same refusal itself.
 void whileLocked(const std::string& fileName, const Settings& settings,
                  std::chrono::milliseconds wait, const std::function<void()>& work);
+// The same for a file at a path, named in the refusal as `shownName`.
+void whileLocked(const std::filesystem::path& path, const std::string& shownName,
+                 const Settings& settings, std::chrono::milliseconds wait,
+                 const std::function<void()>& work);
 
 }  // namespace closewrite

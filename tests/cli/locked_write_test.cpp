@@ -87,6 +87,24 @@ TEST(CliLockedWrite, WaitingWritesOnceTheHolderLetsGo) {
     for (const int fd : {taken[0], taken[1], go[0], go[1]}) ::close(fd);
 }
 
+// agent.ini is read and written under its lock, as the set-up menu writes it.
+TEST(CliLockedWrite, SettingsWaitForTheLockOfAgentIni) {
+    CliScenario s;
+    const std::string before = s.dir.read("agent.ini");
+    LockAttempt held = takeFileLock(s.dir.path() / "agent.ini", thisProgram("Pat Agent"));
+    ASSERT_TRUE(held.taken());
+    const testing::CliRun refused = s.cli({"settings", "printerType=0", "--wait", "0.1"});
+    EXPECT_EQ(refused.status, kCliBadFile);
+    EXPECT_TRUE(refused.err.starts_with("closewrite: agent.ini is in use by Pat Agent on " +
+                                        thisProgram("").host + " since "))
+        << refused.err;
+    EXPECT_EQ(s.dir.read("agent.ini"), before);
+    held.lock.release();
+    EXPECT_EQ(s.cli({"settings", "printerType=0"}).status, kCliDone);
+    EXPECT_EQ(s.dir.read("agent.ini"), "0,0,\"JANE AGENT\"\r\n");
+    EXPECT_FALSE(s.dir.has(".agent.ini.lock"));
+}
+
 TEST(CliLockedWrite, WaitTakesSecondsFromZeroToAnHour) {
     CliScenario s;
     const std::string file = s.path("conventional.net");

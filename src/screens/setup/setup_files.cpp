@@ -8,12 +8,14 @@
 namespace closewrite {
 
 void writeSettingsFile(const FileSystem& files, const Settings& settings) {
-    writeHeldFile(files, "AGENT.INI", settingsFileText(settings),
-                  thisProgram(settings.agentName));
+    files.writeFile("AGENT.INI", settingsFileText(settings));
 }
 
 void saveSettings(Ui& ui, FileSystem& files, const Settings& settings) {
-    runStep(ui, [&] { writeSettingsFile(files, settings); });
+    runStep(ui, [&] {
+        writeHeldFile(files, "AGENT.INI", settingsFileText(settings),
+                      thisProgram(settings.agentName));
+    });
 }
 
 void readTitleRatesFile(Ui& ui, FileSystem& files, TitleRateTable& rates) {
