@@ -135,7 +135,7 @@ for round in 1 2 3 4 5 6; do
         fail "round $round: $refused refused, the file holds $(buyer_of)"
     # Each leaves the worksheet and comes back, so that the lock goes.
     for s in one two; do
-        on $s q Enter
+        leave_worksheet_in $s
         enter_worksheet_in $s
     done
 done
@@ -143,8 +143,7 @@ done
 # Both set-ups write agent.ini at once, round after round: it is always one of the two whole
 # files, and neither program reports a failure.
 for s in one two; do
-    on $s q Enter
-    wait_in $s "SALES / PURCHASE  WORKSHEET"
+    leave_worksheet_in $s
     on $s 2
     wait_in $s "SET UP SYSTEM DATA FILES"
 done

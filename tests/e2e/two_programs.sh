@@ -49,6 +49,17 @@ enter_worksheet_in() {  # SESSION
     on "$1" Enter
     wait_in "$1" "$WORKSHEET_PROMPT"
 }
+# From the worksheet's command prompt to the main menu, a changed worksheet discarded.
+leave_worksheet_in() {  # SESSION
+    on "$1" q Enter
+    for _ in $(seq 1 200); do
+        shown=$(screen_of "$1")
+        [[ "$shown" == *"Worksheet Not Saved"* ]] && on "$1" q
+        [[ "$shown" == *"SALES / PURCHASE  WORKSHEET"* && "$shown" != *"Enter Choice"* ]] && return 0
+        sleep 0.05
+    done
+    fail "$1: the worksheet was not left"
+}
 # From the start-up box to the worksheet's command prompt.
 worksheet_in() {  # SESSION
     wait_in "$1" "Press ◄ ENTER ►"

@@ -73,6 +73,9 @@ TEST(WorksheetHold, AHeldFileOpensReadOnly) {
     const auto* question = s.frameWith(23, "File In Use by");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->screen.rowText(23), inUseRow("Lee Agent", lock));
+    // The cursor waits one blank after "Quit".
+    EXPECT_TRUE(question->screen.cursorVisible());
+    EXPECT_EQ(question->screen.cursorCol(), 74);
     EXPECT_EQ(s.program.worksheet.buyerName, "LEE");
     EXPECT_EQ(holdMark(s.program), 'R');
     EXPECT_EQ(s.dir.read(".x.net.lock"), lock);
@@ -143,6 +146,8 @@ TEST(WorksheetHold, AFileChangedOnDiskIsReplacedOnlyAfterTheQuestion) {
         EXPECT_EQ(toUtf8(question->screen.rowText(23)),
                   std::string(13, ' ') + "File Changed Since Opened  ◄ENTER► Overwrite  ◄Q► Quit" +
                       std::string(13, ' '));
+        EXPECT_EQ(question->screen.cursorCol(), 69);
+        EXPECT_TRUE(question->screen.cursorVisible());
         EXPECT_EQ(s.frameWith(23, "File Exists", before), nullptr);
         EXPECT_EQ(s.dir.read("x.net"), answer == 'y' ? netSheetText(s.program.worksheet) : outside)
             << answer;

@@ -41,14 +41,15 @@ bool overwriteAgreed(Ui& ui) {
 }
 
 // The question when the file changed on disk since this program opened or saved it; any key but
-// Q replaces it, Q keeps it as it is.
+// Q replaces it, Q keeps it as it is. The cursor waits one blank after "Quit".
 bool changedOverwriteAgreed(Ui& ui) {
     Console& console = ui.console;
     console.printAt(23, 1,
                     std::string(13, ' ') +
                         cp437("File Changed Since Opened  ◄ENTER► Overwrite  ◄Q► Quit") +
                         std::string(13, ' '));
-    const Key key = console.waitWholeKey();
+    console.locate(23, 69);
+    const Key key = console.waitAnswerKey();
     blanksAt(console, 23, 1, 80);
     return !key.is('Q') && !key.is('q');
 }

@@ -14,13 +14,15 @@ constexpr std::size_t kRowWidth = 80;
 // How long a set-up waits for another writer of its files.
 constexpr std::chrono::seconds kSetupFileWait{5};
 
-// A text in the middle of row 23, blanks either side.
+// A question in the middle of row 23, blanks either side; the cursor waits one blank after it.
 void questionLine(Desk& desk, const std::string& text) {
     const std::size_t before = (kRowWidth - std::min(text.size(), kRowWidth)) / 2;
     std::string line = std::string(before, ' ') + text;
     line.resize(kRowWidth, ' ');
     desk.console.locate(kQuestionRow, 1, false);
     desk.console.print(line);
+    desk.console.locate(kQuestionRow,
+                        static_cast<int>(std::min(before + text.size() + 2, kRowWidth)));
 }
 
 void blankQuestionRow(Desk& desk) {
@@ -36,7 +38,7 @@ bool inUseAnswered(Desk& desk, const LockHolder& holder) {
     const std::string opening = "File In Use by ";
     const std::size_t room = kRowWidth - opening.size() - since.size() - choices.size();
     questionLine(desk, opening + holder.name.substr(0, room) + since + choices);
-    const Key key = desk.console.waitWholeKey();
+    const Key key = desk.console.waitAnswerKey();
     blankQuestionRow(desk);
     return !key.is('Q') && !key.is('q');
 }
