@@ -11,9 +11,11 @@
 #include "cli/cli_error.hpp"
 #include "cli/cli_main.hpp"
 #include "console/console.hpp"
+#include "console/tending_keys.hpp"
 #include "platform/file_system.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "platform/terminal/run_on_terminal.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "screens/program.hpp"
 #include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"
@@ -47,8 +49,11 @@ int main(int argc, char** argv) {
     std::string rescued;
     const int status =
         runOnTerminal({.quiet = line.quiet}, [&](KeySource& keys, Clock& clock, Display& display) {
-            Console console(keys, clock, display);
+            // The worksheet's lock stays fresh while the agent thinks.
+            TendingKeys tending(keys, clock, kLockTouchInterval);
+            Console console(tending, clock, display);
             Program program(console, files);
+            tending.setTask([&] { touchWorksheetLock(program); });
             program.printer = printer.get();
             return runProgramRescuing(program, rescued);
         });

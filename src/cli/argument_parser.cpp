@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 
 #include "cli/cli_error.hpp"
@@ -29,7 +30,8 @@ constexpr const char* kNotes =
     "the latest. The amortization screen and report schedule keep the original single-precision "
     "arithmetic, which drifts from it by cents a month and a few dollars over 30 years.\n"
     "\n"
-    "Exit status: 0 done; 1 a file is missing, unreadable or damaged, or lacks what the report "
+    "Exit status: 0 done; 1 a file is missing, unreadable or damaged, is held by another program "
+    "(its lock file), or lacks what the report "
     "needs (a schedule, or --extra, without a loan); 2 the command line is wrong, or an entry or "
     "an output is refused (an -o file that is the worksheet being read); 3 the destination, the "
     "chart or packet file or the output cannot be written, a font is not installed, a printer "
@@ -75,6 +77,29 @@ ReportKind reportKind(const std::string& name) {
         if (report.name == name) return report.kind;
     }
     badUsage("unknown report '" + name + "': seller, buyer, fha or schedule");
+}
+
+constexpr const char* kWaitShown = "SECONDS";
+constexpr const char* kWaitHelp =
+    "when another program holds the worksheet (its lock file), wait up to SECONDS for it to let "
+    "go; without it such a worksheet is refused at once";
+
+std::string waitNeeds(const std::string& seconds) {
+    return "--wait needs a number of seconds from 0 to 3600, such as 5 or 0.5, not '" + seconds +
+           "'";
+}
+
+// A number of seconds, whole or with decimals, from 0 to an hour, in milliseconds.
+std::chrono::milliseconds waitMillis(const std::string& seconds) {
+    double value = -1;
+    const auto [end, error] =
+        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() ||
+        !(value >= 0 && value <= 3600) ||
+        seconds.find_first_not_of("0123456789.") != std::string::npos) {
+        badUsage(waitNeeds(seconds));
+    }
+    return std::chrono::milliseconds(static_cast<long long>(value * 1000 + 0.5));
 }
 
 PacketFor packetFor(const std::string& name) {
@@ -291,6 +316,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     create.group(kChangedWorksheets);
     create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
     create.add_flag("--diff", line_.diff, kDiff);
+    addValue(create, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""))->group(kInformation);
 
     CLI::App& set = addCommand(
         CliCommand::set, "set", "FILE.net FIELD=VALUE ...",
@@ -304,6 +330,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
              "-o needs a worksheet file to write");
     set.add_flag("--force", line_.force, "replace an OUT.net that is there already");
     set.add_flag("--diff", line_.diff, kDiff);
+    addValue(set, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""))->group(kInformation);
 
     addCommand(CliCommand::exportFields, "export", "FILE.net",
                "every field of the file as one JSON object",
@@ -315,6 +342,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
                    "reads it from standard input)",
                    "closewrite import offer.json copy.net");
     import.add_flag("--force", line_.force, "replace an OUT.net that is there already");
+    addValue(import, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""));
 
     CLI::App& sweep = addCommand(
         CliCommand::sweep, "sweep", "FILE.net FIELD=FROM:TO:STEP",
@@ -362,6 +390,10 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
         "entries, those changed and the file written as the set-up menu writes it",
         "closewrite settings agentName=\"Pat Agent\" printerType=0 monochrome=1");
     settings.group(kAgentSettings);
+    addValue(settings, "--wait", wait_, kWaitShown,
+             "when another program is writing agent.ini (its lock file), wait up to SECONDS for "
+             "it; without it the command is refused at once",
+             waitNeeds(""));
 
     for (const Command& command : commands_) {
         command.app->set_help_flag("-h,--help", kHelp)->group(kInformation);
@@ -504,6 +536,9 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
     if (const CLI::Option* extra = app.get_option_no_throw("--extra");
         extra && extra->count() > 0) {
         line.extraCents = extraCents(extra_);
+    }
+    if (const CLI::Option* wait = app.get_option_no_throw("--wait"); wait && wait->count() > 0) {
+        line.wait = waitMillis(wait_);
     }
     if (line.command == CliCommand::solve) {
         int given = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ struct CliArguments {
     bool diff = false;                 // --diff of new and set
     PriceGoal goal = PriceGoal::netProceeds;  // solve's --net, --cash or --payment
     std::int64_t goalCents = 0;               // and its amount, in cents
+    // --wait SECONDS of the commands that write a worksheet: how long to wait for another
+    // program's lock on it.
+    std::chrono::milliseconds wait{0};
 };
 
 // What a command line asks for: a help text, the version, a command for saved worksheets, or

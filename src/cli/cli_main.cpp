@@ -11,6 +11,7 @@
 #include "cli/field_guide.hpp"
 #include "cli/loan_schedule.hpp"
 #include "cli/packet_command.hpp"
+#include "cli/locked_write.hpp"
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/settings_command.hpp"
@@ -44,19 +45,25 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             const Worksheet opened = openedNewWorksheet(setup.titleRates);
             Worksheet worksheet = opened;
             applyFieldEntries(worksheet, setup.titleRates, fieldEntries(line.entries));
-            writeWorksheetFile(line.output, worksheet, line.force);
+            whileLocked(line.output, setup.settings, line.wait,
+                        [&] { writeWorksheetFile(line.output, worksheet, line.force); });
             return line.diff ? fieldChanges(opened, worksheet) : "";
         }
         case CliCommand::set: {
             const std::string& source = line.files.front();
             if (!line.output.empty()) refuseOutputOverInput(line.output, source);
             const std::vector<FieldEntry> entries = fieldEntries(line.entries);
-            const Worksheet stored = readSavedWorksheet(source);
-            Worksheet worksheet = openedWorksheet(stored, source, setup.titleRates);
-            applyFieldEntries(worksheet, setup.titleRates, entries);
-            writeWorksheetFile(line.output.empty() ? source : line.output, worksheet,
-                               line.output.empty() || line.force);
-            return line.diff ? fieldChanges(stored, worksheet) : "";
+            const std::string& target = line.output.empty() ? source : line.output;
+            std::string changes;
+            // Read under the lock too, so that no other writer's work falls between.
+            whileLocked(target, setup.settings, line.wait, [&] {
+                const Worksheet stored = readSavedWorksheet(source);
+                Worksheet worksheet = openedWorksheet(stored, source, setup.titleRates);
+                applyFieldEntries(worksheet, setup.titleRates, entries);
+                writeWorksheetFile(target, worksheet, line.output.empty() || line.force);
+                if (line.diff) changes = fieldChanges(stored, worksheet);
+            });
+            return changes;
         }
         case CliCommand::exportFields:
             return jsonText(exportedFields(readSavedWorksheet(line.files.front())));
@@ -65,7 +72,8 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             refuseOutputOverInput(line.files.back(), source);
             const Worksheet worksheet = importedWorksheet(
                 jsonSourceName(source), readJsonFile(source, environment.standardInput));
-            writeWorksheetFile(line.files.back(), worksheet, line.force);
+            whileLocked(line.files.back(), setup.settings, line.wait,
+                        [&] { writeWorksheetFile(line.files.back(), worksheet, line.force); });
             return "";
         }
         case CliCommand::sweep: {
@@ -90,7 +98,7 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
     }
     if (line.command == CliCommand::settings) {
         if (line.entries.empty()) return settingsText(environment.agentFiles);
-        changeSettings(environment.agentFiles, line.entries);
+        changeSettings(environment.agentFiles, line.entries, line.wait);
         return "";
     }
     const AgentSetup setup = readAgentSetup(environment.agentFiles);

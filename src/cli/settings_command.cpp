@@ -8,6 +8,7 @@
 #include "base/failure.hpp"
 #include "base/number_text.hpp"
 #include "cli/cli_error.hpp"
+#include "cli/locked_write.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "cli/worksheet_commands.hpp"
 #include "model/apply_entry.hpp"
@@ -70,7 +71,8 @@ std::string settingsText(const FileSystem& files) {
     return text;
 }
 
-void changeSettings(const FileSystem& files, const std::vector<std::string>& entries) {
+void changeSettings(const FileSystem& files, const std::vector<std::string>& entries,
+                    std::chrono::milliseconds wait) {
     std::optional<float> monochrome, printerType;
     std::optional<std::string> agentName;
     for (const std::string& argument : entries) {
@@ -85,20 +87,23 @@ void changeSettings(const FileSystem& files, const std::vector<std::string>& ent
             badUsage("no setting is named " + entry.field + ": " + kSettingsNamed);
         }
     }
-    Settings settings;
-    // The file is read only for what the entries leave as it is.
-    if (!monochrome || !printerType || !agentName) {
-        settings = readSettingsFile(files).value_or(Settings{});
-    }
-    if (monochrome) settings.monochrome = *monochrome;
-    if (printerType) settings.printerType = *printerType;
-    if (agentName) settings.agentName = *agentName;
-    try {
-        writeSettingsFile(files, settings);
-    } catch (const Failure& failure) {
-        throw CliError(kCliNotWritten,
-                       "agent.ini: cannot be written (" + std::string(failure.what()) + ")");
-    }
+    // Read and written under the file's lock, so that two writers at once take turns.
+    whileLocked(files.pathOf("AGENT.INI"), "agent.ini", Settings{}, wait, [&] {
+        Settings settings;
+        // The file is read only for what the entries leave as it is.
+        if (!monochrome || !printerType || !agentName) {
+            settings = readSettingsFile(files).value_or(Settings{});
+        }
+        if (monochrome) settings.monochrome = *monochrome;
+        if (printerType) settings.printerType = *printerType;
+        if (agentName) settings.agentName = *agentName;
+        try {
+            writeSettingsFile(files, settings);
+        } catch (const Failure& failure) {
+            throw CliError(kCliNotWritten,
+                           "agent.ini: cannot be written (" + std::string(failure.what()) + ")");
+        }
+    });
 }
 
 }  // namespace closewrite

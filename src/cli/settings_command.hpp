@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ std::string settingsText(const FileSystem& files);
 // them. Numbers are read strictly; the name is taken from UTF-8 into CP437 and may not hold a
 // double quote, CR, LF or NUL, which the file could not give back. Raises CliError: kCliBadUsage
 // for an entry that is refused (nothing written), kCliBadFile for a damaged agent.ini that an
-// entry would keep part of, kCliNotWritten when the file cannot be written.
-void changeSettings(const FileSystem& files, const std::vector<std::string>& entries);
+// entry would keep part of, kCliNotWritten when the file cannot be written; kCliBadFile naming
+// the holder when another program holds agent.ini's lock longer than `wait`.
+void changeSettings(const FileSystem& files, const std::vector<std::string>& entries,
+                    std::chrono::milliseconds wait = {});
 
 }  // namespace closewrite

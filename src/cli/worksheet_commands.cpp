@@ -446,15 +446,20 @@ void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet,
                                          groupedDigits(kLargestReadableFile) +
                                          " (1 MB) a worksheet file may hold; nothing was written");
     }
-    std::error_code error;
-    if (!mayReplace && std::filesystem::symlink_status(fileName, error).type() !=
-                           std::filesystem::file_type::not_found) {
-        throw CliError(kCliBadFile, fileName + ": is there already (--force replaces it)");
-    }
+    bool written = true;
     try {
-        replaceFile(fileName, text);
+        if (mayReplace) {
+            replaceFile(fileName, text);
+        } else {
+            // Refused in the same step as the write, so that of two commands at once only one
+            // makes the file.
+            written = createWholeFile(fileName, text);
+        }
     } catch (const Failure& failure) {
         throw CliError(kCliNotWritten, fileName + ": cannot be written (" + failure.what() + ")");
+    }
+    if (!written) {
+        throw CliError(kCliBadFile, fileName + ": is there already (--force replaces it)");
     }
 }
 

@@ -40,11 +40,29 @@ std::string readStandardInput(int fd);
 // - A symbolic link is followed: the file it leads to is replaced, in its own folder, and the
 //   link stays.
 // - A target that is not a regular file, or that the user may not write, is refused untouched.
-// - The replaced file keeps its mode (and its owner, where the user may set it); a new file gets
-//   0666 less the umask.
-// - The temporary name is the same for every save of a target (".NAME.tmp"), so a save that is
-//   killed leaves at most that one file, which the next save of the target removes.
+// - The replaced file keeps its mode. Where the rename would give it another owner or group
+//   (which only root may set), the new content is written into the file itself instead, once the
+//   old content is kept, synced, in ".NAME.bak" beside it; that copy goes when the new content is
+//   synced, and only a crash in between leaves it.
+// - A new file gets 0666 less the umask.
+// - Each writer makes a temporary file of its own (".NAME.N.tmp", created exclusively) and holds
+//   an flock on it while it writes, so that saves of one target at the same time never take each
+//   other's: each renames its own, and the target always holds one whole content. A temporary
+//   file whose writer died (its flock free, or where there are no flocks, untouched for ten
+//   minutes) is removed by the next save of the target.
 void replaceFile(const std::filesystem::path& target, const std::function<bool(int fd)>& write);
+
+// Creates a file that must not exist yet, whole or not at all: false, with nothing written, when
+// an entry of the name (of any kind, a symbolic link too) is there; the check is one step with
+// putting the file in place, so that of two creators at once only one succeeds.
+bool createWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Where a path leads through symbolic links: the last target, even when it does not exist yet.
+std::filesystem::path linkTarget(const std::filesystem::path& path);
+
+// A name beside a target that no other program picks: ".NAME.XXXXXX.tmp", six random letters
+// and digits.
+std::filesystem::path uniqueNameBeside(const std::filesystem::path& target);
 
 // Writes all the bytes to a file descriptor; false on any failure.
 bool writeAll(int fd, std::string_view bytes);
@@ -71,6 +89,8 @@ class FileSystem {
     bool createFile(std::string_view name, std::string_view bytes) const;
     // The entries that match a pattern of "*" and "?" wildcards, such as "*.net".
     DirectoryListing list(std::string_view pattern) const;
+    // The path a name reads and writes: the existing entry of any case, else the name as given.
+    std::filesystem::path pathOf(std::string_view name) const;
 
   private:
     // The existing entry for a name, matched without regard to case (an exact match first).

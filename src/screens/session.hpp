@@ -7,6 +7,7 @@
 #include "model/settings.hpp"
 #include "model/title_rate_table.hpp"
 #include "model/worksheet.hpp"
+#include "screens/files/worksheet_hold.hpp"
 
 namespace closewrite {
 
@@ -36,6 +37,8 @@ struct Session {
         std::string fileName;
     };
     std::optional<UnchangedWorksheet> unchangedWorksheet;
+    // The worksheet's file on a shared folder: its lock, or read only.
+    WorksheetHold hold;
 
     void noteWorksheetUnchanged(std::string fileName = {}) {
         unchangedWorksheet = UnchangedWorksheet{worksheet, std::move(fileName)};

@@ -6,6 +6,7 @@
 
 #include "base/cp437.hpp"
 #include "console/menu_choice.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "screens/files/worksheet_rescue.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
@@ -59,8 +60,10 @@ void mainMenu(Program& program) {
                 newWorksheet(program.worksheet);
                 program.noteWorksheetUnchanged();
                 runStep(program, [&] { worksheetCommandLoop(program); });
-                // Left on purpose: nothing to rescue until the worksheet is opened again.
+                // Left on purpose: nothing to rescue until the worksheet is opened again, and
+                // nothing held.
                 program.unchangedWorksheet.reset();
+                releaseWorksheetHold(program);
                 break;
             case '2':
                 runStep(program, [&] { setupMenu(program, program.files); });

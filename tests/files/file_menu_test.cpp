@@ -8,6 +8,7 @@
 #include "files/net_sheet_fixture.hpp"
 #include "model/net_sheet_format.hpp"
 #include "screens/files/worksheet_changes.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/scenario.hpp"
 
@@ -65,6 +66,9 @@ TEST(SaveDialog, WritesTheWorksheetUnderTheNameTyped) {
     s.program.worksheet = sampleWorksheet();
     s.type("S\r").type("smith\r");
     fileMenu(s.program, s.files);
+    // The worksheet holds the file it went to until it is left.
+    EXPECT_EQ(s.dir.listing(), ".smith.net.lock\nsmith.net\n");
+    releaseWorksheetHold(s.program);
     EXPECT_EQ(s.dir.listing(), "smith.net\n");
     EXPECT_EQ(s.dir.read("smith.net"), netSheetText(sampleWorksheet()));
     EXPECT_EQ(s.program.netFileName, "smith");
@@ -99,6 +103,7 @@ TEST(SaveDialog, TheNameIsUsedAsTyped) {
         Scenario s;
         s.type("s\r").type(std::string(c.typed) + "\r");
         fileMenu(s.program, s.files);
+        releaseWorksheetHold(s.program);
         EXPECT_EQ(s.dir.listing(), std::string(c.file) + "\n") << c.typed;
     }
 }
@@ -137,6 +142,8 @@ TEST(SaveDialog, AnExistingFileIsReplacedOnlyWithoutQ) {
         EXPECT_TRUE(question->screen.cursorVisible());
         EXPECT_EQ(question->screen.cursorRow(), 23);
         EXPECT_EQ(question->screen.cursorCol(), 63);
+        EXPECT_EQ(s.dir.has(".SMITH.NET.lock"), c.replaced);
+        releaseWorksheetHold(s.program);
         EXPECT_EQ(s.dir.listing(), "SMITH.NET\n");
         EXPECT_EQ(s.dir.read("SMITH.NET"), c.replaced ? netSheetText(sampleWorksheet()) : "old");
         EXPECT_EQ(s.terminal.tones().size(), c.replaced ? 1u : 0u);
@@ -338,6 +345,8 @@ TEST(UnsavedWorksheet, AsksBeforeAChangedWorksheetIsGivenUp) {
         s.program.worksheet.buyerName = "Lee";
         s.type(c.keys);
         EXPECT_EQ(unsavedWorksheetSettled(s.program, s.files), c.goesOn) << c.name;
+        // The worksheet is given up next, and the lock of a file it was saved to with it.
+        releaseWorksheetHold(s.program);
         EXPECT_EQ(s.dir.listing(), c.files) << c.name;
         EXPECT_EQ(s.program.worksheet.buyerName, "Lee") << c.name;
         const auto* asked = s.frameWith(23, "Worksheet Not Saved");

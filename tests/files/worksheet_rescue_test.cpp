@@ -11,6 +11,7 @@
 
 #include "files/net_sheet_fixture.hpp"
 #include "model/net_sheet_format.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "screens/session.hpp"
 #include "shell/main_menu.hpp"
 #include "support/scenario.hpp"
@@ -21,11 +22,13 @@ namespace {
 using testing::Scenario;
 
 // Runs the main menu until the keys run out, where a signal would end the program, and gives
-// the rescue's line for standard error.
+// the rescue's line for standard error; then the program ends, and its lock goes with it.
 std::string endedAfter(Scenario& s, const std::string& keys) {
     s.type(keys);
     EXPECT_THROW(mainMenu(s.program), ScriptExhausted);
-    return rescueWorksheet(s.program, s.program.files);
+    std::string line = rescueWorksheet(s.program, s.program.files);
+    releaseWorksheetHold(s.program);
+    return line;
 }
 
 std::string rescueLine(const Scenario& s, const std::string& name) {

@@ -289,11 +289,14 @@ TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         const std::string left = dir.listing();
-        EXPECT_TRUE(left == "x.net\n" || left == ".x.net.tmp\n" || left == ".x.net.tmp\nx.net\n" ||
-                    left.empty())
+        EXPECT_TRUE(left == "x.net\n" || left == ".x.net.1.tmp\n" ||
+                    left == ".x.net.1.tmp\nx.net\n" || left.empty())
             << left;
     }
-    dir.write(".x.net.tmp", "left by a killed save");
+    // Left by killed saves in other slots, and one past them.
+    for (const char* name : {".x.net.1.tmp", ".x.net.5.tmp", ".x.net.16.tmp"}) {
+        dir.write(name, "left by a killed save");
+    }
     EXPECT_EQ(files.list("*.net").names, std::vector<std::string>{"x.net"});
     files.writeFile("x.net", "whole");
     EXPECT_EQ(dir.listing(), "x.net\n");
@@ -304,10 +307,145 @@ TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
 TEST(FileSystem, ALinkInPlaceOfTheTemporaryFileIsNotFollowed) {
     TempDir dir;
     dir.write("victim", "mine");
-    fs::create_symlink("victim", dir.path() / ".x.net.tmp");
+    fs::create_symlink("victim", dir.path() / ".x.net.1.tmp");
     FileSystem(dir.path()).writeFile("x.net", "new");
     EXPECT_EQ(dir.read("victim"), "mine");
     EXPECT_EQ(dir.listing(), "victim\nx.net\n");
+}
+
+// A save at work holds its temporary file: a second save of the target meanwhile takes another
+// name and leaves the first's alone, and each renames its own.
+TEST(FileSystem, ASecondSaveNeverTakesTheTemporaryFileOfOneAtWork) {
+    TempDir dir;
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            FileSystem(dir.path()).writeFile("x.net", "");  // the file to replace
+            replaceFile(dir.path() / "x.net", [&](int fd) {
+                char go = 0;
+                ::write(toParent[1], "w", 1);  // writing now
+                ::read(toChild[0], &go, 1);
+                return writeAll(fd, "first");
+            });
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    char seen = 0;
+    ASSERT_EQ(::read(toParent[0], &seen, 1), 1);
+    EXPECT_EQ(dir.read(".x.net.1.tmp"), "");
+    FileSystem(dir.path()).writeFile("x.net", "second");
+    EXPECT_EQ(dir.read("x.net"), "second");
+    EXPECT_EQ(dir.listing(), ".x.net.1.tmp\nx.net\n");
+    ::write(toChild[1], "g", 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dir.read("x.net"), "first");
+    EXPECT_EQ(dir.listing(), "x.net\n");
+    for (const int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
+}
+
+// Many saves of one file at once, some of them killed: every save that returned had its whole
+// content in the file when it returned, the file never reads short, and what killed saves left
+// goes with the next save.
+TEST(FileSystem, SavesAtOnceEachPutTheirOwnWholeContent) {
+    TempDir dir;
+    const FileSystem files(dir.path());
+    files.writeFile("x.net", std::string(4000, '0'));
+    constexpr int kWriters = 6;
+    constexpr int kSaves = 40;
+    std::vector<pid_t> writers;
+    for (int w = 1; w <= kWriters; ++w) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const std::string mine(4000, static_cast<char>('0' + w));
+            for (int i = 0; i < kSaves; ++i) {
+                try {
+                    files.writeFile("x.net", mine);
+                } catch (...) {
+                    ::_exit(2);
+                }
+            }
+            ::_exit(0);
+        }
+        writers.push_back(pid);
+    }
+    ::kill(writers.back(), SIGKILL);
+    bool whole = true;
+    for (int look = 0; look < 200; ++look) {
+        const std::string seen = dir.read("x.net");
+        whole = whole && seen.size() == 4000 &&
+                seen.find_first_not_of(seen.front()) == std::string::npos;
+    }
+    EXPECT_TRUE(whole);
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        int status = 0;
+        ::waitpid(writers[i], &status, 0);
+        if (i + 1 < writers.size()) {
+            EXPECT_EQ(status, 0) << i;
+        }
+    }
+    files.writeFile("x.net", "last");
+    EXPECT_EQ(dir.listing(), "x.net\n");
+}
+
+// Of two creators of one name at once, exactly one makes it, with its own content.
+TEST(FileSystem, OfTwoCreatorsAtOnceOnlyOneSucceeds) {
+    TempDir dir;
+    for (int round = 0; round < 100; ++round) {
+        const std::string name = "n" + std::to_string(round) + ".net";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::_exit(createWholeFile(dir.path() / name, "child") ? 0 : 1);
+        }
+        const bool parentMade = createWholeFile(dir.path() / name, "parent");
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const bool childMade = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        EXPECT_NE(parentMade, childMade) << round;
+        EXPECT_EQ(dir.read(name), parentMade ? "parent" : "child") << round;
+    }
+    EXPECT_EQ(dir.listing().find(".tmp"), std::string::npos);
+}
+
+// A file of another user, shared through the folder's group: the save writes into it, so it
+// keeps its owner and group, and the copy of its old content kept meanwhile goes.
+TEST(FileSystem, AFileOfAnotherUserKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    TempDir dir;
+    constexpr uid_t kOwner = 23401;
+    constexpr uid_t kOther = 23402;
+    constexpr gid_t kOffice = 23400;
+    ::chown(dir.path().c_str(), 0, kOffice);
+    ::chmod(dir.path().c_str(), 02775);
+    dir.write("x.net", "by the owner");
+    ::chown((dir.path() / "x.net").c_str(), kOwner, kOffice);
+    ::chmod((dir.path() / "x.net").c_str(), 0660);
+    const FileSystem files(dir.path());
+    EXPECT_EQ(exitStatusWithin(kPromptly,
+                               [&] {
+                                   const gid_t groups[] = {kOffice};
+                                   if (::setgroups(1, groups) != 0 || ::setgid(kOther) != 0 ||
+                                       ::setuid(kOther) != 0) {
+                                       return 9;
+                                   }
+                                   return failureOf(FailureKind::other, [&] {
+                                       files.writeFile("x.net", "by the other");
+                                   });
+                               }),
+              1);
+    struct stat info {};
+    ::stat((dir.path() / "x.net").c_str(), &info);
+    EXPECT_EQ(info.st_uid, kOwner);
+    EXPECT_EQ(info.st_gid, kOffice);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    EXPECT_EQ(dir.read("x.net"), "by the other");
+    EXPECT_EQ(dir.listing(), "x.net\n");
 }
 
 TEST(FileSystem, CreatingNeverReplacesAnEntry) {

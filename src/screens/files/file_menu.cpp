@@ -1,5 +1,6 @@
 #include "screens/files/file_menu.hpp"
 
+#include <optional>
 #include <string>
 
 #include "base/cp437.hpp"
@@ -9,6 +10,7 @@
 #include "screens/desk.hpp"
 #include "screens/files/net_sheet_files.hpp"
 #include "screens/files/worksheet_changes.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -36,6 +38,20 @@ bool overwriteAgreed(Ui& ui) {
     if (key.is('Q') || key.is('q')) return false;
     blanksAt(console, 23, 10, 62);
     return true;
+}
+
+// The question when the file changed on disk since this program opened or saved it; any key but
+// Q replaces it, Q keeps it as it is. The cursor waits one blank after "Quit".
+bool changedOverwriteAgreed(Ui& ui) {
+    Console& console = ui.console;
+    console.printAt(23, 1,
+                    std::string(13, ' ') +
+                        cp437("File Changed Since Opened  ◄ENTER► Overwrite  ◄Q► Quit") +
+                        std::string(13, ' '));
+    console.locate(23, 69);
+    const Key key = console.waitAnswerKey();
+    blanksAt(console, 23, 1, 80);
+    return !key.is('Q') && !key.is('q');
 }
 
 }  // namespace
@@ -69,12 +85,19 @@ void saveNetSheet(Desk& desk, FileSystem& files) {
     desk.netFileName = console.readLine();
     blanksAt(console, 23, 1, 80);
     // ENTER alone saves nothing, as at every other prompt, rather than a hidden ".net".
+    const std::string fileName = netSheetFileName(desk.netFileName);
+    std::optional<NextHold> hold;
     if (!desk.netFileName.empty() && !isQuitAnswer(desk.netFileName) &&
-        (!files.fileExists(netSheetFileName(desk.netFileName)) || overwriteAgreed(desk))) {
+        (hold = holdForSaving(desk, files, fileName)) &&
+        (changedSinceHeld(desk, files, *hold, fileName) ? changedOverwriteAgreed(desk)
+         : files.fileExists(fileName)                   ? overwriteAgreed(desk)
+                                                        : true)) {
         // Written whole or not at all: a failure leaves the earlier file as it was.
         const auto save = [&] {
-            files.writeFile(netSheetFileName(desk.netFileName), netSheetText(desk.worksheet));
+            std::string text = netSheetText(desk.worksheet);
+            files.writeFile(fileName, text);
             desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
+            noteSaved(desk, std::move(*hold), std::move(text));
         };
         try {
             console.locate(23, 25, false);
@@ -107,8 +130,13 @@ void openNetSheet(Desk& desk, FileSystem& files) {
         console.cls();
         if (isQuitAnswer(desk.netFileName)) break;
         if (files.fileExists(netSheetFileName(desk.netFileName))) {
-            if (readNetSheetFile(desk, files)) {
+            std::optional<NextHold> hold =
+                holdForOpening(desk, files, netSheetFileName(desk.netFileName));
+            if (!hold) break;  // Q: another program has it
+            std::string read;
+            if (readNetSheetFile(desk, files, &read)) {
                 desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
+                noteOpened(desk, std::move(*hold), std::move(read));
             }
             desk.normalColors();
             console.locate(23, 25, false);

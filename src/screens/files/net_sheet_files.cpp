@@ -100,7 +100,7 @@ std::string netSheetFileName(const std::string& typedName) {
     return netSheetName(typedName) + ".net";
 }
 
-bool readNetSheetFile(Desk& desk, FileSystem& files) {
+bool readNetSheetFile(Desk& desk, FileSystem& files, std::string* read) {
     std::string bytes;
     if (!runStep(desk, [&] { bytes = files.readFile(netSheetFileName(desk.netFileName)); })) {
         return false;
@@ -108,6 +108,7 @@ bool readNetSheetFile(Desk& desk, FileSystem& files) {
     for (const NetSheetFault& fault : readNetSheetText(bytes, desk.worksheet)) {
         reportFailure(desk, fault.kind);
     }
+    if (read != nullptr) *read = std::move(bytes);
     return true;
 }
 

@@ -38,7 +38,7 @@ std::string netSheetFileName(const std::string& typedName);
 
 // Reads the net-sheet file of netFileName from the files into the worksheet. A file that cannot
 // be read at all is reported once and changes nothing (false); each line that cannot be read
-// whole is reported in turn.
-bool readNetSheetFile(Desk& desk, FileSystem& files);
+// whole is reported in turn. The bytes read are kept in `read` when it is given.
+bool readNetSheetFile(Desk& desk, FileSystem& files, std::string* read = nullptr);
 
 }  // namespace closewrite

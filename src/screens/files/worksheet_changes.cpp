@@ -24,6 +24,7 @@ bool worksheetChanged(const Session& session) {
 }
 
 char worksheetMark(const Session& session) {
+    if (const char hold = holdMark(session); hold != ' ') return hold;
     return worksheetChanged(session) ? '*' : ' ';
 }
 

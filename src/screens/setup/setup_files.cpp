@@ -2,6 +2,7 @@
 
 #include "model/settings_file.hpp"
 #include "model/title_rates_file.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "screens/recovery.hpp"
 
 namespace closewrite {
@@ -11,7 +12,10 @@ void writeSettingsFile(const FileSystem& files, const Settings& settings) {
 }
 
 void saveSettings(Ui& ui, FileSystem& files, const Settings& settings) {
-    runStep(ui, [&] { writeSettingsFile(files, settings); });
+    runStep(ui, [&] {
+        writeHeldFile(files, "AGENT.INI", settingsFileText(settings),
+                      thisProgram(settings.agentName));
+    });
 }
 
 void readTitleRatesFile(Ui& ui, FileSystem& files, TitleRateTable& rates) {
@@ -34,7 +38,9 @@ void loadTitleRates(Ui& ui, FileSystem& files, TitleRateTable& rates) {
 }
 
 void saveTitleRates(Ui& ui, FileSystem& files, const TitleRateTable& rates) {
-    runStep(ui, [&] { files.writeFile("PTITLE.DST", titleRatesFileText(rates)); });
+    runStep(ui, [&] {
+        writeHeldFile(files, "PTITLE.DST", titleRatesFileText(rates), thisProgram(""));
+    });
 }
 
 }  // namespace closewrite

@@ -9,6 +9,7 @@
 #include "model/fha.hpp"
 #include "model/payment.hpp"
 #include "model/worksheet_items.hpp"
+#include "screens/files/worksheet_hold.hpp"
 #include "screens/program.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/bottom_area.hpp"
@@ -121,6 +122,7 @@ void newWalkThrough(Program& program) {
     Worksheet& w = program.worksheet;
     newWorksheet(w);
     program.noteWorksheetUnchanged();
+    releaseWorksheetHold(program);
     formAndValues(program);
     // The totals are 0 after New; the rows are drawn without working them out.
     drawBottomArea(program);

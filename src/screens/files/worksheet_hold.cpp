@@ -1,0 +1,136 @@
+#include "screens/files/worksheet_hold.hpp"
+
+#include "base/cp437.hpp"
+#include "base/failure.hpp"
+#include "platform/file_system.hpp"
+#include "screens/desk.hpp"
+
+namespace closewrite {
+
+namespace {
+
+constexpr int kQuestionRow = 23;
+constexpr std::size_t kRowWidth = 80;
+// How long a set-up waits for another writer of its files.
+constexpr std::chrono::seconds kSetupFileWait{5};
+
+// A question in the middle of row 23, blanks either side; the cursor waits one blank after it.
+void questionLine(Desk& desk, const std::string& text) {
+    const std::size_t before = (kRowWidth - std::min(text.size(), kRowWidth)) / 2;
+    std::string line = std::string(before, ' ') + text;
+    line.resize(kRowWidth, ' ');
+    desk.console.locate(kQuestionRow, 1, false);
+    desk.console.print(line);
+    desk.console.locate(kQuestionRow,
+                        static_cast<int>(std::min(before + text.size() + 2, kRowWidth)));
+}
+
+void blankQuestionRow(Desk& desk) {
+    desk.console.locate(kQuestionRow, 1, false);
+    desk.console.print(std::string(kRowWidth, ' '));
+}
+
+// "File In Use by NAME since HH:MM  ◄ENTER► Read Only  ◄Q► Quit", the name cut to fit the row;
+// any key but Q gives true.
+bool inUseAnswered(Desk& desk, const LockHolder& holder) {
+    const std::string since = " since " + clockTime(holder.since);
+    const std::string choices = cp437("  ◄ENTER► Read Only  ◄Q► Quit");
+    const std::string opening = "File In Use by ";
+    const std::size_t room = kRowWidth - opening.size() - since.size() - choices.size();
+    questionLine(desk, opening + holder.name.substr(0, room) + since + choices);
+    const Key key = desk.console.waitAnswerKey();
+    blankQuestionRow(desk);
+    return !key.is('Q') && !key.is('q');
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return !a.empty() && !b.empty() && lockPathFor(a) == lockPathFor(b);
+}
+
+LockHolder me(const Session& session) {
+    return thisProgram(session.settings.agentName);
+}
+
+}  // namespace
+
+char holdMark(const Session& session) {
+    return session.hold.readOnly ? 'R' : ' ';
+}
+
+std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files, const std::string& fileName) {
+    NextHold next;
+    next.file = files.pathOf(fileName);
+    if (sameFile(next.file, desk.hold.file) && desk.hold.lock.stillHeld()) {
+        next.same = true;
+        return next;
+    }
+    LockAttempt attempt = takeFileLock(next.file, me(desk));
+    if (attempt.holder) {
+        if (!inUseAnswered(desk, *attempt.holder)) return std::nullopt;
+        next.readOnly = true;
+    }
+    next.lock = std::move(attempt.lock);
+    return next;
+}
+
+void noteOpened(Session& session, NextHold next, std::string content) {
+    if (!next.same) {
+        session.hold.lock = std::move(next.lock);
+        session.hold.file = std::move(next.file);
+        session.hold.readOnly = next.readOnly;
+    }
+    session.hold.content = std::move(content);
+}
+
+std::optional<NextHold> holdForSaving(Desk& desk, FileSystem& files, const std::string& fileName) {
+    NextHold next;
+    next.file = files.pathOf(fileName);
+    if (sameFile(next.file, desk.hold.file) && desk.hold.lock.stillHeld()) {
+        next.same = true;
+        return next;
+    }
+    LockAttempt attempt = takeFileLock(next.file, me(desk));
+    if (attempt.holder) {
+        inUseAnswered(desk, *attempt.holder);
+        return std::nullopt;
+    }
+    next.lock = std::move(attempt.lock);
+    return next;
+}
+
+bool changedSinceHeld(const Session& session, const FileSystem& files, const NextHold& next,
+                      const std::string& fileName) {
+    if (!sameFile(next.file, session.hold.file) || !session.hold.content) return false;
+    try {
+        return files.readFile(fileName) != *session.hold.content;
+    } catch (const Failure&) {
+        return false;  // gone, or nothing this program could read: nothing to keep
+    }
+}
+
+void noteSaved(Session& session, NextHold next, std::string content) {
+    next.readOnly = false;
+    noteOpened(session, std::move(next), std::move(content));
+}
+
+void releaseWorksheetHold(Session& session) {
+    session.hold = WorksheetHold{};
+}
+
+void touchWorksheetLock(Session& session) {
+    session.hold.lock.touch();
+}
+
+void writeHeldFile(const FileSystem& files, std::string_view name, std::string_view bytes,
+                   const LockHolder& me) {
+    const std::filesystem::path path = files.pathOf(name);
+    const LockAttempt attempt = takeFileLockWithin(path, me, kSetupFileWait);
+    if (attempt.holder) {
+        throw Failure(FailureKind::other, path.string() + ": is in use by " +
+                                              toUtf8(attempt.holder->name) + " on " +
+                                              attempt.holder->host);
+    }
+    replaceFile(path, bytes);
+}
+
+}  // namespace closewrite
