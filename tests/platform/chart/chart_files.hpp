@@ -2,6 +2,7 @@
 
 // Reading chart files back as a user's tools would: the SVG through an XML parser, the PNG
 // through cairo, the PDF through poppler's pdfinfo and pdftotext.
+#include <cstddef>
 #include <cairo.h>
 #include <expat.h>
 
@@ -70,9 +71,9 @@ inline long differingPixels(const Image& expected, const Image& actual) {
     long differing = 0;
     for (int y = 0; y < height; ++y) {
         const auto* a = cairo_image_surface_get_data(expected.get()) +
-                        y * cairo_image_surface_get_stride(expected.get());
+                        std::ptrdiff_t{y} * cairo_image_surface_get_stride(expected.get());
         const auto* b = cairo_image_surface_get_data(actual.get()) +
-                        y * cairo_image_surface_get_stride(actual.get());
+                        std::ptrdiff_t{y} * cairo_image_surface_get_stride(actual.get());
         for (int x = 0; x < width; ++x) {
             for (int channel = 0; channel < 3; ++channel) {
                 if (std::abs(a[4 * x + channel] - b[4 * x + channel]) > 32) {
