@@ -13,8 +13,7 @@ ColorScheme deriveColorScheme(DisplayMode mode) {
                   {brightWhite, black},
                   {black, white},
                   {black, black},
-                  {brightWhite, blue}}},
-                black};
+                  {brightWhite, blue}}}};
     }
     return {{{{yellow, blue},
               {white, red},
@@ -23,8 +22,7 @@ ColorScheme deriveColorScheme(DisplayMode mode) {
               {brightWhite, blue},
               {black, white},
               {black, black},
-              {brightWhite, blue}}},
-            black};
+              {brightWhite, blue}}}};
 }
 
 }  // namespace closewrite

@@ -42,10 +42,9 @@ constexpr DisplayMode displayMode(float monochrome) {
     return monochrome > 0 ? DisplayMode::monochrome : DisplayMode::colour;
 }
 
-// The pair of each role on one display, and the screen's border colour.
+// The pair of each role on one display.
 struct ColorScheme {
     std::array<ColorPair, kColorRoleCount> pairs;
-    int border;
 
     ColorPair operator[](ColorRole role) const { return pairs[static_cast<std::size_t>(role)]; }
     bool operator==(const ColorScheme&) const = default;
