@@ -123,9 +123,7 @@ void pmiMipVaBuyerEntered(Worksheet& w, const Rates& rates) {
 }
 
 float twoMonthsMipEstimate(const Worksheet& w) {
-    const float monthly =
-        toSingle((static_cast<long double>(w.loanAmount) - w.financedFee) * 0.0004151f);
-    return toSingle(2 * static_cast<long double>(monthly));
+    return toSingle(2 * static_cast<long double>(monthlyMipOf(w)));
 }
 
 void titleColumnAnswered(Worksheet& w, const Rates& rates, TitleSide side, bool calculate) {
