@@ -99,7 +99,7 @@ void writePacket(const Worksheet& w, const std::string& fileName, const AgentSet
         throw CliError(kCliBadUsage, output + ": the packet would be written over the worksheet");
     }
     const std::optional<LoanSchedules> schedules = loanSchedulesIfAny(w, fileName, extra);
-    const ReportSettings settings{.printerType = setup.settings.printerType,
+    const ReportSettings settings{.printer = printerModel(setup.settings.printerType),
                                   .agentName = setup.settings.agentName,
                                   .date = dateText()};
     const std::string seller = trimmedText(w.sellerName);

@@ -74,7 +74,7 @@ void printReport(ReportKind kind, const Worksheet& worksheet, const std::string&
     if (!statusIsReady(port->status())) {
         throw CliError(kCliNotWritten, destination + ": the printer destination cannot be written");
     }
-    const ReportSettings settings{.printerType = setup.settings.printerType,
+    const ReportSettings settings{.printer = printerModel(setup.settings.printerType),
                                   .agentName = setup.settings.agentName,
                                   .date = dateText()};
     std::string bytes;
