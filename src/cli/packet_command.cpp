@@ -6,7 +6,7 @@
 #include "cli/chart_command.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/report_command.hpp"
-#include "model/codes.hpp"
+#include "model/loan_type.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
@@ -113,7 +113,7 @@ void writePacket(const Worksheet& w, const std::string& fileName, const AgentSet
         if (forBuyer) {
             parts.push_back({buyer, layOutPrinterStream(
                                         renderBuyerPages(w, settings, buyerSubtotals(w)).bytes())});
-            if (codeIs(w.loanType, "2")) {
+            if (isFhaLoan(w)) {
                 parts.push_back({buyer, layOutPrinterStream(renderFhaPages(w, settings).bytes())});
             }
         }

@@ -13,6 +13,7 @@
 #include "cli/nearest_names.hpp"
 #include "model/apply_entry.hpp"
 #include "model/entry_effects.hpp"
+#include "model/loan_type.hpp"
 #include "model/net_sheet_format.hpp"
 #include "model/worksheet_fields.hpp"
 #include "platform/file_system.hpp"
@@ -282,9 +283,7 @@ SweepTable sweepTable(const Worksheet& worksheet, const TitleRateTable& rates,
         &Worksheet::sellersNetProceeds,  &Worksheet::totalBuyersCost,
         &Worksheet::buyersCostAtClosing, &Worksheet::totalMonthlyPayment};
     // An entry can make the loan FHA (additionalDown, fhaAppraisedValue), so the rows decide.
-    const bool fha = worksheet.loanType == "2" ||
-                     std::any_of(swepts.begin(), swepts.end(),
-                                 [](const Worksheet& row) { return row.loanType == "2"; });
+    const bool fha = isFhaLoan(worksheet) || std::any_of(swepts.begin(), swepts.end(), isFhaLoan);
     if (fha) {
         figures.push_back(&Worksheet::fhaMaximumMortgage);
         figures.push_back(&Worksheet::fhaMinimumDown);

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "base/number_text.hpp"
-#include "model/codes.hpp"
 #include "model/entry_effects.hpp"
 #include "model/fha.hpp"
+#include "model/loan_type.hpp"
 #include "model/payment.hpp"
 #include "model/title_mode.hpp"
 #include "model/totals.hpp"
@@ -290,7 +290,7 @@ void feeFinancedItem(Typist& t) {
 }
 
 bool isFha(const Worksheet& w) {
-    return codeIs(w.loanType, "2");
+    return isFhaLoan(w);
 }
 
 constexpr Step kFhaVisit[] = {effect(fhaPayment), effect(fhaFigures), effect(fhaPayment),
