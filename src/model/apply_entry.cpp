@@ -38,14 +38,15 @@ constexpr Step effect(Effect e) {
     return {Step::Kind::effect, {}, e};
 }
 
-// An item or a screen whose entries run straight through.
+// Route: the entry steps of an item or a screen whose entries run straight through, in order.
 struct Route {
     std::span<const Step> steps;
     Effect opened = nullptr;  // worked out as the screen opens, before its entries
     bool valuesShown = true;  // whether the command loop shows the values again afterwards
 };
 
-// Types the one value into its step, ENTER alone at every other, and works out the rest.
+// Typist: plays one entry through the steps as a typist at the screen would: the one value into
+// its step, ENTER alone at every other, and works out the rest.
 class Typist {
   public:
     Typist(Worksheet& w, const EntryContext& context, std::string_view field,
