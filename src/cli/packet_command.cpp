@@ -8,6 +8,7 @@
 #include "cli/report_command.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "model/codes.hpp"
+#include "model/loan_type.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
@@ -100,7 +101,7 @@ void writePacket(const Worksheet& w, const std::string& fileName, const AgentSet
         throw CliError(kCliBadUsage, output + ": the packet would be written over the worksheet");
     }
     const std::optional<LoanSchedules> schedules = loanSchedulesIfAny(w, fileName, extra);
-    const ReportSettings settings{.printerType = setup.settings.printerType,
+    const ReportSettings settings{.printer = printerModel(setup.settings.printerType),
                                   .agentName = setup.settings.agentName,
                                   .date = dateText()};
     const std::string seller = trimmedText(w.sellerName);
@@ -114,7 +115,7 @@ void writePacket(const Worksheet& w, const std::string& fileName, const AgentSet
         if (forBuyer) {
             parts.push_back({buyer, layOutPrinterStream(
                                         renderBuyerPages(w, settings, buyerSubtotals(w)).bytes())});
-            if (codeIs(w.loanType, "2")) {
+            if (isFhaLoan(w)) {
                 parts.push_back({buyer, layOutPrinterStream(renderFhaPages(w, settings).bytes())});
             }
         }

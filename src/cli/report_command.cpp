@@ -11,6 +11,7 @@
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
 #include "reports/schedule_pages.hpp"
+#include "model/loan_type.hpp"
 
 namespace closewrite {
 
@@ -25,9 +26,9 @@ constexpr float kLongestTerm = 999;
 }
 
 void checkReportFits(ReportKind kind, const Worksheet& w, const std::string& fileName) {
-    if (kind == ReportKind::fha && !codeIs(w.loanType, "2")) {
+    if (kind == ReportKind::fha && !isFhaLoan(w)) {
         badFile(fileName, std::string("the fha report is for an FHA loan, not a ") +
-                              (codeIs(w.loanType, "3") ? "VA" : "conventional") + " loan");
+                              (loanTypeOf(w) == LoanType::va ? "VA" : "conventional") + " loan");
     }
     if (kind != ReportKind::schedule) return;
     if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) {
@@ -67,7 +68,7 @@ void printReport(ReportKind kind, const Worksheet& worksheet, const std::string&
     if (!statusIsReady(port->status())) {
         throw CliError(kCliNotWritten, destination + ": the printer destination cannot be written");
     }
-    const ReportSettings settings{.printerType = setup.settings.printerType,
+    const ReportSettings settings{.printer = printerModel(setup.settings.printerType),
                                   .agentName = setup.settings.agentName,
                                   .date = dateText()};
     std::string bytes;

@@ -5,7 +5,7 @@
 
 #include "base/cp437.hpp"
 #include "base/picture.hpp"
-#include "model/codes.hpp"
+#include "model/loan_type.hpp"
 #include "model/worksheet_fields.hpp"
 
 namespace closewrite {
@@ -84,8 +84,9 @@ std::string trimmed(const std::string& text) {
 }
 
 std::string loanTypeName(const std::string& code) {
-    if (codeIs(code, "2")) return "FHA";
-    if (codeIs(code, "3")) return "VA";
+    const LoanType type = loanTypeOf(code);
+    if (type == LoanType::fha) return "FHA";
+    if (type == LoanType::va) return "VA";
     return "Conventional";
 }
 
@@ -101,7 +102,7 @@ std::span<const SummaryFigure> summaryFigures() {
 }
 
 bool hasFhaFigures(const Worksheet& worksheet) {
-    return codeIs(worksheet.loanType, "2");
+    return isFhaLoan(worksheet);
 }
 
 std::string_view figureKey(const SummaryFigure& figure) {

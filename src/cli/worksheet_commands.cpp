@@ -17,6 +17,7 @@
 #include "model/codes.hpp"
 #include "model/entry_effects.hpp"
 #include "model/field_reader.hpp"
+#include "model/loan_type.hpp"
 #include "model/net_sheet_format.hpp"
 #include "model/recalculate.hpp"
 #include "model/title_mode.hpp"
@@ -570,9 +571,7 @@ SweepTable sweepTable(const Worksheet& worksheet, const TitleRateTable& rates,
         &Worksheet::sellersNetProceeds,  &Worksheet::totalBuyersCost,
         &Worksheet::buyersCostAtClosing, &Worksheet::totalMonthlyPayment};
     // An entry can make the loan FHA (additionalDown, fhaAppraisedValue), so the rows decide.
-    const bool fha = worksheet.loanType == "2" ||
-                     std::any_of(swepts.begin(), swepts.end(),
-                                 [](const Worksheet& row) { return row.loanType == "2"; });
+    const bool fha = isFhaLoan(worksheet) || std::any_of(swepts.begin(), swepts.end(), isFhaLoan);
     if (fha) {
         figures.push_back(&Worksheet::fhaMaximumMortgage);
         figures.push_back(&Worksheet::fhaMinimumDown);

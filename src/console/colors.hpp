@@ -28,12 +28,13 @@ enum class ColorRole {
     alert,
     hot,
     field,
-    keyBarHot,     // the key names of a key bar: the hot foreground on the normal background
-    frameText,     // a detail frame's face and a choice not taken: black on the field background
-    shadow,        // a frame's shadow: black on black
-    menuBand,      // the main menu's shaded bands, the same on both displays
+    keyBarHot,  // the key names of a key bar: the hot foreground on the normal background
+    frameText,  // a detail frame's face and a choice not taken: black on the field background
+    shadow,     // a frame's shadow: black on black
+    menuBand,   // the main menu's shaded bands, the same on both displays
+    count,      // not a role: the number of roles
 };
-inline constexpr std::size_t kColorRoleCount = 8;
+inline constexpr std::size_t kColorRoleCount = static_cast<std::size_t>(ColorRole::count);
 
 enum class DisplayMode { colour, monochrome };
 
@@ -42,10 +43,9 @@ constexpr DisplayMode displayMode(float monochrome) {
     return monochrome > 0 ? DisplayMode::monochrome : DisplayMode::colour;
 }
 
-// The pair of each role on one display, and the screen's border colour.
+// The pair of each role on one display.
 struct ColorScheme {
     std::array<ColorPair, kColorRoleCount> pairs;
-    int border;
 
     ColorPair operator[](ColorRole role) const { return pairs[static_cast<std::size_t>(role)]; }
     bool operator==(const ColorScheme&) const = default;

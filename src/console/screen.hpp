@@ -38,9 +38,6 @@ class Screen {
     void setColor(int fg, int bg);
     int fg() const { return fg_; }
     int bg() const { return bg_; }
-    // The border colour has no place on a terminal; it is kept so that a screen can be asked.
-    void setBorderColour(int colour) { border_ = colour; }
-    int borderColour() const { return border_; }
 
     // Fills every cell with a blank in the current colours and puts the cursor at row 1, column 1.
     void clear();
@@ -82,7 +79,6 @@ class Screen {
     bool cursorBlock_ = false;
     std::uint8_t fg_ = 7;
     std::uint8_t bg_ = 0;
-    int border_ = 0;
     std::uint64_t version_ = 0;
 };
 

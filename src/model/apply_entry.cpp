@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "base/number_text.hpp"
-#include "model/codes.hpp"
 #include "model/entry_effects.hpp"
 #include "model/fha.hpp"
+#include "model/loan_type.hpp"
 #include "model/payment.hpp"
 #include "model/title_mode.hpp"
 #include "model/totals.hpp"
@@ -39,14 +39,15 @@ constexpr Step effect(Effect e) {
     return {Step::Kind::effect, {}, e};
 }
 
-// An item or a screen whose entries run straight through.
+// Route: the entry steps of an item or a screen whose entries run straight through, in order.
 struct Route {
     std::span<const Step> steps;
     Effect opened = nullptr;  // worked out as the screen opens, before its entries
     bool valuesShown = true;  // whether the command loop shows the values again afterwards
 };
 
-// Types the one value into its step, ENTER alone at every other, and works out the rest.
+// Typist: plays one entry through the steps as a typist at the screen would: the one value into
+// its step, ENTER alone at every other, and works out the rest.
 class Typist {
   public:
     Typist(Worksheet& w, const EntryContext& context, std::string_view field,
@@ -297,7 +298,7 @@ void feeFinancedItem(Typist& t) {
 }
 
 bool isFha(const Worksheet& w) {
-    return codeIs(w.loanType, "2");
+    return isFhaLoan(w);
 }
 
 constexpr Step kFhaVisit[] = {effect(fhaPayment), effect(fhaFigures), effect(fhaPayment),

@@ -7,6 +7,7 @@
 #include "model/codes.hpp"
 #include "model/fha.hpp"
 #include "model/loan_terms.hpp"
+#include "model/loan_type.hpp"
 #include "model/payment.hpp"
 #include "model/percent.hpp"
 #include "model/title_mode.hpp"
@@ -72,19 +73,20 @@ void loanOrigBuyerFromPercent(Worksheet& w, const Rates&) {
 }
 
 LoanTypeFollowUp loanTypeEntered(Worksheet& w) {
-    if (codeIs(w.loanType, "1")) {
-        setLoanTypeMarks(w, "X", "", "");
-        w.fhaMinimumDown = 0;
-        w.additionalDown = 0;
-        return LoanTypeFollowUp::mortgageInsurance;
-    }
-    if (codeIs(w.loanType, "2")) {
-        setLoanTypeMarks(w, "", "X", "");
-        return LoanTypeFollowUp::fhaMipPercent;
-    }
-    if (codeIs(w.loanType, "3")) {
-        setLoanTypeMarks(w, "", "", "X");
-        return LoanTypeFollowUp::mortgageInsurance;
+    switch (loanTypeOf(w)) {
+        case LoanType::conventional:
+            setLoanTypeMarks(w, "X", "", "");
+            w.fhaMinimumDown = 0;
+            w.additionalDown = 0;
+            return LoanTypeFollowUp::mortgageInsurance;
+        case LoanType::fha:
+            setLoanTypeMarks(w, "", "X", "");
+            return LoanTypeFollowUp::fhaMipPercent;
+        case LoanType::va:
+            setLoanTypeMarks(w, "", "", "X");
+            return LoanTypeFollowUp::mortgageInsurance;
+        case LoanType::unknown:
+            break;
     }
     return LoanTypeFollowUp::none;
 }
@@ -94,11 +96,11 @@ void walkThroughLoanTypeTyped(Worksheet& w) {
 }
 
 bool fhaScreenFollowsPrice(const Worksheet& w) {
-    return codeIs(w.loanType, "2");
+    return isFhaLoan(w);
 }
 
 bool entersAdditionalDown(const Worksheet& w) {
-    return codeIs(w.loanType, "2");
+    return isFhaLoan(w);
 }
 
 void paymentFromRateAndTerm(Worksheet& w, const Rates&) {
@@ -110,7 +112,7 @@ void pmiMipVaSellerFromPercent(Worksheet& w, const Rates&) {
 }
 
 bool buyerEntersFhaMip(const Worksheet& w) {
-    return codeIs(w.loanType, "2") && (codeIs(w.feeFinanced, "N") || codeIs(w.feeFinanced, "Y"));
+    return isFhaLoan(w) && (codeIs(w.feeFinanced, "N") || codeIs(w.feeFinanced, "Y"));
 }
 
 void pmiMipVaBuyerEntered(Worksheet& w, const Rates& rates) {
@@ -123,9 +125,7 @@ void pmiMipVaBuyerEntered(Worksheet& w, const Rates& rates) {
 }
 
 float twoMonthsMipEstimate(const Worksheet& w) {
-    const float monthly =
-        toSingle((static_cast<long double>(w.loanAmount) - w.financedFee) * 0.0004151f);
-    return toSingle(2 * static_cast<long double>(monthly));
+    return toSingle(2 * static_cast<long double>(monthlyMipOf(w)));
 }
 
 void titleColumnAnswered(Worksheet& w, const Rates& rates, TitleSide side, bool calculate) {

@@ -92,6 +92,10 @@ void recalculationPass(Worksheet& w, float titleAmount, const TitleRateTable& ra
 
 }  // namespace
 
+float monthlyMipOf(const Worksheet& w) {
+    return toSingle((static_cast<long double>(w.loanAmount) - w.financedFee) * 0.0004151f);
+}
+
 float fhaMinimumDownOf(float salePrice) {
     if (salePrice < 50000.0f) return toSingle(static_cast<long double>(salePrice) * 0.03f);
     const float above = toSingle(static_cast<long double>(salePrice) - 25000);
@@ -103,11 +107,9 @@ void fhaRecalculate(Worksheet& w, const TitleRateTable& rates) {
     recalculationPass(w, w.salePrice, rates);
     recalculationPass(w, w.loanAmount, rates);
     w.downPayment = toSingle(static_cast<long double>(w.fhaMinimumDown) + w.additionalDown);
-    w.monthlyMip = roundDownWithSlack(
-        toSingle((static_cast<long double>(w.loanAmount) - w.financedFee) * 0.0004151f), 0.1f);
+    w.monthlyMip = roundDownWithSlack(monthlyMipOf(w), 0.1f);
     computePrincipalAndInterest(w);
-    w.buyersCostAtClosing =
-        toSingle(static_cast<long double>(w.downPayment) - w.earnestMoney + w.totalBuyersCost);
+    w.buyersCostAtClosing = cashToClose(w);
     w.fhaTotalPayment = monthlyPaymentSum(w);
 }
 

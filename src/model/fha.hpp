@@ -13,6 +13,10 @@ namespace closewrite {
 // conventionalMark is left to the loan-type derivation.
 void fhaRecalculate(Worksheet& worksheet, const TitleRateTable& rates);
 
+// One month of FHA mortgage insurance, before rounding: (loanAmount − financedFee) × 0.0004151,
+// rounded once.
+float monthlyMipOf(const Worksheet& worksheet);
+
 // The FHA minimum down payment on a sale price: 3 % below $50,000, else $750 and 5 % of what is
 // above $25,000.
 float fhaMinimumDownOf(float salePrice);

@@ -92,12 +92,6 @@ float FieldReader::readNumber() {
     return parseNumber(readText());
 }
 
-void FieldReader::skipToNextLine() {
-    fieldPending_ = false;
-    while (pos_ < end_ && !isLineEnd(bytes_[pos_])) ++pos_;
-    if (atLineEnd()) passLineEnd();
-}
-
 std::string missingFields(int read, int total) {
     return "it ends after " + std::to_string(read) + " of its " + std::to_string(total) + " fields";
 }

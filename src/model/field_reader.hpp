@@ -39,8 +39,6 @@ class FieldReader {
     // The line, from 1, on which the next field starts; after the last field of a line it is
     // already the next line, which tells a reader that a line had fewer fields than it expects.
     int line() const { return line_; }
-    // Passes over what is left of line line(), its line end included.
-    void skipToNextLine();
 
   private:
     bool atLineEnd() const;

@@ -3,6 +3,7 @@
 #include "base/single.hpp"
 #include "model/codes.hpp"
 #include "model/fha.hpp"
+#include "model/loan_type.hpp"
 #include "model/percent.hpp"
 
 namespace closewrite {
@@ -98,15 +99,16 @@ void conventionalNotFinanced(Worksheet& w) {
 void deriveLoanTerms(Worksheet& w, const TitleRateTable& rates) {
     const bool financed = codeIs(w.feeFinanced, "Y");
     const bool notFinanced = codeIs(w.feeFinanced, "N");
-    if (financed && codeIs(w.loanType, "2")) {
+    const LoanType type = loanTypeOf(w);
+    if (financed && type == LoanType::fha) {
         fhaFinanced(w, rates);
-    } else if (notFinanced && codeIs(w.loanType, "2")) {
+    } else if (notFinanced && type == LoanType::fha) {
         fhaNotFinanced(w, rates);
-    } else if (financed && codeIs(w.loanType, "3")) {
+    } else if (financed && type == LoanType::va) {
         vaFinanced(w);
-    } else if (notFinanced && codeIs(w.loanType, "3")) {
+    } else if (notFinanced && type == LoanType::va) {
         vaNotFinanced(w);
-    } else if (financed && codeIs(w.loanType, "1")) {
+    } else if (financed && type == LoanType::conventional) {
         conventionalFinanced(w);
     } else {
         conventionalNotFinanced(w);

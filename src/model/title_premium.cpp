@@ -1,25 +1,14 @@
 #include "model/title_premium.hpp"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "base/single.hpp"
 
 namespace closewrite {
 
 namespace {
-
-struct BandRates {
-    float r1, r2, r3, r4;
-};
-
-BandRates ratesOf(TitleColumn column, const TitleRateTable& rates) {
-    if (column == TitleColumn::owner) {
-        return {rates.titleRateOwner1, rates.titleRateOwner2, rates.titleRateOwner3,
-                rates.titleRateOwner4};
-    }
-    return {rates.titleRateBuyer1, rates.titleRateBuyer2, rates.titleRateBuyer3,
-            rates.titleRateBuyer4};
-}
 
 // Rounds to the nearest whole number, a half to the even one, whatever the rounding mode.
 long double nearestEven(long double value) {
@@ -32,23 +21,24 @@ long double nearestEven(long double value) {
 }  // namespace
 
 std::optional<float> titlePremium(float amount, TitleColumn column, const TitleRateTable& rates) {
-    if (amount >= 10000000.0f) return std::nullopt;
-    const BandRates band = ratesOf(column, rates);
-    const float fee = rates.titleBinderFee;
+    constexpr std::size_t kBands = std::size(kTitleRateBands);
+    if (amount >= kTitleRateBands[kBands - 1].upper) return std::nullopt;
+    const auto rateOf = [&](const TitleRateBand& band) {
+        return rates.*(column == TitleColumn::owner ? band.owner : band.buyer);
+    };
+    // The band of the unrounded amount; one that is below no upper limit (not a number) takes
+    // the last.
+    std::size_t k = 0;
+    while (k + 1 < kBands && !(amount < kTitleRateBands[k].upper)) ++k;
+    const TitleRateBand& band = kTitleRateBands[k];
     const long double rounded = nearestEven(static_cast<long double>(amount) / 100) * 100;
-    if (amount < 100000.0f) return toSingle(rounded * band.r1 / 1000 + fee);
-    if (amount < 500000.0f) {
-        return toSingle((rounded - 100000) * band.r2 / 1000 + fee +
-                        static_cast<long double>(band.r1) * 100);
+    long double premium = (rounded - band.lower) * rateOf(band) / 1000 + rates.titleBinderFee;
+    for (std::size_t j = 0; j < k; ++j) {
+        const TitleRateBand& full = kTitleRateBands[j];
+        premium += static_cast<long double>(rateOf(full)) *
+                   ((static_cast<long double>(full.upper) - full.lower) / 1000);
     }
-    if (amount < 1000000.0f) {
-        return toSingle((rounded - 500000) * band.r3 / 1000 + fee +
-                        static_cast<long double>(band.r1) * 100 +
-                        static_cast<long double>(band.r2) * 400);
-    }
-    return toSingle(
-        (rounded - 1000000) * band.r4 / 1000 + fee + static_cast<long double>(band.r1) * 100 +
-        static_cast<long double>(band.r2) * 400 + static_cast<long double>(band.r3) * 500);
+    return toSingle(premium);
 }
 
 }  // namespace closewrite

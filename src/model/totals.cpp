@@ -68,8 +68,12 @@ void computeTotals(Worksheet& worksheet) {
 void computeNetResults(Worksheet& worksheet) {
     worksheet.sellersNetProceeds = toSingle(static_cast<long double>(worksheet.sellerCredits) -
                                             worksheet.totalSellersCost + worksheet.salePrice);
-    worksheet.buyersCostAtClosing = toSingle(static_cast<long double>(worksheet.downPayment) -
-                                             worksheet.earnestMoney + worksheet.totalBuyersCost);
+    worksheet.buyersCostAtClosing = cashToClose(worksheet);
+}
+
+float cashToClose(const Worksheet& worksheet) {
+    return toSingle(static_cast<long double>(worksheet.downPayment) - worksheet.earnestMoney +
+                    worksheet.totalBuyersCost);
 }
 
 }  // namespace closewrite

@@ -12,4 +12,7 @@ void computeTotals(Worksheet& worksheet);
 // sellersNetProceeds and buyersCostAtClosing from the current totals.
 void computeNetResults(Worksheet& worksheet);
 
+// The buyer's cash to close: downPayment − earnestMoney + totalBuyersCost, rounded once.
+float cashToClose(const Worksheet& worksheet);
+
 }  // namespace closewrite

@@ -12,6 +12,7 @@ namespace closewrite {
 
 // A field of the record as model/worksheet_fields.def describes it.
 enum class FieldKind { number, text };
+// A field's fate: whether New clears it and whether the file viewer clears it on its way out.
 enum class FieldFate { plain, keptByNew, clearedByViewer };
 
 struct WorksheetField {

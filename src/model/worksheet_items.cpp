@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "model/loan_type.hpp"
+
 namespace closewrite {
 
 namespace {
@@ -406,8 +408,9 @@ std::span<const DisplayCell* const> valueDisplayCells() {
 }
 
 const char* mortgageInsurancePrompt(const std::string& loanType) {
-    if (loanType == "3") return "Enter % VA Multiplier   -   Current entry is ####.## %";
-    if (loanType == "2") return "Enter % MIP Multiplier  -   Current entry is ####.## %";
+    const LoanType type = loanTypeOf(loanType);
+    if (type == LoanType::va) return "Enter % VA Multiplier   -   Current entry is ####.## %";
+    if (type == LoanType::fha) return "Enter % MIP Multiplier  -   Current entry is ####.## %";
     return "Enter % PMI Multiplier  -   Current entry is ####.## %";
 }
 

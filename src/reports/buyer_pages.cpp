@@ -1,6 +1,7 @@
 #include <array>
 
 #include "base/picture.hpp"
+#include "model/loan_type.hpp"
 #include "reports/cost_lines.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/printer_conventions.hpp"
@@ -188,9 +189,10 @@ BuyerSubtotals buyerSubtotals(const Worksheet& w) {
 }
 
 std::string loanTypeText(const std::string& loanType) {
-    if (loanType == "1") return "Conventional";
-    if (loanType == "2") return "FHA";
-    if (loanType == "3") return "VA";
+    const LoanType type = loanTypeOf(loanType);
+    if (type == LoanType::conventional) return "Conventional";
+    if (type == LoanType::fha) return "FHA";
+    if (type == LoanType::va) return "VA";
     return "";
 }
 

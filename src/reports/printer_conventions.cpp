@@ -43,7 +43,7 @@ bool statusIsReady(std::uint8_t status) {
 }
 
 void sendPrinterSetup(ReportWriter& out) {
-    const PrinterModel model = printerModel(out.printerType());
+    const PrinterModel model = out.printer();
     if (isDotMatrix(model)) {
         out.control(kNormalPitch);
         out.endLine();
@@ -57,7 +57,7 @@ void sendPrinterSetup(ReportWriter& out) {
 }
 
 void sendCondensedPitch(ReportWriter& out) {
-    const PrinterModel model = printerModel(out.printerType());
+    const PrinterModel model = out.printer();
     if (isDotMatrix(model)) {
         out.control(std::string{kEscape, '\x0f'});
         out.endLine();

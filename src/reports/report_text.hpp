@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/settings.hpp"
 #include "model/worksheet.hpp"
 
 namespace closewrite {
 
 // What a report is rendered from besides the worksheet.
 struct ReportSettings {
-    float printerType = 1;  // as in the settings: the set-up and pitch bytes follow it
+    PrinterModel printer = PrinterModel::ibmProprinter;  // the set-up and pitch bytes follow it
     std::string agentName = "    ** ? ** ";
     std::string date;  // the date printed on the pages, taken once for the whole report
 };
@@ -42,7 +43,7 @@ class ReportWriter {
 
     const Worksheet& worksheet() const { return worksheet_; }
     const ReportSettings& settings() const { return settings_; }
-    float printerType() const { return settings_.printerType; }
+    PrinterModel printer() const { return settings_.printer; }
     const std::string& date() const { return settings_.date; }
 
     // Text that is printed: every byte takes a column.

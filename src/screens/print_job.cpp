@@ -41,7 +41,7 @@ void reportPrinterNotReady(Ui& ui) {
 }
 
 ReportSettings reportSettings(const Session& session) {
-    return {.printerType = session.settings.printerType,
+    return {.printer = printerModel(session.settings.printerType),
             .agentName = session.settings.agentName,
             .date = dateText()};
 }

@@ -26,7 +26,6 @@ void drawMainMenu(Desk& desk) {
     desk.normalColors();
     console.cls();
     console.color(desk.colors[ColorRole::menuBand]);
-    console.screen().setBorderColour(desk.colors.border);
     console.showCursor(false);
     for (int row = 2; row <= 5; ++row) console.printAt(row, 1, kShade);
     desk.normalColors();

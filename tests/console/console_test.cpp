@@ -206,8 +206,6 @@ TEST(ColorScheme, EachRoleHasItsPairOnBothDisplays) {
         EXPECT_EQ(colour[c.role], c.colour) << role;
         EXPECT_EQ(mono[c.role], c.mono) << role;
     }
-    EXPECT_EQ(colour.border, 0);
-    EXPECT_EQ(mono.border, 0);
 }
 
 }  // namespace

@@ -107,24 +107,6 @@ TEST(FieldReader, RaisesWhenReadPastTheEnd) {
     }
 }
 
-TEST(FieldReader, SkipsTheRestOfALine) {
-    FieldReader reader("1,2,3\r\n4,5\r\n\"6,\"x\r\n7,");
-    EXPECT_EQ(reader.readText(), "1");
-    reader.skipToNextLine();
-    EXPECT_EQ(reader.line(), 2);
-    EXPECT_EQ(reader.readText(), "4");
-    EXPECT_EQ(reader.readText(), "5");
-    EXPECT_EQ(reader.line(), 3);  // already on the next line: a skip now would pass line 3
-    reader.skipToNextLine();
-    EXPECT_EQ(reader.line(), 4);
-    EXPECT_EQ(reader.readText(), "7");
-    reader.skipToNextLine();  // the empty field after the last comma goes too
-    EXPECT_TRUE(reader.atEnd());
-    reader.skipToNextLine();
-    EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(reader.line(), 4);
-}
-
 TEST(FieldReader, ReadsVeryLongLines) {
     const std::string field(1 << 20, 'x');
     EXPECT_EQ(readAll(field), (Fields{{1, field}}));
@@ -144,7 +126,7 @@ TEST(FieldReader, SurvivesRandomBytes) {
     std::uniform_int_distribution<std::size_t> pickSpecial(0, special.size() - 1);
     std::uniform_int_distribution<int> anyByte(0, 255);
     std::uniform_int_distribution<int> length(0, 200);
-    std::uniform_int_distribution<int> operation(0, 2);
+    std::bernoulli_distribution readsText(0.5);
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;
         for (int n = length(random); n > 0; --n) {
@@ -160,16 +142,10 @@ TEST(FieldReader, SurvivesRandomBytes) {
         while (!reader.atEnd()) {
             ASSERT_LE(++reads, 2 * bytes.size() + 2) << "no end in sight";
             try {
-                switch (operation(random)) {
-                    case 0:
-                        taken += reader.readText().size();
-                        break;
-                    case 1:
-                        reader.readNumber();
-                        break;
-                    default:
-                        reader.skipToNextLine();
-                        break;
+                if (readsText(random)) {
+                    taken += reader.readText().size();
+                } else {
+                    reader.readNumber();
                 }
             } catch (const Failure& failure) {
                 ASSERT_EQ(failure.kind(), FailureKind::overflow);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "model/loan_amounts.hpp"
+#include "model/loan_type.hpp"
 
 namespace closewrite {
 namespace {
@@ -26,6 +28,23 @@ struct DeriveCase {
 // derivation, so that what a case leaves alone shows.
 constexpr float kOldSeller = 11.0f;
 constexpr float kOldBuyer = 22.0f;
+
+// Only the three codes exactly as stored name a loan; the text is never trimmed or read as a
+// number.
+TEST(WorksheetLoanType, OnlyTheThreeCodesNameALoan) {
+    const std::pair<const char*, LoanType> cases[] = {
+        {"1", LoanType::conventional}, {"2", LoanType::fha},      {"3", LoanType::va},
+        {"", LoanType::unknown},       {"0", LoanType::unknown},  {"4", LoanType::unknown},
+        {" 2", LoanType::unknown},     {"2 ", LoanType::unknown}, {"02", LoanType::unknown},
+        {"2.0", LoanType::unknown},    {"F", LoanType::unknown},  {"12", LoanType::unknown},
+    };
+    for (const auto& [code, type] : cases) {
+        Worksheet w;
+        w.loanType = code;
+        EXPECT_EQ(loanTypeOf(w), type) << '"' << code << '"';
+        EXPECT_EQ(isFhaLoan(w), type == LoanType::fha) << '"' << code << '"';
+    }
+}
 
 TEST(WorksheetLoanTerms, ConventionalAndVaCases) {
     const DeriveCase cases[] = {

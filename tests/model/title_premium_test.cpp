@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "base/failure.hpp"
 
@@ -80,6 +82,24 @@ TEST(WorksheetTitlePremium, APremiumBeyondASingleRaisesOverflow) {
         FAIL() << "no failure raised";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), FailureKind::overflow);
+    }
+}
+
+// Each band starts where the one below ends, from 0 to 10,000,000, and each rate belongs to one
+// band and one column only.
+TEST(WorksheetTitlePremium, TheBandsFollowOnFromZeroToTenMillion) {
+    float lower = 0;
+    std::vector<float TitleRateTable::*> rates;
+    for (const TitleRateBand& band : kTitleRateBands) {
+        EXPECT_EQ(band.lower, lower) << band.caption;
+        EXPECT_LT(band.lower, band.upper) << band.caption;
+        lower = band.upper;
+        rates.push_back(band.buyer);
+        rates.push_back(band.owner);
+    }
+    EXPECT_EQ(lower, 10000000.0f);
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        for (std::size_t j = i + 1; j < rates.size(); ++j) EXPECT_NE(rates[i], rates[j]) << i << j;
     }
 }
 

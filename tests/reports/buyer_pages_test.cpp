@@ -50,7 +50,7 @@ void expectContains(const std::string& page, const std::string& part) {
 TEST(ReportBuyerPages, PageOneOpensWithSetUpTitleAndParties) {
     ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
-    s.settings.printerType = 0;
+    s.settings.printer = PrinterModel::epsonLq2500;
     const std::string pages = printBuyer(s);
     const std::string start =
         "\x12\r\n\x1b"
@@ -115,7 +115,7 @@ TEST(ReportBuyerPages, SubtotalsSplitTheTotalIntoCostsAndEscrows) {
 TEST(ReportBuyerPages, PageOneEndsWithItsNumberAndPageTwoHasNoSetUp) {
     ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
-    s.settings.printerType = 0;
+    s.settings.printer = PrinterModel::epsonLq2500;
     const std::string pages = printBuyer(s);
     std::string boundary = "$   7750.00\r\n";
     for (int i = 0; i < 16; ++i) boundary += " \r\n";
@@ -138,7 +138,7 @@ TEST(ReportBuyerPages, PageTwoListsEscrowsAndEndsAsTheLastPage) {
     ReportScenario s;
     fillBuyerWorksheet(s.worksheet());
     s.worksheet().otherEscrow1Name = "PMI RESERVE";
-    s.settings.printerType = 2;
+    s.settings.printer = PrinterModel::laserJet;
     s.settings.agentName = "AL";
     const std::string pages = printBuyer(s);
     const std::string z = "      0.00";

@@ -154,7 +154,7 @@ TEST(ReportFhaPages, AllowancePageListsBothColumnsAndTheBuyersOtherCosts) {
 
 TEST(ReportFhaPages, PageEndingsAndSecondSetUp) {
     ReportScenario s;
-    s.settings.printerType = 0;
+    s.settings.printer = PrinterModel::epsonLq2500;
     s.settings.agentName = "AL";
     const std::string pages = printPages(s);
     std::string pageBreak = "$     0.00\r\n" + std::string(15, ' ') + "\r\n";

@@ -78,7 +78,7 @@ TEST(PrinterSetup, BytesOfEachPrinterType) {
     };
     for (const TypeBytes& c : cases) {
         ReportScenario s;
-        s.settings.printerType = c.printerType;
+        s.settings.printer = printerModel(c.printerType);
         EXPECT_EQ(s.print(sendPrinterSetup), c.setup) << c.printerType;
         EXPECT_EQ(s.print(sendCondensedPitch), c.pitch) << c.printerType;
     }
@@ -100,7 +100,7 @@ TEST(PrinterClosingBlock, AgentNameIsCutOrFilledTo33) {
 
 TEST(PrinterClosingBlock, LaserJetPitchSharesTheFirstLineAndTakesNoColumn) {
     ReportScenario s;
-    s.settings.printerType = 2;
+    s.settings.printer = PrinterModel::laserJet;
     s.settings.agentName = "";
     const std::string bytes = s.print([](ReportWriter& out) {
         sendCondensedPitch(out);

@@ -139,7 +139,7 @@ TEST(ReportSellerPage, ByteExactForEachPrinterType) {
         SCOPED_TRACE(c.printerType);
         ReportScenario s;
         fillSellerWorksheet(s.worksheet());
-        s.settings.printerType = c.printerType;
+        s.settings.printer = printerModel(c.printerType);
         s.settings.agentName = "JANE Q. AGENT";
         const std::string expected = c.setup + kSellerPageBody + c.pitch +
                                      closingBlock("JANE Q. AGENT" + std::string(20, ' ')) +
@@ -158,7 +158,7 @@ std::string lineStarting(const std::string& page, const std::string& start) {
 
 TEST(ReportSellerPage, ZeroWorksheetPrintsEveryLineWithZeros) {
     ReportScenario s;
-    s.settings.printerType = 7;
+    s.settings.printer = PrinterModel::other;
     const std::string page = s.keep(renderSellerPage(s.w, s.settings));
     EXPECT_EQ(lineStarting(page, "SELLER: "),
               "              SELLER:" + std::string(38, ' ') + "Date 03-14-2024");
@@ -198,7 +198,7 @@ TEST(ReportSellerPage, TenMillionOverflowsItsPictureAndShiftsTheLine) {
 
 TEST(ReportSellerPage, ALongNameWrapsToTheNextLineAtItsTab) {
     ReportScenario s;
-    s.settings.printerType = 7;
+    s.settings.printer = PrinterModel::other;
     s.worksheet().sellerName = std::string(40, 'N');
     const std::string page = s.keep(renderSellerPage(s.w, s.settings));
     const std::string expected = std::string(14, ' ') + "SELLER: " + "  " + std::string(40, 'N') +

@@ -56,7 +56,7 @@ TEST(ReportPrintEstimates, TheChosenReportIsSentAsRenderedOneLineAWrite) {
     s.worksheet().sellerName = "SAM SELLER";
     s.program.settings.agentName = "JANE AGENT";
     s.type("S\r");
-    const ReportSettings settings{.printerType = s.program.settings.printerType,
+    const ReportSettings settings{.printer = printerModel(s.program.settings.printerType),
                                   .agentName = "JANE AGENT",
                                   .date = dateText()};
     printEstimates(s.program, s.program);

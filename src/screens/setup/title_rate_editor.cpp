@@ -1,5 +1,9 @@
 #include "screens/setup/title_rate_editor.hpp"
 
+#include <cstddef>
+#include <iterator>
+#include <string>
+
 #include "base/cp437.hpp"
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
@@ -20,28 +24,25 @@ constexpr int kBuyerCol = 58;
 constexpr int kOwnerCol = 68;
 constexpr int kCellWidth = 6;
 
-// The rows of the table: the band's line with its two rates, then the binder fee, which has only
-// the buyer column.
-struct RateRow {
-    const char* picture;
-    float TitleRateTable::*buyer;
-    float TitleRateTable::*owner;
-};
-constexpr RateRow kRateRows[] = {
-    {"Less than $100,000        $ ##.##     ##.##", &TitleRateTable::titleRateBuyer1,
-     &TitleRateTable::titleRateOwner1},
-    {"$100,000 - $500,000       $ ##.##     ##.##", &TitleRateTable::titleRateBuyer2,
-     &TitleRateTable::titleRateOwner2},
-    {"$500,000 - $1,000,000     $ ##.##     ##.##", &TitleRateTable::titleRateBuyer3,
-     &TitleRateTable::titleRateOwner3},
-    {"$1,000,000 - $10,000,000  $ ##.##     ##.##", &TitleRateTable::titleRateBuyer4,
-     &TitleRateTable::titleRateOwner4},
-    {"COMMITMENT / BINDER FEE   $###.##", &TitleRateTable::titleBinderFee, nullptr},
-};
+constexpr std::size_t kCaptionWidth = 26;  // the rates start after it, at column 57
+
+// The rows of the table: one line for each band with its two rates, then the binder fee, which
+// has only the buyer column.
+static_assert(kLastRow - kFirstRow == static_cast<int>(std::size(kTitleRateBands)));
 
 float& cellValue(TitleRateTable& r, int row, int col) {
-    const RateRow& rateRow = kRateRows[row - kFirstRow];
-    return r.*(col == kBuyerCol ? rateRow.buyer : rateRow.owner);
+    if (row == kLastRow) return r.titleBinderFee;
+    const TitleRateBand& band = kTitleRateBands[row - kFirstRow];
+    return r.*(col == kBuyerCol ? band.buyer : band.owner);
+}
+
+std::string rowText(const TitleRateTable& r, int row) {
+    if (row == kLastRow)
+        return formatPicture("COMMITMENT / BINDER FEE   $###.##", {r.titleBinderFee});
+    const TitleRateBand& band = kTitleRateBands[row - kFirstRow];
+    std::string caption = band.caption;
+    caption.resize(kCaptionWidth, ' ');
+    return caption + formatPicture("$ ##.##     ##.##", {r.*band.buyer, r.*band.owner});
 }
 
 const char* cellPicture(int row) {
@@ -61,13 +62,7 @@ void drawEditor(Desk& desk) {
     console.printAt(5, 10, "LOAN BALANCE DIVIDED BY 1000 * COST PER THOUSAND + ADD ON COST");
     console.printAt(7, 30, "                            RATE PER $1000 ");
     console.printAt(8, 30, "                            BUYER     OWNER");
-    for (int row = kFirstRow; row <= kLastRow; ++row) {
-        const RateRow& rateRow = kRateRows[row - kFirstRow];
-        console.printAt(row, 31,
-                        rateRow.owner
-                            ? formatPicture(rateRow.picture, {r.*rateRow.buyer, r.*rateRow.owner})
-                            : formatPicture(rateRow.picture, {r.*rateRow.buyer}));
-    }
+    for (int row = kFirstRow; row <= kLastRow; ++row) console.printAt(row, 31, rowText(r, row));
     console.printAt(16, 10,
                     formatPicture(" EXAMPLE : $50,000 / 1000 * $##.##  +  $##.##  =   $###.##    ",
                                   {r.titleRateBuyer1, r.titleBinderFee, example}));

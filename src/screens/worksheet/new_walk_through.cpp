@@ -4,9 +4,9 @@
 
 #include "base/picture.hpp"
 #include "console/entry_prompt.hpp"
-#include "model/codes.hpp"
 #include "model/entry_effects.hpp"
 #include "model/fha.hpp"
+#include "model/loan_type.hpp"
 #include "model/payment.hpp"
 #include "model/worksheet_items.hpp"
 #include "screens/files/worksheet_hold.hpp"
@@ -146,7 +146,7 @@ void newWalkThrough(Program& program) {
     askFeeFinanced(program);
     setMarksByLoanType(program);
     walkThroughItems(program);
-    if (codeIs(w.loanType, "2")) {
+    if (isFhaLoan(w)) {
         runStep(program, [&] { fhaRecalculate(w, program.titleRates); });
         showWorksheetValues(program);
     }
