@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "cli/cli_error.hpp"
@@ -99,7 +100,7 @@ std::chrono::milliseconds waitMillis(const std::string& seconds) {
         seconds.find_first_not_of("0123456789.") != std::string::npos) {
         badUsage(waitNeeds(seconds));
     }
-    return std::chrono::milliseconds(static_cast<long long>(value * 1000 + 0.5));
+    return std::chrono::milliseconds(std::llround(value * 1000));
 }
 
 PacketFor packetFor(const std::string& name) {
