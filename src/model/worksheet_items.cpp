@@ -295,6 +295,13 @@ constexpr WorksheetItem bottomAreaItem(int item, int row, int col, float W::*amo
     return i;
 }
 
+// An item of the worksheet's costs.
+constexpr WorksheetItem costed(WorksheetItem i, float W::*seller, float W::*buyer, int totalsPlace,
+                               const char* chartLabel) {
+    i.cost = {{seller, buyer}, totalsPlace, chartLabel};
+    return i;
+}
+
 constexpr WorksheetItem kItems[] = {
     name(1, "Enter Buyers Name; 30 Characters Max, Current entry is \\                       \\", 2,
          10, &W::buyerName, 10, {1, 2}),
@@ -308,45 +315,69 @@ constexpr WorksheetItem kItems[] = {
     loanAmountItem(),
     rateAndTermItem(),
     feeFinancedItem(),
-    percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
-             &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
-             {brokerageSellerFromPercent, &W::brokerageSeller},
-             {brokerageBuyerFromPercent, &W::brokerageBuyer}, {15, 16}),
-    screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer, {17, 0}),
-    pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller, &W::surveyBuyer, 18),
-    percents(13, "Enter % Multiplier - Current entry is ######.### points", 15, 10,
-             &W::discountPointsSeller, &W::discountPointsBuyer,
-             {discountSellerFromPoints, &W::discountSeller},
-             {discountBuyerFromPoints, &W::discountBuyer}, {19, 20}),
-    percents(14, "* FHA Allowable Cost - Enter % Multiplier - Current entry amount is $######.##",
-             2, 11, &W::loanOrigPercentSeller, &W::loanOrigPercentBuyer,
-             {loanOrigSellerFromPercent, &W::loanOrigSeller},
-             {loanOrigBuyerFromPercent, &W::loanOrigBuyer}, {21, 22}),
-    screenItem(15, 12, 19, &W::loanBalanceSeller, &W::loanBalanceBuyer, {23, 0}, "#######.##"),
-    pair(16, mipEscrowPair,
-         "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)", 2, 13,
-         20, &W::mipEscrowSeller, &W::mipEscrowBuyer, 24),
-    screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer, {25, 0}),
-    screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, {26, 39}),
-    titleItem(),
-    screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer, {28, 0}),
-    pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller, &W::transferFeeBuyer,
-         29),
-    screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer, {30, 0}),
-    namedCost(23,
-              "Enter Name of Cost, 15 Characters Max, Current entry is \\                      \\",
-              10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer, {31, 32}),
-    namedCost(24,
-              "Enter Name of Cost, 15 Characters Max. Current Entry is \\                      \\",
-              11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer, {33, 34}),
-    pair(25, costPair,
-         "* FHA Allowable Cost - Enter Cost Amount  - Current entry amount is $######.##", 2, 12,
-         60, &W::creditReportSeller, &W::creditReportBuyer, 35),
-    screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer, {36, 0}),
-    mortgageInsuranceItem(),
-    pair(28, costPair, kAllowableCostPrompt, 2, 15, 60, &W::appraisalSeller, &W::appraisalBuyer,
-         40),
-    pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer, 41),
+    costed(percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
+                    &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
+                    {brokerageSellerFromPercent, &W::brokerageSeller},
+                    {brokerageBuyerFromPercent, &W::brokerageBuyer}, {15, 16}),
+           &W::brokerageSeller, &W::brokerageBuyer, 20, "Brokerage"),
+    costed(screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer, {17, 0}),
+           &W::legalFeesSeller, &W::legalFeesBuyer, 19, "Legal fees"),
+    costed(
+        pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller, &W::surveyBuyer, 18),
+        &W::surveySeller, &W::surveyBuyer, 18, "Survey"),
+    costed(percents(13, "Enter % Multiplier - Current entry is ######.### points", 15, 10,
+                    &W::discountPointsSeller, &W::discountPointsBuyer,
+                    {discountSellerFromPoints, &W::discountSeller},
+                    {discountBuyerFromPoints, &W::discountBuyer}, {19, 20}),
+           &W::discountSeller, &W::discountBuyer, 17, "Discount points"),
+    costed(percents(
+               14, "* FHA Allowable Cost - Enter % Multiplier - Current entry amount is $######.##",
+               2, 11, &W::loanOrigPercentSeller, &W::loanOrigPercentBuyer,
+               {loanOrigSellerFromPercent, &W::loanOrigSeller},
+               {loanOrigBuyerFromPercent, &W::loanOrigBuyer}, {21, 22}),
+           &W::loanOrigSeller, &W::loanOrigBuyer, 16, "Loan origination"),
+    costed(
+        screenItem(15, 12, 19, &W::loanBalanceSeller, &W::loanBalanceBuyer, {23, 0}, "#######.##"),
+        &W::loanBalanceSeller, &W::loanBalanceBuyer, 15, "Loan balance"),
+    costed(pair(16, mipEscrowPair,
+                "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)", 2,
+                13, 20, &W::mipEscrowSeller, &W::mipEscrowBuyer, 24),
+           &W::mipEscrowSeller, &W::mipEscrowBuyer, 14, "PMI/MIP escrow"),
+    costed(screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer, {25, 0}),
+           &W::inspectionsSeller, &W::inspectionsBuyer, 13, "Inspections"),
+    costed(screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, {26, 39}),
+           &W::taxEscrowSeller, &W::taxEscrowBuyer, 6, "Tax escrow"),
+    costed(titleItem(), &W::titleInsuranceSeller, &W::titleInsuranceBuyer, 10, "Title insurance"),
+    costed(screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer, {28, 0}),
+           &W::hazardEscrowSeller, &W::hazardEscrowBuyer, 9, "Hazard insurance escrow"),
+    costed(pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller,
+                &W::transferFeeBuyer, 29),
+           &W::transferFeeSeller, &W::transferFeeBuyer, 8, "Transfer fee"),
+    costed(screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer, {30, 0}),
+           &W::otherEscrowSeller, &W::otherEscrowBuyer, 7, "Other escrow"),
+    costed(namedCost(
+               23,
+               "Enter Name of Cost, 15 Characters Max, Current entry is \\                      \\",
+               10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer, {31, 32}),
+           &W::otherCost1Seller, &W::otherCost1Buyer, 12, "Other"),
+    costed(namedCost(
+               24,
+               "Enter Name of Cost, 15 Characters Max. Current Entry is \\                      \\",
+               11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer, {33, 34}),
+           &W::otherCost2Seller, &W::otherCost2Buyer, 5, "Other"),
+    costed(pair(25, costPair,
+                "* FHA Allowable Cost - Enter Cost Amount  - Current entry amount is $######.##", 2,
+                12, 60, &W::creditReportSeller, &W::creditReportBuyer, 35),
+           &W::creditReportSeller, &W::creditReportBuyer, 3, "Credit report"),
+    costed(screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer, {36, 0}),
+           &W::recordingSeller, &W::recordingBuyer, 2, "Recording fees"),
+    costed(mortgageInsuranceItem(), &W::pmiMipVaSeller, &W::pmiMipVaBuyer, 4, "PMI/MIP/VA"),
+    costed(pair(28, costPair, kAllowableCostPrompt, 2, 15, 60, &W::appraisalSeller,
+                &W::appraisalBuyer, 40),
+           &W::appraisalSeller, &W::appraisalBuyer, 11, "Appraisal"),
+    costed(pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer,
+                41),
+           &W::warrantySeller, &W::warrantyBuyer, 1, "Warranty"),
     earnestMoneyItem(),
     bottomAreaItem(31, 18, 29, &W::sellerCredits, "########.##"),
     bottomAreaItem(32, 21, 1, nullptr, nullptr),
@@ -382,6 +413,34 @@ constexpr bool numberedInOrder() {
 }
 static_assert(numberedInOrder(), "the items are kept in item order, 1 to 32");
 
+constexpr std::size_t kCostItemCount = [] {
+    std::size_t count = 0;
+    for (const WorksheetItem& i : kItems) count += i.cost.isCost() ? 1 : 0;
+    return count;
+}();
+
+using CostItemList = std::array<const WorksheetItem*, kCostItemCount>;
+
+constexpr CostItemList kCostItems = [] {
+    CostItemList list{};
+    std::size_t n = 0;
+    for (const WorksheetItem& i : kItems) {
+        if (i.cost.isCost()) list.at(n++) = &i;
+    }
+    return list;
+}();
+
+// Two items of one place in the totals, or a place left out, do not compile.
+constexpr CostItemList kCostItemsInAdditionOrder = [] {
+    CostItemList list{};
+    for (const WorksheetItem* i : kCostItems) {
+        const auto slot = static_cast<std::size_t>(i->cost.totalsPlace - 1);
+        if (list.at(slot) != nullptr) throw "two cost items of one place in the totals";
+        list.at(slot) = i;
+    }
+    return list;
+}();
+
 }  // namespace
 
 std::span<const WorksheetItem> worksheetItems() {
@@ -399,6 +458,14 @@ const WorksheetItem* commonItem(int item) {
         return nullptr;
     }
     return found;
+}
+
+std::span<const WorksheetItem* const> costItems() {
+    return kCostItems;
+}
+
+std::span<const WorksheetItem* const> costItemsInAdditionOrder() {
+    return kCostItemsInAdditionOrder;
 }
 
 std::span<const DisplayCell* const> valueDisplayCells() {

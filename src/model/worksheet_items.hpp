@@ -110,6 +110,20 @@ struct TitleSteps {
     int answerWidth = 0;                // blanked around each answer
 };
 
+// What the worksheet's costs (items 10 to 29) take of a cost item. An item without amounts here
+// is no cost item.
+struct ItemCost {
+    std::array<float Worksheet::*, 2> amounts{};  // the seller's and the buyer's
+    // From 1: the order in which the totals add the amounts (see model/totals.hpp), which the
+    // single rounding of every partial sum makes part of the result.
+    int totalsPlace = 0;
+    // The bar's label in the chart; a cost with a name of its own (the item's text) shows it
+    // after the label.
+    const char* chartLabel = nullptr;
+
+    constexpr bool isCost() const { return amounts[0] != nullptr; }
+};
+
 struct WorksheetItem {
     int item = 0;
     ItemForm form{};
@@ -132,6 +146,7 @@ struct WorksheetItem {
     const TitleSteps* titleSteps = nullptr;  // item 19
     bool valuesShown = true;                 // the command loop shows the values afterwards
     bool formRedrawn = false;                // ... and draws the form again before them
+    ItemCost cost{};
 };
 
 // Every item, by item number.
@@ -140,6 +155,10 @@ std::span<const WorksheetItem> worksheetItems();
 const WorksheetItem* worksheetItem(int item);
 // The item of a number, nullptr when its dialog has steps of its own or it opens a screen.
 const WorksheetItem* commonItem(int item);
+// The cost items, in item order.
+std::span<const WorksheetItem* const> costItems();
+// The cost items in the order the totals add them.
+std::span<const WorksheetItem* const> costItemsInAdditionOrder();
 // Every cell of the value display, in its drawing order.
 std::span<const DisplayCell* const> valueDisplayCells();
 // Item 27's prompt, which follows the loan type as typed: "3" VA, "2" MIP, any other PMI.
