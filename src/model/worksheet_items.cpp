@@ -295,10 +295,138 @@ constexpr WorksheetItem bottomAreaItem(int item, int row, int col, float W::*amo
     return i;
 }
 
+// The lines of the printed cost lists, by item.
+using Line = CostReportLine;
+
+constexpr Line line(const char* label, float W::*seller, float W::*buyer) {
+    return {{label, label}, {seller, buyer}};
+}
+constexpr Line named(float W::*seller, float W::*buyer, std::string W::*name) {
+    Line l = line("OTHER  - ", seller, buyer);
+    l.name = name;
+    return l;
+}
+constexpr Line rated(Line l, float W::*sellerRate, float W::*buyerRate, int column,
+                     const char* unit) {
+    l.rates = {sellerRate, buyerRate};
+    l.rateColumn = column;
+    l.unit = unit;
+    return l;
+}
+constexpr Line buyersLabel(Line l, const char* label) {
+    l.labels[1] = label;
+    return l;
+}
+constexpr Line prepaid(Line l, int place) {
+    l.prepaidPlace = place;
+    return l;
+}
+constexpr Line allowable(Line l, int place, const char* pageLabel, int pagePlace) {
+    l.fhaPlace = place;
+    l.fhaLabel = pageLabel;
+    l.fhaPagePlace = pagePlace;
+    return l;
+}
+
+constexpr Line kBrokerageLines[] = {
+    rated(line("BROKERAGE....", &W::brokerageSeller, &W::brokerageBuyer),
+          &W::brokeragePercentSeller, &W::brokeragePercentBuyer, 29, "%")};
+constexpr Line kLegalLines[] = {
+    line("TAX SERVICE FEE ..............", &W::taxServiceSeller, &W::taxServiceBuyer),
+    allowable(line("ATTORNEY FEE * ...............", &W::attorneyFeeSeller, &W::attorneyFeeBuyer),
+              9, "ATTORNEY FEE....................", 4),
+    line("UNDERWRITING FEE .............", &W::underwritingSeller, &W::underwritingBuyer),
+    line("TITLE ENDORSEMENT ............", &W::titleEndorsementSeller, &W::titleEndorsementBuyer),
+    allowable(
+        line("INTANGIBLE TAX * .............", &W::intangibleTaxSeller, &W::intangibleTaxBuyer), 10,
+        "INTANGIBLE TAX .................", 5),
+    line("ASSUMPTION FEE................", &W::assumptionFeeSeller, &W::assumptionFeeBuyer),
+    line("DOCUMENT PREPARATION..........", &W::documentPrepSeller, &W::documentPrepBuyer),
+    named(&W::legalOtherSeller, &W::legalOtherBuyer, &W::legalOtherName)};
+constexpr Line kSurveyLines[] = {
+    allowable(line("SURVEY * .....................", &W::surveySeller, &W::surveyBuyer), 1,
+              "SURVEY .........................", 3)};
+constexpr Line kDiscountLines[] = {
+    rated(line("DISCOUNTS....", &W::discountSeller, &W::discountBuyer), &W::discountPointsSeller,
+          &W::discountPointsBuyer, 31, "Pts")};
+constexpr Line kLoanOrigLines[] = {
+    allowable(rated(line("LOAN ORIGINATE *", &W::loanOrigSeller, &W::loanOrigBuyer),
+                    &W::loanOrigPercentSeller, &W::loanOrigPercentBuyer, 31, "%"),
+              2, "LOAN ORIGINATION................", 1)};
+constexpr Line kLoanBalanceLines[] = {
+    line("LOAN BALANCE..................", &W::loanBalanceSeller, &W::loanBalanceBuyer)};
+constexpr Line kMipEscrowLines[] = {prepaid(
+    buyersLabel(line("FHA MIP ESCROW ...............", &W::mipEscrowSeller, &W::mipEscrowBuyer),
+                "FHA MIP/PMI ESCROW ..........."),
+    2)};
+constexpr Line kInspectionLines[] = {
+    line("TERMITE INSPECTION ...........", &W::termiteSeller, &W::termiteBuyer),
+    line("WATER/SEWER INSPECTION .......", &W::waterSepticSeller, &W::waterSepticBuyer),
+    line("PROPERTY INSPECTION ..........", &W::propertyInspectionSeller,
+         &W::propertyInspectionBuyer),
+    line("OTHER INSPECTION .............", &W::otherInspectionSeller, &W::otherInspectionBuyer)};
+constexpr Line kTaxEscrowLines[] = {
+    prepaid(line("TAX ESCROW ...................", &W::taxEscrowSeller, &W::taxEscrowBuyer), 3)};
+constexpr Line kTitleLines[] = {allowable(
+    buyersLabel(
+        line("TITLE INSURANCE * ............", &W::titleInsuranceSeller, &W::titleInsuranceBuyer),
+        "TITLE INSURANCE *............."),
+    3, "TITLE INSURANCE.................", 10)};
+constexpr Line kHazardLines[] = {prepaid(
+    buyersLabel(line("HAZARD INSURANCE ........", &W::hazardEscrowSeller, &W::hazardEscrowBuyer),
+                "HAZARD INSURANCE ESCROW ."),
+    4)};
+constexpr Line kTransferFeeLines[] = {
+    line("TRANSFER FEE..................", &W::transferFeeSeller, &W::transferFeeBuyer)};
+constexpr Line kOtherEscrowLines[] = {
+    prepaid(buyersLabel(line("FLOOD INSURANCE...............", &W::floodInsuranceSeller,
+                             &W::floodInsuranceBuyer),
+                        "FLOOD INSURANCE ESCROW ......."),
+            5),
+    prepaid(
+        line("INTEREST .....................", &W::interestEscrowSeller, &W::interestEscrowBuyer),
+        6),
+    prepaid(named(&W::otherEscrow1Seller, &W::otherEscrow1Buyer, &W::otherEscrow1Name), 7),
+    prepaid(named(&W::otherEscrow2Seller, &W::otherEscrow2Buyer, &W::otherEscrow2Name), 8)};
+constexpr Line kOtherCost1Lines[] = {
+    named(&W::otherCost1Seller, &W::otherCost1Buyer, &W::otherCost1Name)};
+constexpr Line kOtherCost2Lines[] = {
+    named(&W::otherCost2Seller, &W::otherCost2Buyer, &W::otherCost2Name)};
+constexpr Line kCreditReportLines[] = {allowable(
+    buyersLabel(
+        line("CREDIT REPORT * ..............", &W::creditReportSeller, &W::creditReportBuyer),
+        "CREDIT REPORT *..............."),
+    4, "CREDIT REPORT...................", 6)};
+constexpr Line kRecordingLines[] = {
+    allowable(line("RECORDING FEE * ..............", &W::recordingFeeSeller, &W::recordingFeeBuyer),
+              5, "RECORDING FEE...................", 7),
+    allowable(line("TAX STAMP DEED * .............", &W::deedStampSeller, &W::deedStampBuyer), 6,
+              "TAX STAMP DEED..................", 8),
+    allowable(line("TAX STAMP NOTE * .............", &W::noteStampSeller, &W::noteStampBuyer), 7,
+              "TAX STAMP NOTE .................", 9),
+    line("NOTORY FEE ...................", &W::notaryFeeSeller, &W::notaryFeeBuyer),
+    line("PHOTO/VIDEO FEE ..............", &W::photoVideoFeeSeller, &W::photoVideoFeeBuyer)};
+// The seller's page names the fee of a VA loan and its percent; the buyer's prepaid costs name
+// all three kinds of fee, without the percent.
+constexpr Line kMortgageInsuranceLines[] = {
+    prepaid(buyersLabel(rated(line("VA FUNDING FEE", &W::pmiMipVaSeller, &W::pmiMipVaBuyer),
+                              &W::pmiMipVaPercentSeller, nullptr, 29, "%"),
+                        "FHA MIP/PMI/VA FEE ..........."),
+            1)};
+constexpr Line kAppraisalLines[] = {
+    allowable(line("APPRAISAL * ..................", &W::appraisalSeller, &W::appraisalBuyer), 8,
+              "APPRAISAL.......................", 2)};
+constexpr Line kWarrantyLines[] = {
+    line("WARRANTY .....................", &W::warrantySeller, &W::warrantyBuyer)};
+
 // An item of the worksheet's costs.
 constexpr WorksheetItem costed(WorksheetItem i, float W::*seller, float W::*buyer, int totalsPlace,
-                               const char* chartLabel) {
-    i.cost = {{seller, buyer}, totalsPlace, chartLabel};
+                               const char* chartLabel, std::span<const CostReportLine> lines) {
+    i.cost = {{seller, buyer}, totalsPlace, chartLabel, lines};
+    return i;
+}
+constexpr WorksheetItem listedLast(WorksheetItem i) {
+    i.cost.listedLast = true;
     return i;
 }
 
@@ -315,69 +443,72 @@ constexpr WorksheetItem kItems[] = {
     loanAmountItem(),
     rateAndTermItem(),
     feeFinancedItem(),
-    costed(percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
-                    &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
-                    {brokerageSellerFromPercent, &W::brokerageSeller},
-                    {brokerageBuyerFromPercent, &W::brokerageBuyer}, {15, 16}),
-           &W::brokerageSeller, &W::brokerageBuyer, 20, "Brokerage"),
+    listedLast(costed(percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
+                               &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
+                               {brokerageSellerFromPercent, &W::brokerageSeller},
+                               {brokerageBuyerFromPercent, &W::brokerageBuyer}, {15, 16}),
+                      &W::brokerageSeller, &W::brokerageBuyer, 20, "Brokerage", kBrokerageLines)),
     costed(screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer, {17, 0}),
-           &W::legalFeesSeller, &W::legalFeesBuyer, 19, "Legal fees"),
+           &W::legalFeesSeller, &W::legalFeesBuyer, 19, "Legal fees", kLegalLines),
     costed(
         pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller, &W::surveyBuyer, 18),
-        &W::surveySeller, &W::surveyBuyer, 18, "Survey"),
+        &W::surveySeller, &W::surveyBuyer, 18, "Survey", kSurveyLines),
     costed(percents(13, "Enter % Multiplier - Current entry is ######.### points", 15, 10,
                     &W::discountPointsSeller, &W::discountPointsBuyer,
                     {discountSellerFromPoints, &W::discountSeller},
                     {discountBuyerFromPoints, &W::discountBuyer}, {19, 20}),
-           &W::discountSeller, &W::discountBuyer, 17, "Discount points"),
+           &W::discountSeller, &W::discountBuyer, 17, "Discount points", kDiscountLines),
     costed(percents(
                14, "* FHA Allowable Cost - Enter % Multiplier - Current entry amount is $######.##",
                2, 11, &W::loanOrigPercentSeller, &W::loanOrigPercentBuyer,
                {loanOrigSellerFromPercent, &W::loanOrigSeller},
                {loanOrigBuyerFromPercent, &W::loanOrigBuyer}, {21, 22}),
-           &W::loanOrigSeller, &W::loanOrigBuyer, 16, "Loan origination"),
+           &W::loanOrigSeller, &W::loanOrigBuyer, 16, "Loan origination", kLoanOrigLines),
     costed(
         screenItem(15, 12, 19, &W::loanBalanceSeller, &W::loanBalanceBuyer, {23, 0}, "#######.##"),
-        &W::loanBalanceSeller, &W::loanBalanceBuyer, 15, "Loan balance"),
+        &W::loanBalanceSeller, &W::loanBalanceBuyer, 15, "Loan balance", kLoanBalanceLines),
     costed(pair(16, mipEscrowPair,
                 "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)", 2,
                 13, 20, &W::mipEscrowSeller, &W::mipEscrowBuyer, 24),
-           &W::mipEscrowSeller, &W::mipEscrowBuyer, 14, "PMI/MIP escrow"),
+           &W::mipEscrowSeller, &W::mipEscrowBuyer, 14, "PMI/MIP escrow", kMipEscrowLines),
     costed(screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer, {25, 0}),
-           &W::inspectionsSeller, &W::inspectionsBuyer, 13, "Inspections"),
+           &W::inspectionsSeller, &W::inspectionsBuyer, 13, "Inspections", kInspectionLines),
     costed(screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, {26, 39}),
-           &W::taxEscrowSeller, &W::taxEscrowBuyer, 6, "Tax escrow"),
-    costed(titleItem(), &W::titleInsuranceSeller, &W::titleInsuranceBuyer, 10, "Title insurance"),
+           &W::taxEscrowSeller, &W::taxEscrowBuyer, 6, "Tax escrow", kTaxEscrowLines),
+    costed(titleItem(), &W::titleInsuranceSeller, &W::titleInsuranceBuyer, 10, "Title insurance",
+           kTitleLines),
     costed(screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer, {28, 0}),
-           &W::hazardEscrowSeller, &W::hazardEscrowBuyer, 9, "Hazard insurance escrow"),
+           &W::hazardEscrowSeller, &W::hazardEscrowBuyer, 9, "Hazard insurance escrow",
+           kHazardLines),
     costed(pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller,
                 &W::transferFeeBuyer, 29),
-           &W::transferFeeSeller, &W::transferFeeBuyer, 8, "Transfer fee"),
+           &W::transferFeeSeller, &W::transferFeeBuyer, 8, "Transfer fee", kTransferFeeLines),
     costed(screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer, {30, 0}),
-           &W::otherEscrowSeller, &W::otherEscrowBuyer, 7, "Other escrow"),
+           &W::otherEscrowSeller, &W::otherEscrowBuyer, 7, "Other escrow", kOtherEscrowLines),
     costed(namedCost(
                23,
                "Enter Name of Cost, 15 Characters Max, Current entry is \\                      \\",
                10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer, {31, 32}),
-           &W::otherCost1Seller, &W::otherCost1Buyer, 12, "Other"),
+           &W::otherCost1Seller, &W::otherCost1Buyer, 12, "Other", kOtherCost1Lines),
     costed(namedCost(
                24,
                "Enter Name of Cost, 15 Characters Max. Current Entry is \\                      \\",
                11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer, {33, 34}),
-           &W::otherCost2Seller, &W::otherCost2Buyer, 5, "Other"),
+           &W::otherCost2Seller, &W::otherCost2Buyer, 5, "Other", kOtherCost2Lines),
     costed(pair(25, costPair,
                 "* FHA Allowable Cost - Enter Cost Amount  - Current entry amount is $######.##", 2,
                 12, 60, &W::creditReportSeller, &W::creditReportBuyer, 35),
-           &W::creditReportSeller, &W::creditReportBuyer, 3, "Credit report"),
+           &W::creditReportSeller, &W::creditReportBuyer, 3, "Credit report", kCreditReportLines),
     costed(screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer, {36, 0}),
-           &W::recordingSeller, &W::recordingBuyer, 2, "Recording fees"),
-    costed(mortgageInsuranceItem(), &W::pmiMipVaSeller, &W::pmiMipVaBuyer, 4, "PMI/MIP/VA"),
+           &W::recordingSeller, &W::recordingBuyer, 2, "Recording fees", kRecordingLines),
+    costed(mortgageInsuranceItem(), &W::pmiMipVaSeller, &W::pmiMipVaBuyer, 4, "PMI/MIP/VA",
+           kMortgageInsuranceLines),
     costed(pair(28, costPair, kAllowableCostPrompt, 2, 15, 60, &W::appraisalSeller,
                 &W::appraisalBuyer, 40),
-           &W::appraisalSeller, &W::appraisalBuyer, 11, "Appraisal"),
+           &W::appraisalSeller, &W::appraisalBuyer, 11, "Appraisal", kAppraisalLines),
     costed(pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer,
                 41),
-           &W::warrantySeller, &W::warrantyBuyer, 1, "Warranty"),
+           &W::warrantySeller, &W::warrantyBuyer, 1, "Warranty", kWarrantyLines),
     earnestMoneyItem(),
     bottomAreaItem(31, 18, 29, &W::sellerCredits, "########.##"),
     bottomAreaItem(32, 21, 1, nullptr, nullptr),
@@ -441,6 +572,52 @@ constexpr CostItemList kCostItemsInAdditionOrder = [] {
     return list;
 }();
 
+constexpr std::size_t kReportLineCount = [] {
+    std::size_t count = 0;
+    for (const WorksheetItem& i : kItems) count += i.cost.lines.size();
+    return count;
+}();
+
+constexpr std::size_t countLines(int CostReportLine::*place) {
+    std::size_t count = 0;
+    for (const WorksheetItem& i : kItems) {
+        for (const CostReportLine& l : i.cost.lines) count += l.*place != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+constexpr std::array<const CostReportLine*, kReportLineCount> kReportLines = [] {
+    std::array<const CostReportLine*, kReportLineCount> list{};
+    std::size_t n = 0;
+    for (const bool last : {false, true}) {
+        for (const WorksheetItem& i : kItems) {
+            if (i.cost.listedLast != last) continue;
+            for (const CostReportLine& l : i.cost.lines) list.at(n++) = &l;
+        }
+    }
+    return list;
+}();
+
+// The lines of a place, by it; two lines of one place, or a place left out, do not compile.
+template <std::size_t count>
+constexpr std::array<const CostReportLine*, count> linesByPlace(int CostReportLine::*place) {
+    std::array<const CostReportLine*, count> list{};
+    for (const CostReportLine* l : kReportLines) {
+        if (l->*place == 0) continue;
+        const auto slot = static_cast<std::size_t>(l->*place - 1);
+        if (list.at(slot) != nullptr) throw "two lines of one place";
+        list.at(slot) = l;
+    }
+    return list;
+}
+
+constexpr auto kPrepaidLines =
+    linesByPlace<countLines(&CostReportLine::prepaidPlace)>(&CostReportLine::prepaidPlace);
+constexpr auto kFhaLines =
+    linesByPlace<countLines(&CostReportLine::fhaPlace)>(&CostReportLine::fhaPlace);
+constexpr auto kFhaPageLines =
+    linesByPlace<countLines(&CostReportLine::fhaPagePlace)>(&CostReportLine::fhaPagePlace);
+
 }  // namespace
 
 std::span<const WorksheetItem> worksheetItems() {
@@ -466,6 +643,22 @@ std::span<const WorksheetItem* const> costItems() {
 
 std::span<const WorksheetItem* const> costItemsInAdditionOrder() {
     return kCostItemsInAdditionOrder;
+}
+
+std::span<const CostReportLine* const> costReportLines() {
+    return kReportLines;
+}
+
+std::span<const CostReportLine* const> prepaidCostLines() {
+    return kPrepaidLines;
+}
+
+std::span<const CostReportLine* const> fhaAllowableLines() {
+    return kFhaLines;
+}
+
+std::span<const CostReportLine* const> fhaPageLines() {
+    return kFhaPageLines;
 }
 
 std::span<const DisplayCell* const> valueDisplayCells() {

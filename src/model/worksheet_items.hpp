@@ -110,6 +110,27 @@ struct TitleSteps {
     int answerWidth = 0;                // blanked around each answer
 };
 
+// A line of the printed cost lists. A cost item whose amounts sum up a detail screen is listed as
+// the detail's lines, in the item's place. Each line is printed with its side's label at column
+// 15, for some lines a name from column 25 or the side's percent as a plain number from
+// `rateColumn` followed by its unit, and the side's amount.
+struct CostReportLine {
+    std::array<const char*, 2> labels{};  // the seller's page's and the buyer's
+    std::array<float Worksheet::*, 2> amounts{};
+    std::string Worksheet::*name = nullptr;
+    std::array<float Worksheet::*, 2> rates{};  // a side without one prints none
+    int rateColumn = 0;
+    const char* unit = "";
+    // From 1: the line's place among the buyer's prepaid costs; 0 for a non-recurring cost.
+    int prepaidPlace = 0;
+    // From 1: the line's place in the addition of the FHA-allowable costs (an FHA-allowable cost
+    // is marked "*" in its labels); 0 for a cost FHA does not allow.
+    int fhaPlace = 0;
+    // An FHA-allowable cost's label on the FHA allowable closing cost page and its place there.
+    const char* fhaLabel = nullptr;
+    int fhaPagePlace = 0;
+};
+
 // What the worksheet's costs (items 10 to 29) take of a cost item. An item without amounts here
 // is no cost item.
 struct ItemCost {
@@ -120,6 +141,9 @@ struct ItemCost {
     // The bar's label in the chart; a cost with a name of its own (the item's text) shows it
     // after the label.
     const char* chartLabel = nullptr;
+    std::span<const CostReportLine> lines;  // its lines in the printed cost lists
+    // The printed lists follow the table's order, but for the items listed after all the others.
+    bool listedLast = false;
 
     constexpr bool isCost() const { return amounts[0] != nullptr; }
 };
@@ -159,6 +183,14 @@ const WorksheetItem* commonItem(int item);
 std::span<const WorksheetItem* const> costItems();
 // The cost items in the order the totals add them.
 std::span<const WorksheetItem* const> costItemsInAdditionOrder();
+// The lines of the printed cost lists: the cost items' in the table's order, those listed last
+// after them.
+std::span<const CostReportLine* const> costReportLines();
+// The buyer's prepaid costs, in their order.
+std::span<const CostReportLine* const> prepaidCostLines();
+// The FHA-allowable costs in their order of addition, and in their order on the FHA page.
+std::span<const CostReportLine* const> fhaAllowableLines();
+std::span<const CostReportLine* const> fhaPageLines();
 // Every cell of the value display, in its drawing order.
 std::span<const DisplayCell* const> valueDisplayCells();
 // Item 27's prompt, which follows the loan type as typed: "3" VA, "2" MIP, any other PMI.

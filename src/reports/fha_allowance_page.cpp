@@ -1,6 +1,5 @@
-#include <array>
-
 #include "model/fha_allowable_costs.hpp"
+#include "model/worksheet_items.hpp"
 #include "reports/cost_lines.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
@@ -8,27 +7,6 @@
 namespace closewrite {
 
 namespace {
-
-struct AllowableCost {
-    std::string_view label;
-    float Worksheet::*seller;
-    float Worksheet::*buyer;
-};
-
-using W = Worksheet;
-
-constexpr std::array<AllowableCost, 10> kAllowableCosts{{
-    {"LOAN ORIGINATION................", &W::loanOrigSeller, &W::loanOrigBuyer},
-    {"APPRAISAL.......................", &W::appraisalSeller, &W::appraisalBuyer},
-    {"SURVEY .........................", &W::surveySeller, &W::surveyBuyer},
-    {"ATTORNEY FEE....................", &W::attorneyFeeSeller, &W::attorneyFeeBuyer},
-    {"INTANGIBLE TAX .................", &W::intangibleTaxSeller, &W::intangibleTaxBuyer},
-    {"CREDIT REPORT...................", &W::creditReportSeller, &W::creditReportBuyer},
-    {"RECORDING FEE...................", &W::recordingFeeSeller, &W::recordingFeeBuyer},
-    {"TAX STAMP DEED..................", &W::deedStampSeller, &W::deedStampBuyer},
-    {"TAX STAMP NOTE .................", &W::noteStampSeller, &W::noteStampBuyer},
-    {"TITLE INSURANCE.................", &W::titleInsuranceSeller, &W::titleInsuranceBuyer},
-}};
 
 void twoColumnLine(ReportWriter& out, std::string_view caption, std::string_view picture,
                    float seller, float buyer) {
@@ -75,8 +53,8 @@ void allowableCosts(ReportWriter& out, float seller, float buyer) {
     out.print("    SELLER");
     lineAt(out, 65, "    BUYER ");
     out.line("  ");
-    for (const AllowableCost& cost : kAllowableCosts) {
-        twoColumnLine(out, cost.label, "#######.##", w.*cost.seller, w.*cost.buyer);
+    for (const CostReportLine* cost : fhaPageLines()) {
+        twoColumnLine(out, cost->fhaLabel, "#######.##", w.*cost->amounts[0], w.*cost->amounts[1]);
     }
     out.line("  ");
     twoColumnLine(out, "SUB-TOTAL FHA ALLOWABLE.........", "$######.##", seller, buyer);
