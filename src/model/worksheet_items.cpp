@@ -14,59 +14,57 @@ constexpr const char* kAllowableCostPrompt =
 
 constexpr const char* kAmount = "######.##";
 
-constexpr DisplayCell blankCell(int order, int row, int col, int width) {
-    return {order, Shown::blank, row, {col, 0}, nullptr, width};
+constexpr DisplayCell blankCell(int row, int col, int width) {
+    return {Shown::blank, row, {col, 0}, nullptr, width};
 }
-constexpr DisplayCell textCell(int order, Shown how, int row, int col, const char* picture,
-                               int width, std::string W::*text) {
-    DisplayCell c{order, how, row, {col, 0}, picture, width};
+constexpr DisplayCell textCell(Shown how, int row, int col, const char* picture, int width,
+                               std::string W::*text) {
+    DisplayCell c{how, row, {col, 0}, picture, width};
     c.text = text;
     return c;
 }
-constexpr DisplayCell amountCell(int order, int row, int col, const char* picture,
-                                 float W::*number) {
-    return {order, Shown::amount, row, {col, 0}, picture, 0, {number, nullptr}};
+constexpr DisplayCell amountCell(int row, int col, const char* picture, float W::*number) {
+    return {Shown::amount, row, {col, 0}, picture, 0, {number, nullptr}};
 }
 // A number entry's value where the entry shows it.
-constexpr DisplayCell amountCell(int order, const NumberEntry& entry) {
-    return amountCell(order, entry.row, entry.shownCol, entry.picture, entry.shown);
+constexpr DisplayCell amountCell(const NumberEntry& entry) {
+    return amountCell(entry.row, entry.shownCol, entry.picture, entry.shown);
 }
-constexpr DisplayCell pairCell(int order, int row, int sellerCol, const char* picture,
-                               float W::*seller, float W::*buyer) {
-    return {order, Shown::pair, row, {sellerCol, sellerCol + 11}, picture, 0, {seller, buyer}};
+constexpr DisplayCell pairCell(int row, int sellerCol, const char* picture, float W::*seller,
+                               float W::*buyer) {
+    return {Shown::pair, row, {sellerCol, sellerCol + 11}, picture, 0, {seller, buyer}};
 }
 // The amounts that follow an item's entries, where the entries show them.
-constexpr DisplayCell followingPair(int order, const WorksheetItem& i) {
-    return pairCell(order, i.row, i.follows[0].col, kAmount, i.follows[0].amount,
-                    i.follows[1].amount);
+constexpr DisplayCell followingPair(const WorksheetItem& i) {
+    return pairCell(i.row, i.follows[0].col, kAmount, i.follows[0].amount, i.follows[1].amount);
 }
 
 // The value display blanks a name's cell, then shows the name; the seller's blank starts one
 // column after the name.
 constexpr WorksheetItem name(int item, const char* prompt, int row, int col, std::string W::*text,
-                             int blankCol, std::array<int, 2> order) {
+                             int blankCol) {
     WorksheetItem i{item, ItemForm::text, prompt, 1, row};
     i.cols = {col, 0};
     i.width = 30;
     i.text = text;
     i.valuesShown = false;
-    i.shown = {blankCell(order[0], row, blankCol, i.width),
-               textCell(order[1], Shown::text, row, col, kNamePicture, i.width, text)};
+    i.shown = {blankCell(row, blankCol, i.width),
+               textCell(Shown::text, row, col, kNamePicture, i.width, text)};
     return i;
 }
 
 constexpr WorksheetItem pair(int item, ItemForm form, const char* prompt, int promptCol, int row,
-                             int sellerCol, float W::*seller, float W::*buyer, int order) {
+                             int sellerCol, float W::*seller, float W::*buyer) {
     WorksheetItem i{item, form, prompt, promptCol, row};
     i.numbers = {seller, buyer};
     i.cols = {sellerCol, sellerCol + 11};
-    i.shown[0] = pairCell(order, row, sellerCol, kAmount, seller, buyer);
+    i.shown[0] = pairCell(row, sellerCol, kAmount, seller, buyer);
     return i;
 }
 
 constexpr WorksheetItem percents(int item, const char* prompt, int promptCol, int row,
                                  float W::*seller, float W::*buyer, ShownAmount sellerAmount,
-                                 ShownAmount buyerAmount, std::array<int, 2> order) {
+                                 ShownAmount buyerAmount) {
     WorksheetItem i{item, percentPair, prompt, promptCol, row};
     i.numbers = {seller, buyer};
     i.cols = {15, 0};
@@ -75,19 +73,17 @@ constexpr WorksheetItem percents(int item, const char* prompt, int promptCol, in
     sellerAmount.col = 20;
     buyerAmount.col = 31;
     i.follows = {sellerAmount, buyerAmount};
-    i.shown = {DisplayCell{order[0], Shown::percent, row, i.cols, "#.###", 0, i.numbers},
-               followingPair(order[1], i)};
+    i.shown = {DisplayCell{Shown::percent, row, i.cols, "#.###", 0, i.numbers}, followingPair(i)};
     return i;
 }
 
 constexpr WorksheetItem namedCost(int item, const char* namePrompt, int row,
-                                  std::string W::*costName, float W::*seller, float W::*buyer,
-                                  std::array<int, 2> order) {
-    WorksheetItem i = pair(item, namedCostPair, namePrompt, 1, row, 60, seller, buyer, order[1]);
+                                  std::string W::*costName, float W::*seller, float W::*buyer) {
+    WorksheetItem i = pair(item, namedCostPair, namePrompt, 1, row, 60, seller, buyer);
     i.text = costName;
-    i.shown = {textCell(order[0], Shown::costName, row, kCostNameCol, kCostNamePicture,
-                        kCostNameWidth, costName),
-               i.shown[0]};
+    i.shown = {
+        textCell(Shown::costName, row, kCostNameCol, kCostNamePicture, kCostNameWidth, costName),
+        i.shown[0]};
     return i;
 }
 
@@ -102,7 +98,7 @@ constexpr WorksheetItem salePriceItem() {
     i.follows = {ShownAmount{brokerageBuyerFromPrice, &W::brokerageBuyer, 7, 31},
                  ShownAmount{brokerageSellerFromPrice, &W::brokerageSeller, 7, 20}};
     // The display shows the price one column to the left of the entry, a space before it.
-    i.shown[0] = amountCell(9, 4, 16, " ########.##", &W::salePrice);
+    i.shown[0] = amountCell(4, 16, " ########.##", &W::salePrice);
     return i;
 }
 
@@ -111,7 +107,7 @@ constexpr WorksheetItem earnestMoneyItem() {
                     10, 18};
     i.numbers = {&W::earnestMoney, nullptr};
     i.cols = {71, 0};
-    i.shown[0] = amountCell(42, i.row, i.cols[0], i.picture, &W::earnestMoney);
+    i.shown[0] = amountCell(i.row, i.cols[0], i.picture, &W::earnestMoney);
     return i;
 }
 
@@ -155,7 +151,9 @@ constexpr WorksheetItem loanTypeItem() {
         inPlaceText(4, "Enter Mortgage Loan Type - Current entry is \\                    \\", 14,
                     3, 59, &W::loanType);
     i.entries[0] = kFhaMipEntry;
-    i.shown[0] = textCell(14, Shown::text, i.row, i.cols[0], nullptr, 0, &W::loanType);
+    i.shown[0] = textCell(Shown::text, i.row, i.cols[0], nullptr, 0, &W::loanType);
+    // A long loan type runs on over the amounts of the rows below.
+    i.shown[0].drawnAfter = 8;
     i.walkThroughPrompt =
         "             Enter Mortgage Loan Type - Current entry is \\                     \\";
     return i;
@@ -182,7 +180,7 @@ constexpr WorksheetItem downPaymentItem() {
     fha.promptValue = &W::fhaMinimumDown;
     fha.field = &W::additionalDown;
     fha.picture = "$######.##";
-    i.shown[0] = amountCell(10, 4, 43, "########.##", &W::downPayment);
+    i.shown[0] = amountCell(4, 43, "########.##", &W::downPayment);
     return i;
 }
 
@@ -196,7 +194,7 @@ constexpr WorksheetItem loanAmountItem() {
                     .shown = &W::loanAmount,
                     .shownCol = 69,
                     .picture = "########.##"};
-    i.shown[0] = amountCell(11, i.entries[0]);
+    i.shown[0] = amountCell(i.entries[0]);
     i.valuesShown = false;
     return i;
 }
@@ -210,7 +208,7 @@ constexpr WorksheetItem rateAndTermItem() {
     i.entries[0].clearWidth = 3;
     i.entries[1] =
         ownCellEntry("Enter Term of Loan, Current Term is ###", 9, &W::termYears, 5, 26, 3, "## ");
-    i.shown = {amountCell(12, i.entries[0]), amountCell(13, i.entries[1])};
+    i.shown = {amountCell(i.entries[0]), amountCell(i.entries[1])};
     return i;
 }
 
@@ -218,8 +216,10 @@ constexpr WorksheetItem feeFinancedItem() {
     WorksheetItem i =
         inPlaceText(9, "Is Mortgage Insurance Financed Yes / No, Current entry is \\      \\", 10,
                     5, 70, &W::feeFinanced);
-    i.shown = {textCell(6, Shown::upperText, i.row, i.cols[0], nullptr, 0, &W::feeFinanced),
-               amountCell(7, kFhaMipEntry)};
+    i.shown = {textCell(Shown::upperText, i.row, i.cols[0], nullptr, 0, &W::feeFinanced),
+               amountCell(kFhaMipEntry)};
+    // Drawn early, between the address's blank and the address (see kItems).
+    i.shown[0].drawnAfter = i.shown[1].drawnAfter = 2;
     i.walkThroughPrompt =
         " Is Mortgage Insurance Financed   -    Current entry is  &                      ";
     return i;
@@ -253,7 +253,7 @@ constexpr WorksheetItem titleItem() {
                      2, i.numbers[0], i.row, i.cols[0], i.width, i.picture),
         ownCellEntry("Enter Buyers Title Insurance Cost, The Current entry amount is $######.##", 2,
                      i.numbers[1], i.row, i.cols[1], i.width, i.picture)};
-    i.shown[0] = pairCell(27, i.row, i.cols[0], i.picture, i.numbers[0], i.numbers[1]);
+    i.shown[0] = pairCell(i.row, i.cols[0], i.picture, i.numbers[0], i.numbers[1]);
     i.titleSteps = &kTitleSteps;
     return i;
 }
@@ -266,21 +266,24 @@ constexpr WorksheetItem mortgageInsuranceItem() {
     i.cols = {56, 0};
     i.follows = {ShownAmount{pmiMipVaSellerFromPercent, &W::pmiMipVaSeller, 14, 60},
                  ShownAmount{pmiMipVaBuyerEntered, &W::pmiMipVaBuyer, 14, 71}};
-    i.shown = {DisplayCell{37, Shown::mipPercent, i.row, i.cols, "#.##", 0, i.numbers},
-               followingPair(38, i)};
+    i.shown = {DisplayCell{Shown::mipPercent, i.row, i.cols, "#.##", 0, i.numbers},
+               followingPair(i)};
     return i;
 }
 
-// An item that opens a screen of its own, its subtotals shown on its row; the tax escrow is
-// drawn a second time, after item 27.
+// An item that opens a screen of its own, its subtotals shown on its row; when `redrawnAfter`
+// names an item, they are drawn a second time after its cells, which a long amount may run over.
 constexpr WorksheetItem screenItem(int item, int row, int sellerCol, float W::*seller,
-                                   float W::*buyer, std::array<int, 2> order,
-                                   const char* picture = kAmount) {
+                                   float W::*buyer, const char* picture = kAmount,
+                                   int redrawnAfter = 0) {
     WorksheetItem i{item, screen, "", 0, row};
     i.formRedrawn = true;
     if (seller == nullptr) return i;
-    i.shown[0] = pairCell(order[0], row, sellerCol, picture, seller, buyer);
-    if (order[1] != 0) i.shown[1] = pairCell(order[1], row, sellerCol, picture, seller, buyer);
+    i.shown[0] = pairCell(row, sellerCol, picture, seller, buyer);
+    if (redrawnAfter != 0) {
+        i.shown[1] = i.shown[0];
+        i.shown[1].drawnAfter = redrawnAfter;
+    }
     return i;
 }
 
@@ -288,7 +291,7 @@ constexpr WorksheetItem screenItem(int item, int row, int sellerCol, float W::*s
 // credits at their cell, the monthly fees in the payment line from its column.
 constexpr WorksheetItem bottomAreaItem(int item, int row, int col, float W::*amount,
                                        const char* picture) {
-    WorksheetItem i = screenItem(item, row, 0, nullptr, nullptr, {0, 0});
+    WorksheetItem i = screenItem(item, row, 0, nullptr, nullptr);
     i.numbers = {amount, nullptr};
     i.cols = {col, 0};
     i.picture = picture;
@@ -430,13 +433,22 @@ constexpr WorksheetItem listedLast(WorksheetItem i) {
     return i;
 }
 
+// The address's blank is drawn after item 2's cells and before item 9's, which are drawn there
+// too; the program has always drawn them so, and a long text that runs on over the rows below,
+// and at the foot of the screen scrolls it, makes the order part of what is shown.
+constexpr WorksheetItem drawnEarly(WorksheetItem i) {
+    i.shown[0].drawnAfter = 2;
+    return i;
+}
+
 constexpr WorksheetItem kItems[] = {
     name(1, "Enter Buyers Name; 30 Characters Max, Current entry is \\                       \\", 2,
-         10, &W::buyerName, 10, {1, 2}),
+         10, &W::buyerName, 10),
     name(2, "Enter Sellers Name; 30 Characters Max, Current entry is \\                      \\", 2,
-         49, &W::sellerName, 50, {3, 4}),
-    name(3, "Enter Address; 30 Characters Max, Current Entry is \\                           \\", 3,
-         12, &W::propertyAddress, 12, {5, 8}),
+         49, &W::sellerName, 50),
+    drawnEarly(name(
+        3, "Enter Address; 30 Characters Max, Current Entry is \\                           \\", 3,
+        12, &W::propertyAddress, 12)),
     loanTypeItem(),
     salePriceItem(),
     downPaymentItem(),
@@ -446,68 +458,65 @@ constexpr WorksheetItem kItems[] = {
     listedLast(costed(percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
                                &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
                                {brokerageSellerFromPercent, &W::brokerageSeller},
-                               {brokerageBuyerFromPercent, &W::brokerageBuyer}, {15, 16}),
+                               {brokerageBuyerFromPercent, &W::brokerageBuyer}),
                       &W::brokerageSeller, &W::brokerageBuyer, 20, "Brokerage", kBrokerageLines)),
-    costed(screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer, {17, 0}),
-           &W::legalFeesSeller, &W::legalFeesBuyer, 19, "Legal fees", kLegalLines),
-    costed(
-        pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller, &W::surveyBuyer, 18),
-        &W::surveySeller, &W::surveyBuyer, 18, "Survey", kSurveyLines),
+    costed(screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer), &W::legalFeesSeller,
+           &W::legalFeesBuyer, 19, "Legal fees", kLegalLines),
+    costed(pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller, &W::surveyBuyer),
+           &W::surveySeller, &W::surveyBuyer, 18, "Survey", kSurveyLines),
     costed(percents(13, "Enter % Multiplier - Current entry is ######.### points", 15, 10,
                     &W::discountPointsSeller, &W::discountPointsBuyer,
                     {discountSellerFromPoints, &W::discountSeller},
-                    {discountBuyerFromPoints, &W::discountBuyer}, {19, 20}),
+                    {discountBuyerFromPoints, &W::discountBuyer}),
            &W::discountSeller, &W::discountBuyer, 17, "Discount points", kDiscountLines),
     costed(percents(
                14, "* FHA Allowable Cost - Enter % Multiplier - Current entry amount is $######.##",
                2, 11, &W::loanOrigPercentSeller, &W::loanOrigPercentBuyer,
                {loanOrigSellerFromPercent, &W::loanOrigSeller},
-               {loanOrigBuyerFromPercent, &W::loanOrigBuyer}, {21, 22}),
+               {loanOrigBuyerFromPercent, &W::loanOrigBuyer}),
            &W::loanOrigSeller, &W::loanOrigBuyer, 16, "Loan origination", kLoanOrigLines),
-    costed(
-        screenItem(15, 12, 19, &W::loanBalanceSeller, &W::loanBalanceBuyer, {23, 0}, "#######.##"),
-        &W::loanBalanceSeller, &W::loanBalanceBuyer, 15, "Loan balance", kLoanBalanceLines),
+    costed(screenItem(15, 12, 19, &W::loanBalanceSeller, &W::loanBalanceBuyer, "#######.##"),
+           &W::loanBalanceSeller, &W::loanBalanceBuyer, 15, "Loan balance", kLoanBalanceLines),
     costed(pair(16, mipEscrowPair,
                 "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)", 2,
-                13, 20, &W::mipEscrowSeller, &W::mipEscrowBuyer, 24),
+                13, 20, &W::mipEscrowSeller, &W::mipEscrowBuyer),
            &W::mipEscrowSeller, &W::mipEscrowBuyer, 14, "PMI/MIP escrow", kMipEscrowLines),
-    costed(screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer, {25, 0}),
+    costed(screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer),
            &W::inspectionsSeller, &W::inspectionsBuyer, 13, "Inspections", kInspectionLines),
-    costed(screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, {26, 39}),
+    costed(screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, kAmount, 27),
            &W::taxEscrowSeller, &W::taxEscrowBuyer, 6, "Tax escrow", kTaxEscrowLines),
     costed(titleItem(), &W::titleInsuranceSeller, &W::titleInsuranceBuyer, 10, "Title insurance",
            kTitleLines),
-    costed(screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer, {28, 0}),
+    costed(screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer),
            &W::hazardEscrowSeller, &W::hazardEscrowBuyer, 9, "Hazard insurance escrow",
            kHazardLines),
     costed(pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller,
-                &W::transferFeeBuyer, 29),
+                &W::transferFeeBuyer),
            &W::transferFeeSeller, &W::transferFeeBuyer, 8, "Transfer fee", kTransferFeeLines),
-    costed(screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer, {30, 0}),
+    costed(screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer),
            &W::otherEscrowSeller, &W::otherEscrowBuyer, 7, "Other escrow", kOtherEscrowLines),
     costed(namedCost(
                23,
                "Enter Name of Cost, 15 Characters Max, Current entry is \\                      \\",
-               10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer, {31, 32}),
+               10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer),
            &W::otherCost1Seller, &W::otherCost1Buyer, 12, "Other", kOtherCost1Lines),
     costed(namedCost(
                24,
                "Enter Name of Cost, 15 Characters Max. Current Entry is \\                      \\",
-               11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer, {33, 34}),
+               11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer),
            &W::otherCost2Seller, &W::otherCost2Buyer, 5, "Other", kOtherCost2Lines),
     costed(pair(25, costPair,
                 "* FHA Allowable Cost - Enter Cost Amount  - Current entry amount is $######.##", 2,
-                12, 60, &W::creditReportSeller, &W::creditReportBuyer, 35),
+                12, 60, &W::creditReportSeller, &W::creditReportBuyer),
            &W::creditReportSeller, &W::creditReportBuyer, 3, "Credit report", kCreditReportLines),
-    costed(screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer, {36, 0}),
-           &W::recordingSeller, &W::recordingBuyer, 2, "Recording fees", kRecordingLines),
+    costed(screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer), &W::recordingSeller,
+           &W::recordingBuyer, 2, "Recording fees", kRecordingLines),
     costed(mortgageInsuranceItem(), &W::pmiMipVaSeller, &W::pmiMipVaBuyer, 4, "PMI/MIP/VA",
            kMortgageInsuranceLines),
     costed(pair(28, costPair, kAllowableCostPrompt, 2, 15, 60, &W::appraisalSeller,
-                &W::appraisalBuyer, 40),
+                &W::appraisalBuyer),
            &W::appraisalSeller, &W::appraisalBuyer, 11, "Appraisal", kAppraisalLines),
-    costed(pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer,
-                41),
+    costed(pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller, &W::warrantyBuyer),
            &W::warrantySeller, &W::warrantyBuyer, 1, "Warranty", kWarrantyLines),
     earnestMoneyItem(),
     bottomAreaItem(31, 18, 29, &W::sellerCredits, "########.##"),
@@ -517,22 +526,26 @@ constexpr WorksheetItem kItems[] = {
 constexpr std::size_t kDisplayCellCount = [] {
     std::size_t count = 0;
     for (const WorksheetItem& i : kItems) {
-        for (const DisplayCell& cell : i.shown) count += cell.order != 0 ? 1 : 0;
+        for (const DisplayCell& cell : i.shown) count += cell.drawn() ? 1 : 0;
     }
     return count;
 }();
 
-// The cells by their order; two cells of one order, or an order left out, do not compile.
+// The cells item by item, each item's followed by those drawn after it.
 constexpr std::array<const DisplayCell*, kDisplayCellCount> kDisplayOrder = [] {
     std::array<const DisplayCell*, kDisplayCellCount> order{};
+    std::size_t n = 0;
     for (const WorksheetItem& i : kItems) {
         for (const DisplayCell& cell : i.shown) {
-            if (cell.order == 0) continue;
-            const auto slot = static_cast<std::size_t>(cell.order - 1);
-            if (order.at(slot) != nullptr) throw "two cells of one order";
-            order.at(slot) = &cell;
+            if (cell.drawn() && cell.drawnAfter == 0) order.at(n++) = &cell;
+        }
+        for (const WorksheetItem& other : kItems) {
+            for (const DisplayCell& cell : other.shown) {
+                if (cell.drawn() && cell.drawnAfter == i.item) order.at(n++) = &cell;
+            }
         }
     }
+    if (n != order.size()) throw "a cell drawn after no item";
     return order;
 }();
 

@@ -51,10 +51,10 @@ enum class Shown {
     mipPercent,
 };
 
-// A cell of the value display. The display draws every item's cells in the order of `order`,
-// which matters where a value too wide for its picture, or a long text, runs over another cell.
+// A cell of the value display. The display draws the cells item by item in the table's order,
+// which matters where a value too wide for its picture, or a long text, runs over another cell
+// (on into the rows below): a cell that such a value may run over is drawn after it.
 struct DisplayCell {
-    int order = 0;  // from 1; 0 for no cell
     Shown how{};
     int row = 0;
     std::array<int, 2> cols{};
@@ -62,6 +62,11 @@ struct DisplayCell {
     int width = 0;
     std::array<float Worksheet::*, 2> numbers{};
     std::string Worksheet::*text = nullptr;
+    // The item after whose cells this one is drawn, rather than in its own item's place; 0 for
+    // none.
+    int drawnAfter = 0;
+
+    constexpr bool drawn() const { return row != 0; }
 };
 
 // An amount an effect works out, shown at its cell once the effect has run.
