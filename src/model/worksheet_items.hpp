@@ -153,6 +153,13 @@ struct ItemCost {
     constexpr bool isCost() const { return amounts[0] != nullptr; }
 };
 
+// An item's label on the worksheet's form, spelled in UTF-8 and shown in CP437; row 0 for none.
+struct FormLabel {
+    int row = 0;
+    int col = 0;
+    const char* text = nullptr;
+};
+
 struct WorksheetItem {
     int item = 0;
     ItemForm form{};
@@ -175,6 +182,7 @@ struct WorksheetItem {
     const TitleSteps* titleSteps = nullptr;  // item 19
     bool valuesShown = true;                 // the command loop shows the values afterwards
     bool formRedrawn = false;                // ... and draws the form again before them
+    std::array<FormLabel, 2> labels{};  // the second for an item of two entries, if it has one
     ItemCost cost{};
 };
 
