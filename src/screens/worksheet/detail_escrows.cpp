@@ -120,7 +120,7 @@ class EscrowDetail {
     void editPass() {
         const DetailStep* previous = nullptr;
         for (const DetailStep& step : steps_.steps) {
-            const int col = step.column == 0 ? kDetailSellerCol : kDetailBuyerCol;
+            const int col = detailColumnOf(step);
             if (step.kind == DetailStep::Kind::effect) {
                 runStep(desk_, [&] { step.effect(w_, desk_.titleRates); });
                 if (previous != nullptr && previous->row == kYearlyRow) {

@@ -116,7 +116,7 @@ void editPass(Desk& desk) {
     Worksheet& w = desk.worksheet;
     bool summing = false;
     for (const DetailStep& step : detailScreen(11)->steps) {
-        const int col = step.column == 0 ? kDetailSellerCol : kDetailBuyerCol;
+        const int col = detailColumnOf(step);
         switch (step.kind) {
             case DetailStep::Kind::amount:
                 if (step.row == kOtherRow) {

@@ -96,9 +96,7 @@ void editPass(Desk& desk) {
             case DetailStep::Kind::amount:
             case DetailStep::Kind::rate:
                 showHintFor(desk, step);
-                editDetailAmount(desk, kPromptRow, step.row,
-                                 step.column == 0 ? kDetailSellerCol : kDetailBuyerCol,
-                                 w.*step.number);
+                editDetailAmount(desk, kPromptRow, step.row, detailColumnOf(step), w.*step.number);
                 break;
             case DetailStep::Kind::effect:
                 if (!summing) showHint(desk, std::string(kDetailPanelWidth, ' '));

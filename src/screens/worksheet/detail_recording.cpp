@@ -98,9 +98,7 @@ void editPass(Desk& desk) {
                     clearRow(desk, kHintRow);
                     clearRow(desk, kPromptRow);
                 }
-                editDetailAmount(desk, kPromptRow, step.row,
-                                 step.column == 0 ? kDetailSellerCol : kDetailBuyerCol,
-                                 w.*step.number);
+                editDetailAmount(desk, kPromptRow, step.row, detailColumnOf(step), w.*step.number);
                 break;
             case DetailStep::Kind::rate:
                 enterStamp(desk, step);

@@ -40,10 +40,6 @@ struct SumScreen {
     AmountLine subtotal;
 };
 
-int columnOf(const DetailStep& step) {
-    return step.column == 0 ? kDetailSellerCol : kDetailBuyerCol;
-}
-
 std::span<const DetailStep> stepsOf(const SumScreen& screen) {
     return detailScreen(screen.item)->steps;
 }
@@ -62,7 +58,7 @@ void drawSumScreen(Desk& desk, const SumScreen& screen) {
     }
     for (const DetailStep& step : stepsOf(screen)) {
         if (step.kind == DetailStep::Kind::amount) {
-            showDetailValue(desk, step.row, columnOf(step), desk.worksheet.*step.number);
+            showDetailValue(desk, step.row, detailColumnOf(step), desk.worksheet.*step.number);
         }
     }
     showAmounts(desk, screen.subtotal);
@@ -73,7 +69,7 @@ void editPass(Desk& desk, const SumScreen& screen) {
     Worksheet& w = desk.worksheet;
     for (const DetailStep& step : stepsOf(screen)) {
         if (step.kind == DetailStep::Kind::amount) {
-            editDetailAmount(desk, kPromptRow, step.row, columnOf(step), w.*step.number);
+            editDetailAmount(desk, kPromptRow, step.row, detailColumnOf(step), w.*step.number);
         } else {
             runStep(desk, [&] { step.effect(w, desk.titleRates); });
         }
