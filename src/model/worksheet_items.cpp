@@ -320,8 +320,16 @@ constexpr Line buyersLabel(Line l, const char* label) {
     l.labels[1] = label;
     return l;
 }
-constexpr Line prepaid(Line l, int place) {
+// A prepaid cost: its place on the buyer's page, in the addition of the buyer's prepaid
+// subtotal and among the amounts the FHA page takes from the buyer's total, and its label and
+// picture in the FHA page's list of them.
+constexpr Line prepaid(Line l, int place, int subtotalPlace, int fhaLessPlace, const char* fhaLabel,
+                       const char* fhaPicture) {
     l.prepaidPlace = place;
+    l.subtotalPlace = subtotalPlace;
+    l.fhaLessPlace = fhaLessPlace;
+    l.fhaLabel = fhaLabel;
+    l.fhaPicture = fhaPicture;
     return l;
 }
 constexpr Line allowable(Line l, int place, const char* pageLabel, int pagePlace) {
@@ -361,7 +369,7 @@ constexpr Line kLoanBalanceLines[] = {
 constexpr Line kMipEscrowLines[] = {prepaid(
     buyersLabel(line("FHA MIP ESCROW ...............", &W::mipEscrowSeller, &W::mipEscrowBuyer),
                 "FHA MIP/PMI ESCROW ..........."),
-    2)};
+    2, 1, 6, "MIP ESCROW .....................", "$######.##")};
 constexpr Line kInspectionLines[] = {
     line("TERMITE INSPECTION ...........", &W::termiteSeller, &W::termiteBuyer),
     line("WATER/SEWER INSPECTION .......", &W::waterSepticSeller, &W::waterSepticBuyer),
@@ -369,7 +377,8 @@ constexpr Line kInspectionLines[] = {
          &W::propertyInspectionBuyer),
     line("OTHER INSPECTION .............", &W::otherInspectionSeller, &W::otherInspectionBuyer)};
 constexpr Line kTaxEscrowLines[] = {
-    prepaid(line("TAX ESCROW ...................", &W::taxEscrowSeller, &W::taxEscrowBuyer), 3)};
+    prepaid(line("TAX ESCROW ...................", &W::taxEscrowSeller, &W::taxEscrowBuyer), 3, 2,
+            8, "TAX ESCROW .....................", "$######.##")};
 constexpr Line kTitleLines[] = {allowable(
     buyersLabel(
         line("TITLE INSURANCE * ............", &W::titleInsuranceSeller, &W::titleInsuranceBuyer),
@@ -378,19 +387,21 @@ constexpr Line kTitleLines[] = {allowable(
 constexpr Line kHazardLines[] = {prepaid(
     buyersLabel(line("HAZARD INSURANCE ........", &W::hazardEscrowSeller, &W::hazardEscrowBuyer),
                 "HAZARD INSURANCE ESCROW ."),
-    4)};
+    4, 3, 7, "INSURANCE ESCROW ...............", "$######.##")};
 constexpr Line kTransferFeeLines[] = {
     line("TRANSFER FEE..................", &W::transferFeeSeller, &W::transferFeeBuyer)};
 constexpr Line kOtherEscrowLines[] = {
     prepaid(buyersLabel(line("FLOOD INSURANCE...............", &W::floodInsuranceSeller,
                              &W::floodInsuranceBuyer),
                         "FLOOD INSURANCE ESCROW ......."),
-            5),
+            5, 5, 2, "FLOOD INSURANCE ESCROW .........", "#######.##"),
     prepaid(
         line("INTEREST .....................", &W::interestEscrowSeller, &W::interestEscrowBuyer),
-        6),
-    prepaid(named(&W::otherEscrow1Seller, &W::otherEscrow1Buyer, &W::otherEscrow1Name), 7),
-    prepaid(named(&W::otherEscrow2Seller, &W::otherEscrow2Buyer, &W::otherEscrow2Name), 8)};
+        6, 6, 3, "INTEREST .......................", "#######.##"),
+    prepaid(named(&W::otherEscrow1Seller, &W::otherEscrow1Buyer, &W::otherEscrow1Name), 7, 7, 4,
+            "OTHER  - ", "#######.##"),
+    prepaid(named(&W::otherEscrow2Seller, &W::otherEscrow2Buyer, &W::otherEscrow2Name), 8, 8, 5,
+            "OTHER  - ", "#######.##")};
 constexpr Line kOtherCost1Lines[] = {
     named(&W::otherCost1Seller, &W::otherCost1Buyer, &W::otherCost1Name)};
 constexpr Line kOtherCost2Lines[] = {
@@ -415,7 +426,7 @@ constexpr Line kMortgageInsuranceLines[] = {
     prepaid(buyersLabel(rated(line("VA FUNDING FEE", &W::pmiMipVaSeller, &W::pmiMipVaBuyer),
                               &W::pmiMipVaPercentSeller, nullptr, 29, "%"),
                         "FHA MIP/PMI/VA FEE ..........."),
-            1)};
+            1, 4, 1, "FHA MIP ........................", "#######.##")};
 constexpr Line kAppraisalLines[] = {
     allowable(line("APPRAISAL * ..................", &W::appraisalSeller, &W::appraisalBuyer), 8,
               "APPRAISAL.......................", 2)};
@@ -676,6 +687,10 @@ constexpr std::array<const CostReportLine*, count> linesByPlace(int CostReportLi
 
 constexpr auto kPrepaidLines =
     linesByPlace<countLines(&CostReportLine::prepaidPlace)>(&CostReportLine::prepaidPlace);
+constexpr auto kPrepaidSubtotalLines =
+    linesByPlace<countLines(&CostReportLine::subtotalPlace)>(&CostReportLine::subtotalPlace);
+constexpr auto kFhaLessLines =
+    linesByPlace<countLines(&CostReportLine::fhaLessPlace)>(&CostReportLine::fhaLessPlace);
 constexpr auto kFhaLines =
     linesByPlace<countLines(&CostReportLine::fhaPlace)>(&CostReportLine::fhaPlace);
 constexpr auto kFhaPageLines =
@@ -714,6 +729,14 @@ std::span<const CostReportLine* const> costReportLines() {
 
 std::span<const CostReportLine* const> prepaidCostLines() {
     return kPrepaidLines;
+}
+
+std::span<const CostReportLine* const> prepaidSubtotalLines() {
+    return kPrepaidSubtotalLines;
+}
+
+std::span<const CostReportLine* const> fhaLessLines() {
+    return kFhaLessLines;
 }
 
 std::span<const CostReportLine* const> fhaAllowableLines() {

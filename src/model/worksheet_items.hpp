@@ -131,9 +131,16 @@ struct CostReportLine {
     // From 1: the line's place in the addition of the FHA-allowable costs (an FHA-allowable cost
     // is marked "*" in its labels); 0 for a cost FHA does not allow.
     int fhaPlace = 0;
-    // An FHA-allowable cost's label on the FHA allowable closing cost page and its place there.
+    // An FHA-allowable cost's label on the FHA allowable closing cost page and its place there;
+    // a prepaid cost's label and picture in the page's list of the buyer's prepaid costs.
     const char* fhaLabel = nullptr;
     int fhaPagePlace = 0;
+    const char* fhaPicture = nullptr;
+    // From 1, for a prepaid cost: its place in the addition of the buyer's prepaid costs that
+    // the buyer's first page takes from the total, and among the amounts the FHA page takes from
+    // it one by one. Partial sums are rounded in extended precision, so the order is kept.
+    int subtotalPlace = 0;
+    int fhaLessPlace = 0;
 };
 
 // What the worksheet's costs (items 10 to 29) take of a cost item. An item without amounts here
@@ -182,7 +189,7 @@ struct WorksheetItem {
     const TitleSteps* titleSteps = nullptr;  // item 19
     bool valuesShown = true;                 // the command loop shows the values afterwards
     bool formRedrawn = false;                // ... and draws the form again before them
-    std::array<FormLabel, 2> labels{};  // the second for an item of two entries, if it has one
+    std::array<FormLabel, 2> labels{};       // the second for an item of two entries, if it has one
     ItemCost cost{};
 };
 
@@ -201,6 +208,10 @@ std::span<const WorksheetItem* const> costItemsInAdditionOrder();
 std::span<const CostReportLine* const> costReportLines();
 // The buyer's prepaid costs, in their order.
 std::span<const CostReportLine* const> prepaidCostLines();
+// The prepaid costs in the order the buyer's subtotal adds them, and in the order the FHA page
+// takes them from the buyer's total.
+std::span<const CostReportLine* const> prepaidSubtotalLines();
+std::span<const CostReportLine* const> fhaLessLines();
 // The FHA-allowable costs in their order of addition, and in their order on the FHA page.
 std::span<const CostReportLine* const> fhaAllowableLines();
 std::span<const CostReportLine* const> fhaPageLines();

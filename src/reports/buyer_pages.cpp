@@ -143,10 +143,11 @@ void printBuyerPageTwo(ReportWriter& out) {
 
 BuyerSubtotals buyerSubtotals(const Worksheet& w) {
     BuyerSubtotals subtotals;
-    subtotals.nonRecurringCosts = printedFigure(
-        w.totalBuyersCost - (static_cast<long double>(w.mipEscrowBuyer) + w.taxEscrowBuyer +
-                             w.hazardEscrowBuyer + w.pmiMipVaBuyer + w.floodInsuranceBuyer +
-                             w.interestEscrowBuyer + w.otherEscrow1Buyer + w.otherEscrow2Buyer));
+    // The prepaid costs added up first, then taken from the total.
+    const auto prepaid = prepaidSubtotalLines();
+    long double prepaidSum = w.*prepaid[0]->amounts[1];
+    for (std::size_t i = 1; i < prepaid.size(); ++i) prepaidSum += w.*prepaid[i]->amounts[1];
+    subtotals.nonRecurringCosts = printedFigure(w.totalBuyersCost - prepaidSum);
     subtotals.prepaidCosts =
         printedFigure(static_cast<long double>(w.totalBuyersCost) - subtotals.nonRecurringCosts);
     return subtotals;

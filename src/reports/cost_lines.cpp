@@ -4,13 +4,6 @@
 
 namespace closewrite {
 
-void printOtherCaption(ReportWriter& out, const std::string& name) {
-    out.tabTo(15);
-    out.print("OTHER  - ");
-    out.tabTo(25);
-    out.print(name);
-}
-
 void printCostLines(ReportWriter& out, std::span<const CostReportLine* const> lines, CostSide side,
                     int amountColumn, std::string_view picture) {
     const Worksheet& w = out.worksheet();

@@ -1,6 +1,5 @@
 #include "model/fha_allowable_costs.hpp"
 #include "model/worksheet_items.hpp"
-#include "reports/cost_lines.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
 
@@ -62,24 +61,22 @@ void allowableCosts(ReportWriter& out, float seller, float buyer) {
 
 void buyerCosts(ReportWriter& out, float buyer) {
     const Worksheet& w = out.worksheet();
+    // The total less the prepaid costs one by one, then less the allowable costs.
+    long double other = w.totalBuyersCost;
+    for (const CostReportLine* cost : fhaLessLines()) other -= w.*cost->amounts[1];
     captionLine(out, "OTHER CLOSING COST PAID BY BUYER ", 65, "$######.##",
-                printedFigure(static_cast<long double>(w.totalBuyersCost) - w.pmiMipVaBuyer -
-                              w.floodInsuranceBuyer - w.interestEscrowBuyer - w.otherEscrow1Buyer -
-                              w.otherEscrow2Buyer - w.mipEscrowBuyer - w.hazardEscrowBuyer -
-                              w.taxEscrowBuyer - buyer));
+                printedFigure(other - buyer));
     out.line();
-    captionLine(out, "FHA MIP ........................", 65, "#######.##", w.pmiMipVaBuyer);
-    captionLine(out, "MIP ESCROW .....................", 65, "$######.##", w.mipEscrowBuyer);
-    captionLine(out, "TAX ESCROW .....................", 65, "$######.##", w.taxEscrowBuyer);
-    captionLine(out, "INSURANCE ESCROW ...............", 65, "$######.##", w.hazardEscrowBuyer);
-    captionLine(out, "FLOOD INSURANCE ESCROW .........", 65, "#######.##", w.floodInsuranceBuyer);
-    captionLine(out, "INTEREST .......................", 65, "#######.##", w.interestEscrowBuyer);
-    printOtherCaption(out, w.otherEscrow1Name);
-    amountAt(out, 65, "#######.##", w.otherEscrow1Buyer);
-    out.endLine();
-    printOtherCaption(out, w.otherEscrow2Name);
-    amountAt(out, 65, "#######.##", w.otherEscrow2Buyer);
-    out.endLine();
+    for (const CostReportLine* cost : prepaidCostLines()) {
+        out.tabTo(15);
+        out.print(cost->fhaLabel);
+        if (cost->name != nullptr) {
+            out.tabTo(25);
+            out.print(w.*cost->name);
+        }
+        amountAt(out, 65, cost->fhaPicture, w.*cost->amounts[1]);
+        out.endLine();
+    }
     out.line();
 }
 

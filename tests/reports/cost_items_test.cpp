@@ -180,5 +180,28 @@ TEST(CostItems, TheStarredLinesAreTheFhaAllowableOnes) {
     }
 }
 
+// Each prepaid cost is on the FHA page under its own label, and in every order the prepaid costs
+// are worked with: each once.
+TEST(CostItems, ThePrepaidCostsAreOnTheFhaPageAndInEachOrderOnce) {
+    const auto prepaid = prepaidCostLines();
+    ASSERT_FALSE(prepaid.empty());
+    for (const auto order : {prepaidSubtotalLines(), fhaLessLines()}) {
+        ASSERT_EQ(order.size(), prepaid.size());
+        for (const CostReportLine* line : prepaid) {
+            EXPECT_EQ(std::count(order.begin(), order.end(), line), 1);
+        }
+    }
+    for (const CostReportLine* line : prepaid) {
+        SCOPED_TRACE(std::string(line->labels[kBuyer]));
+        ReportScenario s;
+        s.w = onlyAmount(line->amounts[kBuyer], 777.25f);
+        s.w.totalBuyersCost = 1000;
+        s.print(printFhaAllowancePage);
+        EXPECT_GE(lineOf(s.lines, line->fhaLabel, "777.25"), 0);
+        // The rest of the buyer's costs: the total less this prepaid cost.
+        EXPECT_GE(lineOf(s.lines, "OTHER CLOSING COST PAID BY BUYER", "222.75"), 0);
+    }
+}
+
 }  // namespace
 }  // namespace closewrite
