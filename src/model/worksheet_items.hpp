@@ -9,12 +9,14 @@
 
 namespace closewrite {
 
-// The worksheet's 32 items with everything the screen needs of them: the prompt on row 23, the
-// cells the entries are read at, where and with which pictures the value display shows their
-// values, the fields they enter and the effect of each entry. Items whose dialogs follow one of
-// the common forms are run by the screen (worksheet/item_dialogs.hpp) and by applyEntry from
-// this table alone; the others take their places, prompts and pictures from here and their steps
-// from their own dialogs or screens. Rows and columns count from 1.
+// The worksheet's 32 items with everything the screen needs of them: the label on the form, the
+// prompt on row 23, the cells the entries are read at, where and with which pictures the value
+// display shows their values, the fields they enter and the effect of each entry; and, for the
+// cost items, what the totals, the printed cost lists, the FHA-allowable costs and the chart
+// take of them (ItemCost). Items whose dialogs follow one of the common forms are run by the
+// screen (worksheet/item_dialogs.hpp) and by applyEntry from this table alone; the others take
+// their places, prompts and pictures from here and their steps from their own dialogs or
+// screens. Rows and columns count from 1.
 enum class ItemForm {
     // A text read at its cell, the cell blanked to the width and the text shown cut to it.
     text,
