@@ -433,11 +433,15 @@ constexpr Line kAppraisalLines[] = {
 constexpr Line kWarrantyLines[] = {
     line("WARRANTY .....................", &W::warrantySeller, &W::warrantyBuyer)};
 
-// An item of the worksheet's costs.
-constexpr WorksheetItem costed(WorksheetItem i, float W::*seller, float W::*buyer, int totalsPlace,
-                               const char* chartLabel, std::span<const CostReportLine> lines) {
-    i.cost = {{seller, buyer}, totalsPlace, chartLabel, lines};
-    return i;
+// An item of the worksheet's costs: its amounts are the pair its row shows.
+constexpr WorksheetItem costed(WorksheetItem i, int totalsPlace, const char* chartLabel,
+                               std::span<const CostReportLine> lines) {
+    for (const DisplayCell& cell : i.shown) {
+        if (cell.how != Shown::pair) continue;
+        i.cost = {cell.numbers, totalsPlace, chartLabel, lines};
+        return i;
+    }
+    throw "a cost item shows its amounts as a pair";
 }
 constexpr WorksheetItem listedLast(WorksheetItem i) {
     i.cost.listedLast = true;
@@ -482,25 +486,25 @@ constexpr WorksheetItem kItems[] = {
     labelled(loanAmountItem(), 56, "7►LOAN AMOUNT"),
     labelled(rateAndTermItem(), 1, "8►RATE %", 18, "8►TERM  "),
     labelled(feeFinancedItem(), 37, "9►PMI/MIP/VA FEE FINANCED (Y/N)  _  %    "),
-    labelled(listedLast(
-                 costed(percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
-                                 &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
-                                 {brokerageSellerFromPercent, &W::brokerageSeller},
-                                 {brokerageBuyerFromPercent, &W::brokerageBuyer}),
-                        &W::brokerageSeller, &W::brokerageBuyer, 20, "Brokerage", kBrokerageLines)),
-             1, "10►BROKERAGE %"),
-    labelled(costed(screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer),
-                    &W::legalFeesSeller, &W::legalFeesBuyer, 19, "Legal fees", kLegalLines),
+    labelled(
+        listedLast(costed(percents(10, "Enter % Multiplier - Current entry is ######.### %", 15, 7,
+                                   &W::brokeragePercentSeller, &W::brokeragePercentBuyer,
+                                   {brokerageSellerFromPercent, &W::brokerageSeller},
+                                   {brokerageBuyerFromPercent, &W::brokerageBuyer}),
+                          20, "Brokerage", kBrokerageLines)),
+        1, "10►BROKERAGE %"),
+    labelled(costed(screenItem(11, 8, 20, &W::legalFeesSeller, &W::legalFeesBuyer), 19,
+                    "Legal fees", kLegalLines),
              1, "11►LEGAL FEE'S...."),
     labelled(costed(pair(12, costPair, kAllowableCostPrompt, 2, 9, 20, &W::surveySeller,
                          &W::surveyBuyer),
-                    &W::surveySeller, &W::surveyBuyer, 18, "Survey", kSurveyLines),
+                    18, "Survey", kSurveyLines),
              1, "12►SURVEY* ......."),
     labelled(costed(percents(13, "Enter % Multiplier - Current entry is ######.### points", 15, 10,
                              &W::discountPointsSeller, &W::discountPointsBuyer,
                              {discountSellerFromPoints, &W::discountSeller},
                              {discountBuyerFromPoints, &W::discountBuyer}),
-                    &W::discountSeller, &W::discountBuyer, 17, "Discount points", kDiscountLines),
+                    17, "Discount points", kDiscountLines),
              1, "13►DIS-POINTS"),
     labelled(
         costed(percents(
@@ -509,74 +513,67 @@ constexpr WorksheetItem kItems[] = {
                    2, 11, &W::loanOrigPercentSeller, &W::loanOrigPercentBuyer,
                    {loanOrigSellerFromPercent, &W::loanOrigSeller},
                    {loanOrigBuyerFromPercent, &W::loanOrigBuyer}),
-               &W::loanOrigSeller, &W::loanOrigBuyer, 16, "Loan origination", kLoanOrigLines),
+               16, "Loan origination", kLoanOrigLines),
         1, "14►LOAN ORIG*%    "),
     labelled(
         costed(screenItem(15, 12, 19, &W::loanBalanceSeller, &W::loanBalanceBuyer, "#######.##"),
-               &W::loanBalanceSeller, &W::loanBalanceBuyer, 15, "Loan balance", kLoanBalanceLines),
+               15, "Loan balance", kLoanBalanceLines),
         1, "15►LOAN BALANCE..."),
     labelled(
         costed(
             pair(16, mipEscrowPair,
                  "Enter Cost Amount - Current entry amount is $####.##    (Estimated $######.##)",
                  2, 13, 20, &W::mipEscrowSeller, &W::mipEscrowBuyer),
-            &W::mipEscrowSeller, &W::mipEscrowBuyer, 14, "PMI/MIP escrow", kMipEscrowLines),
+            14, "PMI/MIP escrow", kMipEscrowLines),
         1, "16►PMI/MIP ESCROW "),
-    labelled(
-        costed(screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer),
-               &W::inspectionsSeller, &W::inspectionsBuyer, 13, "Inspections", kInspectionLines),
-        1, "17►INSPECTIONS    "),
-    labelled(costed(screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, kAmount, 27),
-                    &W::taxEscrowSeller, &W::taxEscrowBuyer, 6, "Tax escrow", kTaxEscrowLines),
+    labelled(costed(screenItem(17, 14, 20, &W::inspectionsSeller, &W::inspectionsBuyer), 13,
+                    "Inspections", kInspectionLines),
+             1, "17►INSPECTIONS    "),
+    labelled(costed(screenItem(18, 15, 20, &W::taxEscrowSeller, &W::taxEscrowBuyer, kAmount, 27), 6,
+                    "Tax escrow", kTaxEscrowLines),
              1, "18►TAX ESCROW....."),
-    labelled(costed(titleItem(), &W::titleInsuranceSeller, &W::titleInsuranceBuyer, 10,
-                    "Title insurance", kTitleLines),
-             1, "19►TITLE INS.*    "),
-    labelled(costed(screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer),
-                    &W::hazardEscrowSeller, &W::hazardEscrowBuyer, 9, "Hazard insurance escrow",
-                    kHazardLines),
+    labelled(costed(titleItem(), 10, "Title insurance", kTitleLines), 1, "19►TITLE INS.*    "),
+    labelled(costed(screenItem(20, 7, 60, &W::hazardEscrowSeller, &W::hazardEscrowBuyer), 9,
+                    "Hazard insurance escrow", kHazardLines),
              42, "20►HZD Ins. ESCROW"),
-    labelled(
-        costed(pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller,
-                    &W::transferFeeBuyer),
-               &W::transferFeeSeller, &W::transferFeeBuyer, 8, "Transfer fee", kTransferFeeLines),
-        42, "21►TRANSFER FEE..."),
-    labelled(
-        costed(screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer),
-               &W::otherEscrowSeller, &W::otherEscrowBuyer, 7, "Other escrow", kOtherEscrowLines),
-        42, "22►OTHER ESCROW..."),
+    labelled(costed(pair(21, costPair, kCostAmountPrompt, 15, 8, 60, &W::transferFeeSeller,
+                         &W::transferFeeBuyer),
+                    8, "Transfer fee", kTransferFeeLines),
+             42, "21►TRANSFER FEE..."),
+    labelled(costed(screenItem(22, 9, 60, &W::otherEscrowSeller, &W::otherEscrowBuyer), 7,
+                    "Other escrow", kOtherEscrowLines),
+             42, "22►OTHER ESCROW..."),
     labelled(costed(namedCost(23,
                               "Enter Name of Cost, 15 Characters Max, Current entry is \\          "
                               "            \\",
                               10, &W::otherCost1Name, &W::otherCost1Seller, &W::otherCost1Buyer),
-                    &W::otherCost1Seller, &W::otherCost1Buyer, 12, "Other", kOtherCost1Lines),
+                    12, "Other", kOtherCost1Lines),
              42, "23►OTHER.........."),
     labelled(costed(namedCost(24,
                               "Enter Name of Cost, 15 Characters Max. Current Entry is \\          "
                               "            \\",
                               11, &W::otherCost2Name, &W::otherCost2Seller, &W::otherCost2Buyer),
-                    &W::otherCost2Seller, &W::otherCost2Buyer, 5, "Other", kOtherCost2Lines),
+                    5, "Other", kOtherCost2Lines),
              42, "24►OTHER.........."),
     labelled(
         costed(
             pair(25, costPair,
                  "* FHA Allowable Cost - Enter Cost Amount  - Current entry amount is $######.##",
                  2, 12, 60, &W::creditReportSeller, &W::creditReportBuyer),
-            &W::creditReportSeller, &W::creditReportBuyer, 3, "Credit report", kCreditReportLines),
+            3, "Credit report", kCreditReportLines),
         42, "25►CREDIT REPORT* "),
-    labelled(costed(screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer),
-                    &W::recordingSeller, &W::recordingBuyer, 2, "Recording fees", kRecordingLines),
+    labelled(costed(screenItem(26, 13, 60, &W::recordingSeller, &W::recordingBuyer), 2,
+                    "Recording fees", kRecordingLines),
              42, "26►RECORDING FEE* "),
-    labelled(costed(mortgageInsuranceItem(), &W::pmiMipVaSeller, &W::pmiMipVaBuyer, 4, "PMI/MIP/VA",
-                    kMortgageInsuranceLines),
-             42, "27►PMI/MIP/VA     "),
+    labelled(costed(mortgageInsuranceItem(), 4, "PMI/MIP/VA", kMortgageInsuranceLines), 42,
+             "27►PMI/MIP/VA     "),
     labelled(costed(pair(28, costPair, kAllowableCostPrompt, 2, 15, 60, &W::appraisalSeller,
                          &W::appraisalBuyer),
-                    &W::appraisalSeller, &W::appraisalBuyer, 11, "Appraisal", kAppraisalLines),
+                    11, "Appraisal", kAppraisalLines),
              42, "28►APPRAISAL* ...."),
     labelled(costed(pair(29, costPair, kCostAmountPrompt, 15, 16, 60, &W::warrantySeller,
                          &W::warrantyBuyer),
-                    &W::warrantySeller, &W::warrantyBuyer, 1, "Warranty", kWarrantyLines),
+                    1, "Warranty", kWarrantyLines),
              42, "29►WARRANTY......."),
     labelled(earnestMoneyItem(), 42, "30►LESS: EARNEST MONEY   $"),
     labelled(bottomAreaItem(31, 18, 29, &W::sellerCredits, "########.##"), 1,

@@ -148,7 +148,8 @@ struct CostReportLine {
 // What the worksheet's costs (items 10 to 29) take of a cost item. An item without amounts here
 // is no cost item.
 struct ItemCost {
-    std::array<float Worksheet::*, 2> amounts{};  // the seller's and the buyer's
+    std::array<float Worksheet::*, 2>
+        amounts{};  // the seller's and the buyer's, the pair its row shows
     // From 1: the order in which the totals add the amounts (see model/totals.hpp), which the
     // single rounding of every partial sum makes part of the result.
     int totalsPlace = 0;
