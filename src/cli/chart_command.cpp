@@ -1,47 +1,14 @@
 #include "cli/chart_command.hpp"
 
-#include <array>
-
 #include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
+#include "model/worksheet_items.hpp"
 #include "platform/file_system.hpp"
 
 namespace closewrite {
 
 namespace {
-
-struct ClosingItem {
-    const char* label = "";
-    float Worksheet::*seller = nullptr;
-    float Worksheet::*buyer = nullptr;
-    std::string Worksheet::*name = nullptr;  // the agent's name for an OTHER item
-};
-
-using W = Worksheet;
-// Items 10 to 29 of the worksheet: together they make the parties' total costs.
-const std::array<ClosingItem, 20> kClosingItems{{
-    {"Brokerage", &W::brokerageSeller, &W::brokerageBuyer},
-    {"Legal fees", &W::legalFeesSeller, &W::legalFeesBuyer},
-    {"Survey", &W::surveySeller, &W::surveyBuyer},
-    {"Discount points", &W::discountSeller, &W::discountBuyer},
-    {"Loan origination", &W::loanOrigSeller, &W::loanOrigBuyer},
-    {"Loan balance", &W::loanBalanceSeller, &W::loanBalanceBuyer},
-    {"PMI/MIP escrow", &W::mipEscrowSeller, &W::mipEscrowBuyer},
-    {"Inspections", &W::inspectionsSeller, &W::inspectionsBuyer},
-    {"Tax escrow", &W::taxEscrowSeller, &W::taxEscrowBuyer},
-    {"Title insurance", &W::titleInsuranceSeller, &W::titleInsuranceBuyer},
-    {"Hazard insurance escrow", &W::hazardEscrowSeller, &W::hazardEscrowBuyer},
-    {"Transfer fee", &W::transferFeeSeller, &W::transferFeeBuyer},
-    {"Other escrow", &W::otherEscrowSeller, &W::otherEscrowBuyer},
-    {"Other", &W::otherCost1Seller, &W::otherCost1Buyer, &W::otherCost1Name},
-    {"Other", &W::otherCost2Seller, &W::otherCost2Buyer, &W::otherCost2Name},
-    {"Credit report", &W::creditReportSeller, &W::creditReportBuyer},
-    {"Recording fees", &W::recordingSeller, &W::recordingBuyer},
-    {"PMI/MIP/VA", &W::pmiMipVaSeller, &W::pmiMipVaBuyer},
-    {"Appraisal", &W::appraisalSeller, &W::appraisalBuyer},
-    {"Warranty", &W::warrantySeller, &W::warrantyBuyer},
-}};
 
 // An amount of the worksheet to the nearest cent.
 Cents centsOf(float amount, const std::string& fileName) {
@@ -56,10 +23,11 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string itemLabel(const ClosingItem& item, const Worksheet& w) {
-    if (item.name == nullptr) return item.label;
-    const std::string name = trimmed(toUtf8(w.*item.name));
-    return name.empty() ? item.label : std::string(item.label) + ": " + name;
+// The bar's label: the item's, and after it the cost's own name when it has one.
+std::string itemLabel(const WorksheetItem& item, const Worksheet& w) {
+    if (item.text == nullptr) return item.cost.chartLabel;
+    const std::string name = trimmed(toUtf8(w.*item.text));
+    return name.empty() ? item.cost.chartLabel : std::string(item.cost.chartLabel) + ": " + name;
 }
 
 }  // namespace
@@ -81,10 +49,11 @@ LoanChart loanChartOf(const Worksheet& w, const std::string& fileName,
             schedules->withoutExtra ? schedules->withoutExtra->rows : schedules->schedule.rows;
         if (schedules->extra) chart.withExtra = schedules->schedule.rows;
     }
-    for (const ClosingItem& item : kClosingItems) {
-        const std::string label = itemLabel(item, w);
-        chart.sellerCosts.push_back({label, centsOf(w.*item.seller, fileName)});
-        chart.buyerCosts.push_back({label, centsOf(w.*item.buyer, fileName)});
+    // The bars of the cost items, which together make the parties' total costs.
+    for (const WorksheetItem* item : costItems()) {
+        const std::string label = itemLabel(*item, w);
+        chart.sellerCosts.push_back({label, centsOf(w.*item->cost.amounts[0], fileName)});
+        chart.buyerCosts.push_back({label, centsOf(w.*item->cost.amounts[1], fileName)});
     }
     chart.sellersNetProceeds = centsOf(w.sellersNetProceeds, fileName);
     chart.buyersCashAtClosing = centsOf(w.buyersCostAtClosing, fileName);

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "base/number_text.hpp"
+#include "model/codes.hpp"
+#include "model/detail_steps.hpp"
 #include "model/entry_effects.hpp"
 #include "model/fha.hpp"
 #include "model/loan_type.hpp"
@@ -38,13 +40,6 @@ constexpr Step text(std::string_view field) {
 constexpr Step effect(Effect e) {
     return {Step::Kind::effect, {}, e};
 }
-
-// Route: the entry steps of an item or a screen whose entries run straight through, in order.
-struct Route {
-    std::span<const Step> steps;
-    Effect opened = nullptr;  // worked out as the screen opens, before its entries
-    bool valuesShown = true;  // whether the command loop shows the values again afterwards
-};
 
 // Typist: plays one entry through the steps as a typist at the screen would: the one value into
 // its step, ENTER alone at every other, and works out the rest.
@@ -115,10 +110,27 @@ class Typist {
                 break;  // steps of their own
         }
     }
-    void run(const Route& route) {
-        if (route.opened != nullptr) run(effect(route.opened));
-        run(route.steps);
-        finish(route.valuesShown);
+    // A detail screen: one edit pass, then EXIT.
+    void run(const DetailScreen& screen) {
+        if (screen.opened != nullptr) run(effect(screen.opened));
+        for (const DetailStep& step : screen.steps) {
+            switch (step.kind) {
+                case DetailStep::Kind::amount:
+                    run(amount(fieldName(step.number)));
+                    break;
+                case DetailStep::Kind::rate:
+                    run(amount(fieldName(step.number)));
+                    run(effect(step.effect));
+                    break;
+                case DetailStep::Kind::name:
+                    run(text(fieldName(step.text)));
+                    break;
+                case DetailStep::Kind::effect:
+                    run(effect(step.effect));
+                    break;
+            }
+        }
+        finish(true);
     }
     void finish(bool valuesShown) {
         if (dialogLeft_ != nullptr) *std::exchange(dialogLeft_, nullptr) = w_;
@@ -166,80 +178,6 @@ void fhaPayment(Worksheet& w, const Rates&) {
 void totals(Worksheet& w, const Rates&) {
     computeTotals(w);
 }
-
-// The detail screens' edit passes.
-constexpr Step kLegal[] = {amount("taxServiceSeller"),
-                           amount("taxServiceBuyer"),
-                           amount("attorneyFeeSeller"),
-                           amount("attorneyFeeBuyer"),
-                           amount("underwritingSeller"),
-                           amount("underwritingBuyer"),
-                           amount("titleEndorsementSeller"),
-                           amount("titleEndorsementBuyer"),
-                           amount("intangibleTaxRateSeller"),
-                           effect(intangibleTaxSellerFromRate),
-                           amount("intangibleTaxRateBuyer"),
-                           effect(intangibleTaxBuyerFromRate),
-                           amount("assumptionFeeSeller"),
-                           amount("assumptionFeeBuyer"),
-                           amount("documentPrepSeller"),
-                           amount("documentPrepBuyer"),
-                           text("legalOtherName"),
-                           amount("legalOtherSeller"),
-                           amount("legalOtherBuyer"),
-                           effect(legalFeesSellerSum),
-                           effect(legalFeesBuyerSum)};
-constexpr Step kMortgageBalance[] = {amount("firstMortgageSeller"),  amount("firstMortgageBuyer"),
-                                     amount("secondMortgageSeller"), amount("secondMortgageBuyer"),
-                                     effect(loanBalanceSellerSum),   effect(loanBalanceBuyerSum)};
-constexpr Step kInspections[] = {amount("termiteSeller"),
-                                 amount("termiteBuyer"),
-                                 amount("waterSepticSeller"),
-                                 amount("waterSepticBuyer"),
-                                 amount("propertyInspectionSeller"),
-                                 amount("propertyInspectionBuyer"),
-                                 amount("otherInspectionSeller"),
-                                 amount("otherInspectionBuyer"),
-                                 effect(inspectionsSellerSum),
-                                 effect(inspectionsBuyerSum)};
-constexpr Step kTaxes[] = {amount("yearlyTaxesSeller"),     amount("yearlyTaxesBuyer"),
-                           effect(monthlyTaxesFromYearly),  amount("taxMonthsSeller"),
-                           amount("taxMonthsBuyer"),        effect(taxEscrowSellerFromMonths),
-                           effect(taxEscrowBuyerFromMonths)};
-constexpr Step kInsurance[] = {
-    amount("yearlyInsuranceSeller"),    amount("yearlyInsuranceBuyer"),
-    effect(monthlyInsuranceFromYearly), amount("insuranceMonthsSeller"),
-    amount("insuranceMonthsBuyer"),     effect(hazardEscrowSellerFromMonths),
-    effect(hazardEscrowBuyerFromMonths)};
-constexpr Step kOtherEscrow[] = {
-    amount("floodInsuranceSeller"), amount("floodInsuranceBuyer"), amount("interestEscrowSeller"),
-    amount("interestEscrowBuyer"),  text("otherEscrow1Name"),      amount("otherEscrow1Seller"),
-    amount("otherEscrow1Buyer"),    text("otherEscrow2Name"),      amount("otherEscrow2Seller"),
-    amount("otherEscrow2Buyer"),    effect(otherEscrowSellerSum),  effect(otherEscrowBuyerSum)};
-constexpr Step kRecording[] = {amount("recordingFeeSeller"),  amount("recordingFeeBuyer"),
-                               amount("deedStampRateSeller"), effect(deedStampSellerFromRate),
-                               amount("deedStampRateBuyer"),  effect(deedStampBuyerFromRate),
-                               amount("noteStampRateSeller"), effect(noteStampSellerFromRate),
-                               amount("noteStampRateBuyer"),  effect(noteStampBuyerFromRate),
-                               amount("notaryFeeSeller"),     amount("notaryFeeBuyer"),
-                               amount("photoVideoFeeSeller"), amount("photoVideoFeeBuyer"),
-                               effect(recordingSellerSum),    effect(recordingBuyerSum)};
-constexpr Step kSellerCredits[] = {amount("creditTaxes"), amount("creditInterest"),
-                                   amount("creditOther"), effect(sellerCreditsSum)};
-constexpr Step kAssessments[] = {amount("associationFee"), amount("maintenanceFee"),
-                                 amount("otherMonthlyFee"), effect(monthlyPaymentWithFees)};
-
-constexpr Route kRoutes[] = {
-    {kLegal},
-    {kMortgageBalance},
-    {kInspections},
-    {kTaxes, monthlyTaxesFromYearly},
-    {kInsurance, monthlyInsuranceFromYearly},
-    {kOtherEscrow},
-    {kRecording},
-    {kSellerCredits},
-    {kAssessments},
-};
 
 // The items with steps of their own, their fields as the table of items gives them.
 const WorksheetItem& item(int number) {
@@ -435,10 +373,13 @@ const OwnSteps* ownStepsOf(std::string_view field) {
     return nullptr;
 }
 
-const Route* routeOf(std::string_view field) {
-    for (const Route& route : kRoutes) {
-        for (const Step& step : route.steps) {
-            if (step.kind != Step::Kind::effect && step.field == field) return &route;
+// The detail screen that enters a field.
+const DetailScreen* screenOf(std::string_view field) {
+    for (const DetailScreen& screen : detailScreens()) {
+        for (const DetailStep& step : screen.steps) {
+            if (step.kind == DetailStep::Kind::effect) continue;
+            if ((step.number != nullptr ? fieldName(step.number) : fieldName(step.text)) == field)
+                return &screen;
         }
     }
     return nullptr;
@@ -489,9 +430,9 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
     const SpecialEntry* special = specialOf(field);
     const WorksheetItem* common = special == nullptr ? tableItemOf(field) : nullptr;
     const OwnSteps* own = special == nullptr && common == nullptr ? ownStepsOf(field) : nullptr;
-    const Route* route =
-        special == nullptr && common == nullptr && own == nullptr ? routeOf(field) : nullptr;
-    if (special == nullptr && common == nullptr && own == nullptr && route == nullptr) {
+    const DetailScreen* screen =
+        special == nullptr && common == nullptr && own == nullptr ? screenOf(field) : nullptr;
+    if (special == nullptr && common == nullptr && own == nullptr && screen == nullptr) {
         return {notEntered(*known), {}};
     }
     if (special != nullptr && special->refused != nullptr) {
@@ -513,7 +454,7 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
     } else if (own != nullptr) {
         own->run(typist);
     } else {
-        typist.run(*route);
+        typist.run(*screen);
     }
     return {{}, std::move(typist).failures()};
 }
@@ -522,7 +463,7 @@ std::vector<std::string_view> enterableFields() {
     std::vector<std::string_view> fields;
     for (const WorksheetField& field : kWorksheetFields) {
         if (specialOf(field.name) != nullptr || tableItemOf(field.name) != nullptr ||
-            ownStepsOf(field.name) != nullptr || routeOf(field.name) != nullptr) {
+            ownStepsOf(field.name) != nullptr || screenOf(field.name) != nullptr) {
             fields.push_back(field.name);
         }
     }

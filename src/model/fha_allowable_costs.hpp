@@ -4,9 +4,9 @@
 
 namespace closewrite {
 
-// The FHA-allowable closing costs of one side: survey, loan origination, title insurance, credit
-// report, recording fee, deed stamp, note stamp, appraisal, attorney fee and intangible tax,
-// added left to right in that order in extended precision and not yet rounded.
+// The FHA-allowable closing costs of one side (the cost lines of the table of items that FHA
+// allows), added left to right in their order of addition in extended precision and not yet
+// rounded.
 long double fhaAllowableBuyerSum(const Worksheet& worksheet);
 long double fhaAllowableSellerSum(const Worksheet& worksheet);
 

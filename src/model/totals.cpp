@@ -1,57 +1,33 @@
 #include "model/totals.hpp"
 
-#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "base/single.hpp"
+#include "model/worksheet_items.hpp"
 
 namespace closewrite {
 
 namespace {
 
-struct CostItem {
-    float Worksheet::*seller;
-    float Worksheet::*buyer;
-};
-
-// Items 10 to 29 in the order of addition: neighbours form the ten pairs, neighbouring pairs the
-// five groups.
-constexpr std::array<CostItem, 20> kCostItems{{
-    {&Worksheet::warrantySeller, &Worksheet::warrantyBuyer},
-    {&Worksheet::recordingSeller, &Worksheet::recordingBuyer},
-    {&Worksheet::creditReportSeller, &Worksheet::creditReportBuyer},
-    {&Worksheet::pmiMipVaSeller, &Worksheet::pmiMipVaBuyer},
-    {&Worksheet::otherCost2Seller, &Worksheet::otherCost2Buyer},
-    {&Worksheet::taxEscrowSeller, &Worksheet::taxEscrowBuyer},
-    {&Worksheet::otherEscrowSeller, &Worksheet::otherEscrowBuyer},
-    {&Worksheet::transferFeeSeller, &Worksheet::transferFeeBuyer},
-    {&Worksheet::hazardEscrowSeller, &Worksheet::hazardEscrowBuyer},
-    {&Worksheet::titleInsuranceSeller, &Worksheet::titleInsuranceBuyer},
-    {&Worksheet::appraisalSeller, &Worksheet::appraisalBuyer},
-    {&Worksheet::otherCost1Seller, &Worksheet::otherCost1Buyer},
-    {&Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer},
-    {&Worksheet::mipEscrowSeller, &Worksheet::mipEscrowBuyer},
-    {&Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer},
-    {&Worksheet::loanOrigSeller, &Worksheet::loanOrigBuyer},
-    {&Worksheet::discountSeller, &Worksheet::discountBuyer},
-    {&Worksheet::surveySeller, &Worksheet::surveyBuyer},
-    {&Worksheet::legalFeesSeller, &Worksheet::legalFeesBuyer},
-    {&Worksheet::brokerageSeller, &Worksheet::brokerageBuyer},
-}};
-
 float sumOfTwo(float a, float b) {
     return toSingle(static_cast<long double>(a) + b);
 }
 
-float columnTotal(const Worksheet& worksheet, float Worksheet::*CostItem::*column) {
-    std::array<float, 10> pairs{};
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        pairs[i] = sumOfTwo(worksheet.*(kCostItems[2 * i].*column),
-                            worksheet.*(kCostItems[2 * i + 1].*column));
+// Neighbours are added in pairs, neighbouring pairs in groups (an odd one out goes on as it is),
+// then the groups in turn.
+float columnTotal(const Worksheet& worksheet, std::size_t column) {
+    std::vector<float> pairs;
+    const auto items = costItemsInAdditionOrder();
+    for (std::size_t i = 0; i < items.size(); i += 2) {
+        const float first = worksheet.*(items[i]->cost.amounts[column]);
+        pairs.push_back(i + 1 < items.size()
+                            ? sumOfTwo(first, worksheet.*(items[i + 1]->cost.amounts[column]))
+                            : first);
     }
-    std::array<float, 5> groups{};
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        groups[i] = sumOfTwo(pairs[2 * i], pairs[2 * i + 1]);
+    std::vector<float> groups;
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
+        groups.push_back(i + 1 < pairs.size() ? sumOfTwo(pairs[i], pairs[i + 1]) : pairs[i]);
     }
     long double total = groups[0];
     for (std::size_t i = 1; i < groups.size(); ++i) total += groups[i];
@@ -61,8 +37,8 @@ float columnTotal(const Worksheet& worksheet, float Worksheet::*CostItem::*colum
 }  // namespace
 
 void computeTotals(Worksheet& worksheet) {
-    worksheet.totalSellersCost = columnTotal(worksheet, &CostItem::seller);
-    worksheet.totalBuyersCost = columnTotal(worksheet, &CostItem::buyer);
+    worksheet.totalSellersCost = columnTotal(worksheet, 0);
+    worksheet.totalBuyersCost = columnTotal(worksheet, 1);
 }
 
 void computeNetResults(Worksheet& worksheet) {

@@ -9,12 +9,14 @@
 
 namespace closewrite {
 
-// The worksheet's 32 items with everything the screen needs of them: the prompt on row 23, the
-// cells the entries are read at, where and with which pictures the value display shows their
-// values, the fields they enter and the effect of each entry. Items whose dialogs follow one of
-// the common forms are run by the screen (worksheet/item_dialogs.hpp) and by applyEntry from
-// this table alone; the others take their places, prompts and pictures from here and their steps
-// from their own dialogs or screens. Rows and columns count from 1.
+// The worksheet's 32 items with everything the screen needs of them: the label on the form, the
+// prompt on row 23, the cells the entries are read at, where and with which pictures the value
+// display shows their values, the fields they enter and the effect of each entry; and, for the
+// cost items, what the totals, the printed cost lists, the FHA-allowable costs and the chart
+// take of them (ItemCost). Items whose dialogs follow one of the common forms are run by the
+// screen (worksheet/item_dialogs.hpp) and by applyEntry from this table alone; the others take
+// their places, prompts and pictures from here and their steps from their own dialogs or
+// screens. Rows and columns count from 1.
 enum class ItemForm {
     // A text read at its cell, the cell blanked to the width and the text shown cut to it.
     text,
@@ -51,10 +53,10 @@ enum class Shown {
     mipPercent,
 };
 
-// A cell of the value display. The display draws every item's cells in the order of `order`,
-// which matters where a value too wide for its picture, or a long text, runs over another cell.
+// A cell of the value display. The display draws the cells item by item in the table's order,
+// which matters where a value too wide for its picture, or a long text, runs over another cell
+// (on into the rows below): a cell that such a value may run over is drawn after it.
 struct DisplayCell {
-    int order = 0;  // from 1; 0 for no cell
     Shown how{};
     int row = 0;
     std::array<int, 2> cols{};
@@ -62,6 +64,11 @@ struct DisplayCell {
     int width = 0;
     std::array<float Worksheet::*, 2> numbers{};
     std::string Worksheet::*text = nullptr;
+    // The item after whose cells this one is drawn, rather than in its own item's place; 0 for
+    // none.
+    int drawnAfter = 0;
+
+    constexpr bool drawn() const { return row != 0; }
 };
 
 // An amount an effect works out, shown at its cell once the effect has run.
@@ -110,6 +117,59 @@ struct TitleSteps {
     int answerWidth = 0;                // blanked around each answer
 };
 
+// A line of the printed cost lists. A cost item whose amounts sum up a detail screen is listed as
+// the detail's lines, in the item's place. Each line is printed with its side's label at column
+// 15, for some lines a name from column 25 or the side's percent as a plain number from
+// `rateColumn` followed by its unit, and the side's amount.
+struct CostReportLine {
+    std::array<const char*, 2> labels{};  // the seller's page's and the buyer's
+    std::array<float Worksheet::*, 2> amounts{};
+    std::string Worksheet::*name = nullptr;
+    std::array<float Worksheet::*, 2> rates{};  // a side without one prints none
+    int rateColumn = 0;
+    const char* unit = "";
+    // From 1: the line's place among the buyer's prepaid costs; 0 for a non-recurring cost.
+    int prepaidPlace = 0;
+    // From 1: the line's place in the addition of the FHA-allowable costs (an FHA-allowable cost
+    // is marked "*" in its labels); 0 for a cost FHA does not allow.
+    int fhaPlace = 0;
+    // An FHA-allowable cost's label on the FHA allowable closing cost page and its place there;
+    // a prepaid cost's label and picture in the page's list of the buyer's prepaid costs.
+    const char* fhaLabel = nullptr;
+    int fhaPagePlace = 0;
+    const char* fhaPicture = nullptr;
+    // From 1, for a prepaid cost: its place in the addition of the buyer's prepaid costs that
+    // the buyer's first page takes from the total, and among the amounts the FHA page takes from
+    // it one by one. Partial sums are rounded in extended precision, so the order is kept.
+    int subtotalPlace = 0;
+    int fhaLessPlace = 0;
+};
+
+// What the worksheet's costs (items 10 to 29) take of a cost item. An item without amounts here
+// is no cost item.
+struct ItemCost {
+    std::array<float Worksheet::*, 2>
+        amounts{};  // the seller's and the buyer's, the pair its row shows
+    // From 1: the order in which the totals add the amounts (see model/totals.hpp), which the
+    // single rounding of every partial sum makes part of the result.
+    int totalsPlace = 0;
+    // The bar's label in the chart; a cost with a name of its own (the item's text) shows it
+    // after the label.
+    const char* chartLabel = nullptr;
+    std::span<const CostReportLine> lines;  // its lines in the printed cost lists
+    // The printed lists follow the table's order, but for the items listed after all the others.
+    bool listedLast = false;
+
+    constexpr bool isCost() const { return amounts[0] != nullptr; }
+};
+
+// An item's label on the worksheet's form, spelled in UTF-8 and shown in CP437; row 0 for none.
+struct FormLabel {
+    int row = 0;
+    int col = 0;
+    const char* text = nullptr;
+};
+
 struct WorksheetItem {
     int item = 0;
     ItemForm form{};
@@ -132,6 +192,8 @@ struct WorksheetItem {
     const TitleSteps* titleSteps = nullptr;  // item 19
     bool valuesShown = true;                 // the command loop shows the values afterwards
     bool formRedrawn = false;                // ... and draws the form again before them
+    std::array<FormLabel, 2> labels{};       // the second for an item of two entries, if it has one
+    ItemCost cost{};
 };
 
 // Every item, by item number.
@@ -140,6 +202,22 @@ std::span<const WorksheetItem> worksheetItems();
 const WorksheetItem* worksheetItem(int item);
 // The item of a number, nullptr when its dialog has steps of its own or it opens a screen.
 const WorksheetItem* commonItem(int item);
+// The cost items, in item order.
+std::span<const WorksheetItem* const> costItems();
+// The cost items in the order the totals add them.
+std::span<const WorksheetItem* const> costItemsInAdditionOrder();
+// The lines of the printed cost lists: the cost items' in the table's order, those listed last
+// after them.
+std::span<const CostReportLine* const> costReportLines();
+// The buyer's prepaid costs, in their order.
+std::span<const CostReportLine* const> prepaidCostLines();
+// The prepaid costs in the order the buyer's subtotal adds them, and in the order the FHA page
+// takes them from the buyer's total.
+std::span<const CostReportLine* const> prepaidSubtotalLines();
+std::span<const CostReportLine* const> fhaLessLines();
+// The FHA-allowable costs in their order of addition, and in their order on the FHA page.
+std::span<const CostReportLine* const> fhaAllowableLines();
+std::span<const CostReportLine* const> fhaPageLines();
 // Every cell of the value display, in its drawing order.
 std::span<const DisplayCell* const> valueDisplayCells();
 // Item 27's prompt, which follows the loan type as typed: "3" VA, "2" MIP, any other PMI.

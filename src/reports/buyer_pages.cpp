@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "base/picture.hpp"
 #include "model/loan_type.hpp"
@@ -10,50 +11,14 @@ namespace closewrite {
 
 namespace {
 
-using W = Worksheet;
-
-const std::array<CostLine, 29> kNonRecurringCosts{{
-    {"TAX SERVICE FEE ..............", &W::taxServiceBuyer},
-    {"ATTORNEY FEE * ...............", &W::attorneyFeeBuyer},
-    {"UNDERWRITING FEE .............", &W::underwritingBuyer},
-    {"TITLE ENDORSEMENT ............", &W::titleEndorsementBuyer},
-    {"INTANGIBLE TAX * .............", &W::intangibleTaxBuyer},
-    {"ASSUMPTION FEE................", &W::assumptionFeeBuyer},
-    {"DOCUMENT PREPARATION..........", &W::documentPrepBuyer},
-    {"OTHER  - ", &W::legalOtherBuyer, &W::legalOtherName},
-    {"SURVEY * .....................", &W::surveyBuyer},
-    {"DISCOUNTS....", &W::discountBuyer, &W::discountPointsBuyer, 31, "Pts"},
-    {"LOAN ORIGINATE *", &W::loanOrigBuyer, &W::loanOrigPercentBuyer, 31, "%"},
-    {"LOAN BALANCE..................", &W::loanBalanceBuyer},
-    {"TERMITE INSPECTION ...........", &W::termiteBuyer},
-    {"WATER/SEWER INSPECTION .......", &W::waterSepticBuyer},
-    {"PROPERTY INSPECTION ..........", &W::propertyInspectionBuyer},
-    {"OTHER INSPECTION .............", &W::otherInspectionBuyer},
-    {"TITLE INSURANCE *.............", &W::titleInsuranceBuyer},
-    {"TRANSFER FEE..................", &W::transferFeeBuyer},
-    {"OTHER  - ", &W::otherCost1Buyer, &W::otherCost1Name},
-    {"OTHER  - ", &W::otherCost2Buyer, &W::otherCost2Name},
-    {"CREDIT REPORT *...............", &W::creditReportBuyer},
-    {"RECORDING FEE * ..............", &W::recordingFeeBuyer},
-    {"TAX STAMP DEED * .............", &W::deedStampBuyer},
-    {"TAX STAMP NOTE * .............", &W::noteStampBuyer},
-    {"NOTORY FEE ...................", &W::notaryFeeBuyer},
-    {"PHOTO/VIDEO FEE ..............", &W::photoVideoFeeBuyer},
-    {"APPRAISAL * ..................", &W::appraisalBuyer},
-    {"WARRANTY .....................", &W::warrantyBuyer},
-    {"BROKERAGE....", &W::brokerageBuyer, &W::brokeragePercentBuyer, 29, "%"},
-}};
-
-const std::array<CostLine, 8> kPrepaidCosts{{
-    {"FHA MIP/PMI/VA FEE ...........", &W::pmiMipVaBuyer},
-    {"FHA MIP/PMI ESCROW ...........", &W::mipEscrowBuyer},
-    {"TAX ESCROW ...................", &W::taxEscrowBuyer},
-    {"HAZARD INSURANCE ESCROW .", &W::hazardEscrowBuyer},
-    {"FLOOD INSURANCE ESCROW .......", &W::floodInsuranceBuyer},
-    {"INTEREST .....................", &W::interestEscrowBuyer},
-    {"OTHER  - ", &W::otherEscrow1Buyer, &W::otherEscrow1Name},
-    {"OTHER  - ", &W::otherEscrow2Buyer, &W::otherEscrow2Name},
-}};
+// The buyer's non-recurring costs: the cost lines that are not prepaid, in their order.
+std::vector<const CostReportLine*> nonRecurringLines() {
+    std::vector<const CostReportLine*> lines;
+    for (const CostReportLine* line : costReportLines()) {
+        if (line->prepaidPlace == 0) lines.push_back(line);
+    }
+    return lines;
+}
 
 void buyerHeading(ReportWriter& out) {
     buyerHeadingLines(out, "BUYER: ", "Date", "PROPERTY ADDRESS:", 34);
@@ -158,12 +123,12 @@ void printBuyerPageTwo(ReportWriter& out) {
     out.print("                              ESTIMATED NON-RECURRING COSTS ");
     out.line("  ");
     out.line("  ");
-    printCostLines(out, kNonRecurringCosts, 65, "#######.##");
+    printCostLines(out, nonRecurringLines(), CostSide::buyer, 65, "#######.##");
     out.line("  ");
     out.print("                                 ESTIMATED PREPAID COSTS    ");
     out.line("  ");
     out.line("  ");
-    printCostLines(out, kPrepaidCosts, 65, "#######.##");
+    printCostLines(out, prepaidCostLines(), CostSide::buyer, 65, "#######.##");
     lineAt(out, 65, "----------");
     captionLine(out, "TOTAL ESTIMATED BUYER'S COST................", 64, "$#######.##",
                 w.totalBuyersCost);
@@ -179,10 +144,11 @@ void printBuyerPageTwo(ReportWriter& out) {
 
 BuyerSubtotals buyerSubtotals(const Worksheet& w) {
     BuyerSubtotals subtotals;
-    subtotals.nonRecurringCosts = printedFigure(
-        w.totalBuyersCost - (static_cast<long double>(w.mipEscrowBuyer) + w.taxEscrowBuyer +
-                             w.hazardEscrowBuyer + w.pmiMipVaBuyer + w.floodInsuranceBuyer +
-                             w.interestEscrowBuyer + w.otherEscrow1Buyer + w.otherEscrow2Buyer));
+    // The prepaid costs added up first, then taken from the total.
+    const auto prepaid = prepaidSubtotalLines();
+    long double prepaidSum = w.*prepaid[0]->amounts[1];
+    for (std::size_t i = 1; i < prepaid.size(); ++i) prepaidSum += w.*prepaid[i]->amounts[1];
+    subtotals.nonRecurringCosts = printedFigure(w.totalBuyersCost - prepaidSum);
     subtotals.prepaidCosts =
         printedFigure(static_cast<long double>(w.totalBuyersCost) - subtotals.nonRecurringCosts);
     return subtotals;

@@ -4,29 +4,23 @@
 
 namespace closewrite {
 
-void printOtherCaption(ReportWriter& out, const std::string& name) {
-    out.tabTo(15);
-    out.print("OTHER  - ");
-    out.tabTo(25);
-    out.print(name);
-}
-
-void printCostLines(ReportWriter& out, std::span<const CostLine> lines, int amountColumn,
-                    std::string_view picture) {
+void printCostLines(ReportWriter& out, std::span<const CostReportLine* const> lines, CostSide side,
+                    int amountColumn, std::string_view picture) {
     const Worksheet& w = out.worksheet();
-    for (const CostLine& cost : lines) {
+    const auto s = static_cast<std::size_t>(side);
+    for (const CostReportLine* cost : lines) {
         out.tabTo(15);
-        out.print(cost.label);
-        if (cost.name != nullptr) {
+        out.print(cost->labels[s]);
+        if (cost->name != nullptr) {
             out.tabTo(25);
-            out.print(w.*cost.name);
+            out.print(w.*cost->name);
         }
-        if (cost.rate != nullptr) {
-            out.tabTo(cost.rateColumn);
-            out.print(plainNumber(w.*cost.rate));
-            out.print(cost.unit);
+        if (cost->rates[s] != nullptr) {
+            out.tabTo(cost->rateColumn);
+            out.print(plainNumber(w.*cost->rates[s]));
+            out.print(cost->unit);
         }
-        amountAt(out, amountColumn, picture, w.*cost.amount);
+        amountAt(out, amountColumn, picture, w.*cost->amounts[s]);
         out.endLine();
     }
 }

@@ -1,34 +1,11 @@
-#include <array>
-
 #include "model/fha_allowable_costs.hpp"
-#include "reports/cost_lines.hpp"
+#include "model/worksheet_items.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
 
 namespace closewrite {
 
 namespace {
-
-struct AllowableCost {
-    std::string_view label;
-    float Worksheet::*seller;
-    float Worksheet::*buyer;
-};
-
-using W = Worksheet;
-
-constexpr std::array<AllowableCost, 10> kAllowableCosts{{
-    {"LOAN ORIGINATION................", &W::loanOrigSeller, &W::loanOrigBuyer},
-    {"APPRAISAL.......................", &W::appraisalSeller, &W::appraisalBuyer},
-    {"SURVEY .........................", &W::surveySeller, &W::surveyBuyer},
-    {"ATTORNEY FEE....................", &W::attorneyFeeSeller, &W::attorneyFeeBuyer},
-    {"INTANGIBLE TAX .................", &W::intangibleTaxSeller, &W::intangibleTaxBuyer},
-    {"CREDIT REPORT...................", &W::creditReportSeller, &W::creditReportBuyer},
-    {"RECORDING FEE...................", &W::recordingFeeSeller, &W::recordingFeeBuyer},
-    {"TAX STAMP DEED..................", &W::deedStampSeller, &W::deedStampBuyer},
-    {"TAX STAMP NOTE .................", &W::noteStampSeller, &W::noteStampBuyer},
-    {"TITLE INSURANCE.................", &W::titleInsuranceSeller, &W::titleInsuranceBuyer},
-}};
 
 void twoColumnLine(ReportWriter& out, std::string_view caption, std::string_view picture,
                    float seller, float buyer) {
@@ -75,8 +52,8 @@ void allowableCosts(ReportWriter& out, float seller, float buyer) {
     out.print("    SELLER");
     lineAt(out, 65, "    BUYER ");
     out.line("  ");
-    for (const AllowableCost& cost : kAllowableCosts) {
-        twoColumnLine(out, cost.label, "#######.##", w.*cost.seller, w.*cost.buyer);
+    for (const CostReportLine* cost : fhaPageLines()) {
+        twoColumnLine(out, cost->fhaLabel, "#######.##", w.*cost->amounts[0], w.*cost->amounts[1]);
     }
     out.line("  ");
     twoColumnLine(out, "SUB-TOTAL FHA ALLOWABLE.........", "$######.##", seller, buyer);
@@ -84,24 +61,22 @@ void allowableCosts(ReportWriter& out, float seller, float buyer) {
 
 void buyerCosts(ReportWriter& out, float buyer) {
     const Worksheet& w = out.worksheet();
+    // The total less the prepaid costs one by one, then less the allowable costs.
+    long double other = w.totalBuyersCost;
+    for (const CostReportLine* cost : fhaLessLines()) other -= w.*cost->amounts[1];
     captionLine(out, "OTHER CLOSING COST PAID BY BUYER ", 65, "$######.##",
-                printedFigure(static_cast<long double>(w.totalBuyersCost) - w.pmiMipVaBuyer -
-                              w.floodInsuranceBuyer - w.interestEscrowBuyer - w.otherEscrow1Buyer -
-                              w.otherEscrow2Buyer - w.mipEscrowBuyer - w.hazardEscrowBuyer -
-                              w.taxEscrowBuyer - buyer));
+                printedFigure(other - buyer));
     out.line();
-    captionLine(out, "FHA MIP ........................", 65, "#######.##", w.pmiMipVaBuyer);
-    captionLine(out, "MIP ESCROW .....................", 65, "$######.##", w.mipEscrowBuyer);
-    captionLine(out, "TAX ESCROW .....................", 65, "$######.##", w.taxEscrowBuyer);
-    captionLine(out, "INSURANCE ESCROW ...............", 65, "$######.##", w.hazardEscrowBuyer);
-    captionLine(out, "FLOOD INSURANCE ESCROW .........", 65, "#######.##", w.floodInsuranceBuyer);
-    captionLine(out, "INTEREST .......................", 65, "#######.##", w.interestEscrowBuyer);
-    printOtherCaption(out, w.otherEscrow1Name);
-    amountAt(out, 65, "#######.##", w.otherEscrow1Buyer);
-    out.endLine();
-    printOtherCaption(out, w.otherEscrow2Name);
-    amountAt(out, 65, "#######.##", w.otherEscrow2Buyer);
-    out.endLine();
+    for (const CostReportLine* cost : prepaidCostLines()) {
+        out.tabTo(15);
+        out.print(cost->fhaLabel);
+        if (cost->name != nullptr) {
+            out.tabTo(25);
+            out.print(w.*cost->name);
+        }
+        amountAt(out, 65, cost->fhaPicture, w.*cost->amounts[1]);
+        out.endLine();
+    }
     out.line();
 }
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "reports/cost_lines.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/printer_conventions.hpp"
@@ -7,48 +5,6 @@
 namespace closewrite {
 
 namespace {
-
-using W = Worksheet;
-
-const std::array<CostLine, 37> kSellerCosts{{
-    {"TAX SERVICE FEE ..............", &W::taxServiceSeller},
-    {"ATTORNEY FEE * ...............", &W::attorneyFeeSeller},
-    {"UNDERWRITING FEE .............", &W::underwritingSeller},
-    {"TITLE ENDORSEMENT ............", &W::titleEndorsementSeller},
-    {"INTANGIBLE TAX * .............", &W::intangibleTaxSeller},
-    {"ASSUMPTION FEE................", &W::assumptionFeeSeller},
-    {"DOCUMENT PREPARATION..........", &W::documentPrepSeller},
-    {"OTHER  - ", &W::legalOtherSeller, &W::legalOtherName},
-    {"SURVEY * .....................", &W::surveySeller},
-    {"DISCOUNTS....", &W::discountSeller, &W::discountPointsSeller, 31, "Pts"},
-    {"LOAN ORIGINATE *", &W::loanOrigSeller, &W::loanOrigPercentSeller, 31, "%"},
-    {"LOAN BALANCE..................", &W::loanBalanceSeller},
-    {"FHA MIP ESCROW ...............", &W::mipEscrowSeller},
-    {"TERMITE INSPECTION ...........", &W::termiteSeller},
-    {"WATER/SEWER INSPECTION .......", &W::waterSepticSeller},
-    {"PROPERTY INSPECTION ..........", &W::propertyInspectionSeller},
-    {"OTHER INSPECTION .............", &W::otherInspectionSeller},
-    {"TAX ESCROW ...................", &W::taxEscrowSeller},
-    {"TITLE INSURANCE * ............", &W::titleInsuranceSeller},
-    {"HAZARD INSURANCE ........", &W::hazardEscrowSeller},
-    {"TRANSFER FEE..................", &W::transferFeeSeller},
-    {"FLOOD INSURANCE...............", &W::floodInsuranceSeller},
-    {"INTEREST .....................", &W::interestEscrowSeller},
-    {"OTHER  - ", &W::otherEscrow1Seller, &W::otherEscrow1Name},
-    {"OTHER  - ", &W::otherEscrow2Seller, &W::otherEscrow2Name},
-    {"OTHER  - ", &W::otherCost1Seller, &W::otherCost1Name},
-    {"OTHER  - ", &W::otherCost2Seller, &W::otherCost2Name},
-    {"CREDIT REPORT * ..............", &W::creditReportSeller},
-    {"RECORDING FEE * ..............", &W::recordingFeeSeller},
-    {"TAX STAMP DEED * .............", &W::deedStampSeller},
-    {"TAX STAMP NOTE * .............", &W::noteStampSeller},
-    {"NOTORY FEE ...................", &W::notaryFeeSeller},
-    {"PHOTO/VIDEO FEE ..............", &W::photoVideoFeeSeller},
-    {"VA FUNDING FEE", &W::pmiMipVaSeller, &W::pmiMipVaPercentSeller, 29, "%"},
-    {"APPRAISAL * ..................", &W::appraisalSeller},
-    {"WARRANTY .....................", &W::warrantySeller},
-    {"BROKERAGE....", &W::brokerageSeller, &W::brokeragePercentSeller, 29, "%"},
-}};
 
 void creditLine(ReportWriter& out, std::string_view caption, float amount) {
     out.tabTo(17);
@@ -97,7 +53,7 @@ void printSellerPage(ReportWriter& out) {
     out.print("                                 SELLER'S ESTIMATED COSTS ");
     out.line("  ");
     out.line("  ");
-    printCostLines(out, kSellerCosts, 65, "#######.##");
+    printCostLines(out, costReportLines(), CostSide::seller, 65, "#######.##");
     lineAt(out, 65, "----------");
     captionLine(out, "TOTAL ESTIMATED SELLER'S COST ", 64, "$#######.##", w.totalSellersCost);
     out.line();

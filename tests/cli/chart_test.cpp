@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/chart_command.hpp"
 #include "cli/cli_error.hpp"
 #include "cli_fixture.hpp"
+#include "model/worksheet_items.hpp"
 #include "platform/chart/chart_files.hpp"
 #include "platform/chart/loan_chart.hpp"
 #include "support/golden_update.hpp"
@@ -45,6 +47,30 @@ std::vector<std::string> sorted(std::vector<std::string> names) {
 
 const std::vector<std::string> kWorksheetFiles{"PTITLE.DST", "agent.ini", "conventional.net",
                                                "fha.net", "va.net"};
+
+// The bars are the cost items of the table of items, in its order, each with its row's label (and
+// the cost's own name after it) and its two amounts.
+TEST(CliChart, TheBarsAreTheTablesCostItemsInItsOrder) {
+    Worksheet w;
+    w.otherCost2Name = "HOA LETTER";
+    const auto items = costItems();
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        w.*items[n]->cost.amounts[0] = static_cast<float>(n + 1);
+        w.*items[n]->cost.amounts[1] = static_cast<float>(100 + n);
+    }
+    const LoanChart chart = loanChartOf(w, "walk.net", std::nullopt);
+    ASSERT_EQ(chart.sellerCosts.size(), items.size());
+    ASSERT_EQ(chart.buyerCosts.size(), items.size());
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        const std::string label = items[n]->item == 24
+                                      ? std::string(items[n]->cost.chartLabel) + ": HOA LETTER"
+                                      : items[n]->cost.chartLabel;
+        EXPECT_EQ(chart.sellerCosts[n].label, label);
+        EXPECT_EQ(chart.buyerCosts[n].label, label);
+        EXPECT_EQ(chart.sellerCosts[n].amount, static_cast<Cents>(100 * (n + 1)));
+        EXPECT_EQ(chart.buyerCosts[n].amount, static_cast<Cents>(100 * (100 + n)));
+    }
+}
 
 TEST(CliChart, EachFormatHasTheLetterLandscapePage) {
     CliScenario s;
@@ -78,14 +104,18 @@ TEST(CliChart, EachFormatHasTheLetterLandscapePage) {
 // 200000; deed stamps 0.7 % and discount 0.5 % of the loan for the seller; origination 1 %,
 // PMI 0.5 %, the note stamp 0.35 % + 60 recording and the intangible tax 0.2 % for the buyer.
 const std::vector<std::string> kSellerBars{"Loan balance $98,000.00", "Brokerage $15,000.00",
-                                           "Recording fees $1,400.00",
-                                           "Discount points $1,000.00",
+                                           "Recording fees $1,400.00", "Discount points $1,000.00",
                                            "Other: HOA LETTER $75.00"};
-const std::vector<std::string> kBuyerBars{
-    "Loan origination $2,000.00", "PMI/MIP/VA $1,000.00",  "Recording fees $760.00",
-    "Tax escrow $600.00",         "Appraisal $450.00",     "Legal fees $400.00",
-    "Survey $350.00",             "Hazard insurance escrow $220.00",
-    "PMI/MIP escrow $150.00",     "Credit report $55.00"};
+const std::vector<std::string> kBuyerBars{"Loan origination $2,000.00",
+                                          "PMI/MIP/VA $1,000.00",
+                                          "Recording fees $760.00",
+                                          "Tax escrow $600.00",
+                                          "Appraisal $450.00",
+                                          "Legal fees $400.00",
+                                          "Survey $350.00",
+                                          "Hazard insurance escrow $220.00",
+                                          "PMI/MIP escrow $150.00",
+                                          "Credit report $55.00"};
 
 TEST(CliChart, ThePdfReadsAsTheChartOfTheWorksheet) {
     if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -96,18 +126,31 @@ TEST(CliChart, ThePdfReadsAsTheChartOfTheWorksheet) {
     const std::vector<std::string> lines = testing::pdfLines(s.path("c.pdf"));
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
-    for (const char* text :
-         {"$200,000.00 at 6.500% for 30 years, payment $1,264.14",
-          "12 ELM STREET - with $300.00 extra principal each month", "The loan over its life",
-          "Years", "Dollars", "Balance", "Interest paid to date", "Balance with extra",
-          "Interest paid to date with extra", "The money at closing", "Seller's costs",
-          "Buyer's costs", "Seller's net proceeds: $135,725.00",
-          "Buyer's cash at closing: $50,985.00", "$0", "$100,000", "$200,000", "0", "10", "30"}) {
+    for (const char* text : {"$200,000.00 at 6.500% for 30 years, payment $1,264.14",
+                             "12 ELM STREET - with $300.00 extra principal each month",
+                             "The loan over its life",
+                             "Years",
+                             "Dollars",
+                             "Balance",
+                             "Interest paid to date",
+                             "Balance with extra",
+                             "Interest paid to date with extra",
+                             "The money at closing",
+                             "Seller's costs",
+                             "Buyer's costs",
+                             "Seller's net proceeds: $135,725.00",
+                             "Buyer's cash at closing: $50,985.00",
+                             "$0",
+                             "$100,000",
+                             "$200,000",
+                             "0",
+                             "10",
+                             "30"}) {
         EXPECT_NE(testing::lineHolding(lines, text), -1) << text << " in\n" << all;
     }
     // The bars of each party largest first, after its heading; items of 0 left out.
-    for (const auto& [heading, bars] : {std::pair{"Seller's costs", kSellerBars},
-                                        std::pair{"Buyer's costs", kBuyerBars}}) {
+    for (const auto& [heading, bars] :
+         {std::pair{"Seller's costs", kSellerBars}, std::pair{"Buyer's costs", kBuyerBars}}) {
         int previous = testing::lineHolding(lines, heading);
         for (const std::string& bar : bars) {
             const int at = testing::lineHolding(lines, bar);
@@ -135,9 +178,9 @@ TEST(CliChart, NoLabelRunsIntoAnother) {
         float salePrice, downPayment, rate, termYears;
         const char* topTick;
     };
-    for (const Case& c : {Case{250000, 50000, 6.5f, 30, "$200,000"},
-                          Case{2500000, 500000, 9, 40, "$6,000,000"},
-                          Case{99999999999.0f, 0, 9.5f, 30, "$250,000,000,000"}}) {
+    for (const Case& c :
+         {Case{250000, 50000, 6.5f, 30, "$200,000"}, Case{2500000, 500000, 9, 40, "$6,000,000"},
+          Case{99999999999.0f, 0, 9.5f, 30, "$250,000,000,000"}}) {
         SCOPED_TRACE(c.topTick);
         CliScenario s;
         s.dir.write("big.net", netSheetText(testing::conventionalLoan(c.salePrice, c.downPayment,
@@ -173,9 +216,9 @@ TEST(CliChart, ACashSaleHasTheClosingMoneyAndNoLoan) {
     EXPECT_EQ(run.err, "");
     if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const std::vector<std::string> lines = testing::pdfLines(s.path("cash.pdf"));
-    for (const char* text : {"Sale price $250,000.00, no loan", "The loan over its life",
-                             "No loan", "The money at closing", "Seller's costs", "Buyer's costs",
-                             "Brokerage $15,000.00"}) {
+    for (const char* text :
+         {"Sale price $250,000.00, no loan", "The loan over its life", "No loan",
+          "The money at closing", "Seller's costs", "Buyer's costs", "Brokerage $15,000.00"}) {
         EXPECT_NE(testing::lineHolding(lines, text), -1) << text;
     }
     for (const char* absent : {"Years", "Dollars", "Balance"}) {
@@ -218,7 +261,8 @@ TEST(CliChart, ADestinationThatCannotBeWrittenIsStatusThree) {
         const CliRun run = s.cli({"chart", s.path("va.net"), "-o", output});
         EXPECT_EQ(run.status, kCliNotWritten) << output;
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.starts_with("closewrite: " + output + ": the chart cannot be written ("))
+        EXPECT_TRUE(
+            run.err.starts_with("closewrite: " + output + ": the chart cannot be written ("))
             << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
@@ -232,7 +276,8 @@ TEST(CliChart, ADestinationThatCannotBeWrittenIsStatusThree) {
 // purpose, write a new golden image with scripts/update-golden and look at
 // tests/golden/chart_conventional.png before committing it.
 TEST(CliChart, MatchesTheGoldenImage) {
-    const std::string golden = std::string(CLOSEWRITE_TEST_SOURCE_DIR) + "/golden/chart_conventional.png";
+    const std::string golden =
+        std::string(CLOSEWRITE_TEST_SOURCE_DIR) + "/golden/chart_conventional.png";
     CliScenario s;
     const std::string drawn = testing::updatingGolden() ? golden : s.path("c.png");
     ASSERT_EQ(s.cli({"chart", s.path("conventional.net"), "-o", drawn, "--extra", "300"}).status,

@@ -35,6 +35,10 @@ constexpr Replaced kReplaced[] = {
      "loanAmount=190000 does not hold: the worksheet works it out again after "
      "titleInsuranceSeller=auto, which makes it 200000 (the loan is worked out from salePrice and "
      "downPayment); enter downPayment=60000 instead, which gives this loan"},
+    {"conventional, every entry", "loanAmount",
+     "loanAmount=190000 does not hold: the worksheet works it out again after "
+     "titleInsuranceSeller=auto, which makes it 200000 (the loan is worked out from salePrice and "
+     "downPayment); enter downPayment instead"},
     {"VA", "additionalDown",
      "loanType=3 does not hold: additionalDown=2000 makes loanType \"2\"; the two cannot both "
      "hold: leave one out"},
@@ -79,6 +83,9 @@ constexpr const char* kSaveAsScreen = "F\rS\rscreen\r";
 
 TEST(WorksheetCommands, NewSavesTheFileTheScreenSaves) {
     for (const testing::Case& c : testing::kCases) {
+        // That case types every field once, in the screens' order, so that later entries replace
+        // earlier ones on purpose; the command line refuses such entries (the test below).
+        if (c.name == std::string_view("conventional, every entry")) continue;
         std::vector<Typed> entries = strictEntries(c.entries);
         std::erase_if(entries, [&](const Typed& entry) { return replaced(c, entry); });
         ASSERT_GT(entries.size(), 20u) << c.name;

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "cli/cli_fixture.hpp"
-#include "model/typed_entries.hpp"
 #include "model/entry_effects.hpp"
 #include "model/net_sheet_format.hpp"
 #include "model/title_rates_file.hpp"
+#include "model/typed_entries.hpp"
 
 namespace closewrite {
 namespace {
 
-using testing::CliScenario;
 using testing::Case;
+using testing::CliScenario;
 using testing::kCases;
 using testing::Typed;
 
@@ -116,6 +116,17 @@ TEST(ApplyEntry, StrictNumbers) {
     }
     for (const char* bad : {"", "-", ".", "1.2.3", "+1", "1e3", "12abc", " 1", "1 ", "1,000"}) {
         EXPECT_FALSE(readsStrictly(bad)) << bad;
+    }
+}
+
+// Every field the function takes is typed at the screen by some case above.
+TEST(ApplyEntry, EveryFieldItTakesIsCheckedAgainstItsKeys) {
+    for (const std::string_view field : enterableFields()) {
+        bool typed = false;
+        for (const Case& c : kCases) {
+            for (const Typed& entry : c.entries) typed = typed || field == entry.field;
+        }
+        EXPECT_TRUE(typed) << field;
     }
 }
 

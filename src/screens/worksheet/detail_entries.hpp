@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/detail_steps.hpp"
 #include "model/entry_effects.hpp"
 
 namespace closewrite {
@@ -20,6 +21,11 @@ inline constexpr int kDetailBuyerCol = 50;
 inline constexpr int kDetailRateCol =
     32;  // the rate per $100 of a stamp or tax, before its amounts
 inline constexpr std::string_view kDetailAmountPicture = "########.##";
+
+// The cell column of a detail step's side: the seller's or the buyer's.
+constexpr int detailColumnOf(const DetailStep& step) {
+    return step.column == 0 ? kDetailSellerCol : kDetailBuyerCol;
+}
 
 // The title on row 5 from column 24, in black on the field background.
 void showDetailTitle(Ui& ui, std::string_view title);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/single.hpp"
-#include "model/entry_effects.hpp"
+#include "model/detail_steps.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
@@ -24,7 +24,9 @@ constexpr int kSubtotalRow = 15;
 // Month counts show without decimals until they are entered.
 constexpr std::string_view kMonthsPicture = "###########";
 
+// What the screen shows; what it reads and works out are the item's detail steps.
 struct EscrowScreen {
+    int item;
     const char* title;
     const char* yearlyLabel;
     const char* monthlyLabel;
@@ -36,12 +38,10 @@ struct EscrowScreen {
     float Worksheet::*escrowSeller;
     float Worksheet::*escrowBuyer;
     std::string_view monthsEnteredPicture;
-    Effect monthlyFromYearly;
-    Effect escrowSellerFromMonths;
-    Effect escrowBuyerFromMonths;
 };
 
 constexpr EscrowScreen kTaxes = {
+    18,
     "              TAXES             ",
     "YEARLY TAXES  ",
     "MONTHLY TAXES ",
@@ -53,12 +53,10 @@ constexpr EscrowScreen kTaxes = {
     &Worksheet::taxEscrowSeller,
     &Worksheet::taxEscrowBuyer,
     "###########",
-    monthlyTaxesFromYearly,
-    taxEscrowSellerFromMonths,
-    taxEscrowBuyerFromMonths,
 };
 
 constexpr EscrowScreen kInsurance = {
+    20,
     "         INSURANCE ESCROW       ",
     "YEARLY INSURANCE",
     "MONTHLY INSURANCE",
@@ -70,9 +68,6 @@ constexpr EscrowScreen kInsurance = {
     &Worksheet::hazardEscrowSeller,
     &Worksheet::hazardEscrowBuyer,
     "########.##",
-    monthlyInsuranceFromYearly,
-    hazardEscrowSellerFromMonths,
-    hazardEscrowBuyerFromMonths,
 };
 
 float monthlyOf(float yearly) {
@@ -83,7 +78,7 @@ float monthlyOf(float yearly) {
 class EscrowDetail {
   public:
     EscrowDetail(Desk& desk, const EscrowScreen& screen)
-        : desk_(desk), screen_(screen), w_(desk.worksheet) {}
+        : desk_(desk), screen_(screen), steps_(*detailScreen(screen.item)), w_(desk.worksheet) {}
 
     void run() {
         draw();
@@ -104,7 +99,7 @@ class EscrowDetail {
         showDetailText(desk_, kSubtotalRow, kDetailPanelCol,
                        " SUBTOTAL                                        ");
         runStep(desk_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
-        runStep(desk_, [&] { screen_.monthlyFromYearly(w_, desk_.titleRates); });
+        runStep(desk_, [&] { steps_.opened(w_, desk_.titleRates); });
         showDetailPair(desk_, kYearlyRow, w_.*screen_.yearlySeller, w_.*screen_.yearlyBuyer);
         showDetailPair(desk_, kMonthlyRow, sellerMonthly_, w_.*screen_.monthlyBuyer);
         showDetailValue(desk_, kMonthsRow, kDetailSellerCol, w_.*screen_.monthsSeller,
@@ -120,24 +115,35 @@ class EscrowDetail {
         showDetailValue(desk_, kMonthsRow, col, months, screen_.monthsEnteredPicture);
     }
 
+    // The yearly amounts, each followed by its monthly figure, then the months escrowed and the
+    // escrows.
     void editPass() {
-        float& monthlyBuyer = w_.*screen_.monthlyBuyer;
-        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailSellerCol, w_.*screen_.yearlySeller);
-        runStep(desk_, [&] { sellerMonthly_ = monthlyOf(w_.*screen_.yearlySeller); });
-        showDetailValue(desk_, kMonthlyRow, kDetailSellerCol, sellerMonthly_);
-        editDetailAmount(desk_, kPromptRow, kYearlyRow, kDetailBuyerCol, w_.*screen_.yearlyBuyer);
-        runStep(desk_, [&] { screen_.monthlyFromYearly(w_, desk_.titleRates); });
-        showDetailValue(desk_, kMonthlyRow, kDetailBuyerCol, monthlyBuyer);
-        enterMonths(kDetailSellerCol, w_.*screen_.monthsSeller);
-        enterMonths(kDetailBuyerCol, w_.*screen_.monthsBuyer);
-        runStep(desk_, [&] { screen_.escrowSellerFromMonths(w_, desk_.titleRates); });
-        runStep(desk_, [&] { screen_.escrowBuyerFromMonths(w_, desk_.titleRates); });
+        const DetailStep* previous = nullptr;
+        for (const DetailStep& step : steps_.steps) {
+            const int col = detailColumnOf(step);
+            if (step.kind == DetailStep::Kind::effect) {
+                runStep(desk_, [&] { step.effect(w_, desk_.titleRates); });
+                if (previous != nullptr && previous->row == kYearlyRow) {
+                    showDetailValue(desk_, kMonthlyRow, kDetailBuyerCol, w_.*screen_.monthlyBuyer);
+                }
+            } else if (step.row == kYearlyRow) {
+                editDetailAmount(desk_, kPromptRow, kYearlyRow, col, w_.*step.number);
+                if (step.column == 0) {
+                    runStep(desk_, [&] { sellerMonthly_ = monthlyOf(w_.*step.number); });
+                    showDetailValue(desk_, kMonthlyRow, kDetailSellerCol, sellerMonthly_);
+                }
+            } else {
+                enterMonths(col, w_.*step.number);
+            }
+            previous = &step;
+        }
         showDetailPair(desk_, kSubtotalRow, w_.*screen_.escrowSeller, w_.*screen_.escrowBuyer);
         showDetailChoices(desk_, kPromptRow);
     }
 
     Desk& desk_;
     const EscrowScreen& screen_;
+    const DetailScreen& steps_;
     Worksheet& w_;
     float sellerMonthly_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/picture.hpp"
+#include "model/detail_steps.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
@@ -42,9 +43,14 @@ constexpr LegalLine kLinesAfterTax[] = {
     {14, "DOCUMENT PREP", &Worksheet::documentPrepSeller, &Worksheet::documentPrepBuyer},
 };
 
-OneSidedCharge intangibleTax(Worksheet& w) {
-    return {w.intangibleTaxRateSeller, w.intangibleTaxRateBuyer,    w.intangibleTaxSeller,
-            w.intangibleTaxBuyer,      intangibleTaxSellerFromRate, intangibleTaxBuyerFromRate};
+// The tax, its side's amount worked out by the step's effect.
+OneSidedCharge intangibleTax(Worksheet& w, Effect worksOut) {
+    return {w.intangibleTaxRateSeller,
+            w.intangibleTaxRateBuyer,
+            w.intangibleTaxSeller,
+            w.intangibleTaxBuyer,
+            worksOut,
+            worksOut};
 }
 
 // The seller's rate when there is one, otherwise the buyer's.
@@ -95,45 +101,43 @@ void drawLegalDetail(Desk& desk) {
     clearCommandPrompt(desk);
 }
 
-void editLine(Desk& desk, const LegalLine& line) {
-    Worksheet& w = desk.worksheet;
-    editDetailAmount(desk, kPromptRow, line.row, kDetailSellerCol, w.*line.seller);
-    editDetailAmount(desk, kPromptRow, line.row, kDetailBuyerCol, w.*line.buyer);
-}
-
-void enterIntangibleTax(Desk& desk) {
-    const OneSidedCharge tax = intangibleTax(desk.worksheet);
+void enterIntangibleTax(Desk& desk, const DetailStep& step) {
     const char* const hint = "   Enter tax cost per $100.00 (e.g. .20)         ";
     showHint(desk, hint);
-    enterChargeRate(desk, kPromptRow, kTaxRow, tax, Side::seller);
-    showTaxRate(desk);
-    clearHint(desk);
-    showHint(desk, hint);
-    enterChargeRate(desk, kPromptRow, kTaxRow, tax, Side::buyer);
+    enterChargeRate(desk, kPromptRow, kTaxRow, intangibleTax(desk.worksheet, step.effect),
+                    step.column == 0 ? Side::seller : Side::buyer);
     showTaxRate(desk);
     clearHint(desk);
 }
 
-void enterOtherCost(Desk& desk) {
-    Worksheet& w = desk.worksheet;
-    showHint(desk, "   Enter name for other cost, 20 characters max  ");
-    enterDetailName(desk, kPromptRow, kOtherRow, w.legalOtherName);
-    const char* const amountHint = "            Enter amount of other cost           ";
-    showHint(desk, amountHint);
-    editDetailAmount(desk, kPromptRow, kOtherRow, kDetailSellerCol, w.legalOtherSeller);
-    showHint(desk, amountHint);
-    editDetailAmount(desk, kPromptRow, kOtherRow, kDetailBuyerCol, w.legalOtherBuyer);
-    clearHint(desk);
-}
-
+// The lines' amounts, the tax at its rate and the other cost's name and amounts (item 11's
+// steps), each under its hint, then the subtotals.
 void editPass(Desk& desk) {
     Worksheet& w = desk.worksheet;
-    for (const LegalLine& line : kLinesBeforeTax) editLine(desk, line);
-    enterIntangibleTax(desk);
-    for (const LegalLine& line : kLinesAfterTax) editLine(desk, line);
-    enterOtherCost(desk);
-    runStep(desk, [&] { legalFeesSellerSum(w, desk.titleRates); });
-    runStep(desk, [&] { legalFeesBuyerSum(w, desk.titleRates); });
+    bool summing = false;
+    for (const DetailStep& step : detailScreen(11)->steps) {
+        const int col = detailColumnOf(step);
+        switch (step.kind) {
+            case DetailStep::Kind::amount:
+                if (step.row == kOtherRow) {
+                    showHint(desk, "            Enter amount of other cost           ");
+                }
+                editDetailAmount(desk, kPromptRow, step.row, col, w.*step.number);
+                break;
+            case DetailStep::Kind::rate:
+                enterIntangibleTax(desk, step);
+                break;
+            case DetailStep::Kind::name:
+                showHint(desk, "   Enter name for other cost, 20 characters max  ");
+                enterDetailName(desk, kPromptRow, step.row, w.*step.text);
+                break;
+            case DetailStep::Kind::effect:
+                if (!summing) clearHint(desk);
+                summing = true;
+                runStep(desk, [&] { step.effect(w, desk.titleRates); });
+                break;
+        }
+    }
     showDetailPair(desk, kSubtotalRow, w.legalFeesSeller, w.legalFeesBuyer);
     showDetailChoices(desk, kPromptRow);
 }

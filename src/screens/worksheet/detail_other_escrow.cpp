@@ -4,6 +4,7 @@
 
 #include "base/picture.hpp"
 #include "base/single.hpp"
+#include "model/detail_steps.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
@@ -68,30 +69,42 @@ void showInterestHint(Desk& desk) {
              formatPicture(" Interest -  Monthly $ ###.##  Daily $ ###.## ", {monthly, daily}));
 }
 
-void enterNamedCost(Ui& ui, int row, std::string& name, float& seller, float& buyer) {
-    showHint(ui, std::string(kDetailPanelWidth, ' '));
-    showHint(ui, "    Enter Name of Cost; 20 Characters Max        ");
-    enterDetailName(ui, kPromptRow, row, name);
+// The hint each entry is read under; the hint is cleared before the sums.
+void showHintFor(Desk& desk, const DetailStep& step) {
     const char* const amountHint = "            Enter amount of other cost           ";
-    showHint(ui, amountHint);
-    editDetailAmount(ui, kPromptRow, row, kDetailSellerCol, seller);
-    showHint(ui, amountHint);
-    editDetailAmount(ui, kPromptRow, row, kDetailBuyerCol, buyer);
+    if (step.kind == DetailStep::Kind::name) {
+        showHint(desk, std::string(kDetailPanelWidth, ' '));
+        showHint(desk, "    Enter Name of Cost; 20 Characters Max        ");
+    } else if (step.row == kFloodRow) {
+        if (step.column == 0) showHint(desk, "     Enter amount of Yearly Flood Insurance      ");
+    } else if (step.row == kInterestRow) {
+        if (step.column == 0) showInterestHint(desk);
+    } else {
+        showHint(desk, amountHint);
+    }
 }
 
 void editPass(Desk& desk) {
     Worksheet& w = desk.worksheet;
-    showHint(desk, "     Enter amount of Yearly Flood Insurance      ");
-    editDetailAmount(desk, kPromptRow, kFloodRow, kDetailSellerCol, w.floodInsuranceSeller);
-    editDetailAmount(desk, kPromptRow, kFloodRow, kDetailBuyerCol, w.floodInsuranceBuyer);
-    showInterestHint(desk);
-    editDetailAmount(desk, kPromptRow, kInterestRow, kDetailSellerCol, w.interestEscrowSeller);
-    editDetailAmount(desk, kPromptRow, kInterestRow, kDetailBuyerCol, w.interestEscrowBuyer);
-    enterNamedCost(desk, kOther1Row, w.otherEscrow1Name, w.otherEscrow1Seller, w.otherEscrow1Buyer);
-    enterNamedCost(desk, kOther2Row, w.otherEscrow2Name, w.otherEscrow2Seller, w.otherEscrow2Buyer);
-    showHint(desk, std::string(kDetailPanelWidth, ' '));
-    runStep(desk, [&] { otherEscrowSellerSum(w, desk.titleRates); });
-    runStep(desk, [&] { otherEscrowBuyerSum(w, desk.titleRates); });
+    bool summing = false;
+    for (const DetailStep& step : detailScreen(22)->steps) {
+        switch (step.kind) {
+            case DetailStep::Kind::name:
+                showHintFor(desk, step);
+                enterDetailName(desk, kPromptRow, step.row, w.*step.text);
+                break;
+            case DetailStep::Kind::amount:
+            case DetailStep::Kind::rate:
+                showHintFor(desk, step);
+                editDetailAmount(desk, kPromptRow, step.row, detailColumnOf(step), w.*step.number);
+                break;
+            case DetailStep::Kind::effect:
+                if (!summing) showHint(desk, std::string(kDetailPanelWidth, ' '));
+                summing = true;
+                runStep(desk, [&] { step.effect(w, desk.titleRates); });
+                break;
+        }
+    }
     showDetailPair(desk, kSubtotalRow, w.otherEscrowSeller, w.otherEscrowBuyer);
     showDetailChoices(desk, kPromptRow);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/detail_steps.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
@@ -19,14 +20,14 @@ constexpr int kHintRow = 15;
 constexpr int kDeedRow = 9;
 constexpr int kNoteRow = 10;
 
-OneSidedCharge deedStamp(Worksheet& w) {
-    return {w.deedStampRateSeller, w.deedStampRateBuyer,    w.deedStampSeller,
-            w.deedStampBuyer,      deedStampSellerFromRate, deedStampBuyerFromRate};
-}
-
-OneSidedCharge noteStamp(Worksheet& w) {
-    return {w.noteStampRateSeller, w.noteStampRateBuyer,    w.noteStampSeller,
-            w.noteStampBuyer,      noteStampSellerFromRate, noteStampBuyerFromRate};
+// The stamp of a rate step's row, its side's amount worked out by the step's effect.
+OneSidedCharge stampOf(Worksheet& w, const DetailStep& step) {
+    if (step.row == kDeedRow) {
+        return {w.deedStampRateSeller, w.deedStampRateBuyer, w.deedStampSeller,
+                w.deedStampBuyer,      step.effect,          step.effect};
+    }
+    return {w.noteStampRateSeller, w.noteStampRateBuyer, w.noteStampSeller,
+            w.noteStampBuyer,      step.effect,          step.effect};
 }
 
 // The rate cell shows the side just entered when it has a rate, otherwise the other side's.
@@ -73,33 +74,43 @@ void drawRecordingDetail(Desk& desk) {
     clearCommandPrompt(desk);
 }
 
-void enterStamp(Desk& desk, int row, OneSidedCharge stamp) {
-    showStampHint(desk);
-    enterChargeRate(desk, kPromptRow, row, stamp, Side::seller);
-    showStampRate(desk, row, stamp.rateSeller, stamp.rateBuyer);
-    clearRow(desk, kPromptRow);
-    showStampHint(desk);
-
-    enterChargeRate(desk, kPromptRow, row, stamp, Side::buyer);
-    showStampRate(desk, row, stamp.rateBuyer, stamp.rateSeller);
+// One side's rate of a stamp, under the stamp hint; the seller's starts the stamp's row.
+void enterStamp(Desk& desk, const DetailStep& step) {
+    const OneSidedCharge stamp = stampOf(desk.worksheet, step);
+    const bool seller = step.column == 0;
+    if (seller) showStampHint(desk);
+    enterChargeRate(desk, kPromptRow, step.row, stamp, seller ? Side::seller : Side::buyer);
+    showStampRate(desk, step.row, seller ? stamp.rateSeller : stamp.rateBuyer,
+                  seller ? stamp.rateBuyer : stamp.rateSeller);
     clearRow(desk, kPromptRow);
     showStampHint(desk);
 }
 
+// The fees and the stamps' rates (item 26's steps), then the subtotals.
 void editPass(Desk& desk) {
     Worksheet& w = desk.worksheet;
-    editDetailAmount(desk, kPromptRow, 8, kDetailSellerCol, w.recordingFeeSeller);
-    editDetailAmount(desk, kPromptRow, 8, kDetailBuyerCol, w.recordingFeeBuyer);
-    enterStamp(desk, kDeedRow, deedStamp(w));
-    enterStamp(desk, kNoteRow, noteStamp(w));
-    clearRow(desk, kHintRow);
-    clearRow(desk, kPromptRow);
-    editDetailAmount(desk, kPromptRow, 11, kDetailSellerCol, w.notaryFeeSeller);
-    editDetailAmount(desk, kPromptRow, 11, kDetailBuyerCol, w.notaryFeeBuyer);
-    editDetailAmount(desk, kPromptRow, 12, kDetailSellerCol, w.photoVideoFeeSeller);
-    editDetailAmount(desk, kPromptRow, 12, kDetailBuyerCol, w.photoVideoFeeBuyer);
-    runStep(desk, [&] { recordingSellerSum(w, desk.titleRates); });
-    runStep(desk, [&] { recordingBuyerSum(w, desk.titleRates); });
+    const DetailStep* previous = nullptr;
+    for (const DetailStep& step : detailScreen(26)->steps) {
+        switch (step.kind) {
+            case DetailStep::Kind::amount:
+                // The stamps' hint goes once their rates are in.
+                if (previous != nullptr && previous->kind == DetailStep::Kind::rate) {
+                    clearRow(desk, kHintRow);
+                    clearRow(desk, kPromptRow);
+                }
+                editDetailAmount(desk, kPromptRow, step.row, detailColumnOf(step), w.*step.number);
+                break;
+            case DetailStep::Kind::rate:
+                enterStamp(desk, step);
+                break;
+            case DetailStep::Kind::name:
+                break;  // none on this screen
+            case DetailStep::Kind::effect:
+                runStep(desk, [&] { step.effect(w, desk.titleRates); });
+                break;
+        }
+        previous = &step;
+    }
     showDetailPair(desk, 14, w.recordingSeller, w.recordingBuyer);
     showDetailChoices(desk, kPromptRow);
 }

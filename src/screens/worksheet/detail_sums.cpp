@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "model/entry_effects.hpp"
+#include "model/detail_steps.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_entries.hpp"
@@ -25,21 +25,24 @@ struct PanelText {
     const char* text;
 };
 
-// An entry line's amounts; seller's credits have no buyer column.
+// A line's amounts; seller's credits have no buyer column.
 struct AmountLine {
     int row;
     float Worksheet::*seller;
     float Worksheet::*buyer;
 };
 
+// The screen of an item: its entries and sums are the item's detail steps.
 struct SumScreen {
+    int item;
     const char* title;
     std::span<const PanelText> texts;
-    std::span<const AmountLine> entries;
     AmountLine subtotal;
-    Effect sellerSum;
-    Effect buyerSum;  // nullptr without a buyer column
 };
+
+std::span<const DetailStep> stepsOf(const SumScreen& screen) {
+    return detailScreen(screen.item)->steps;
+}
 
 void showAmounts(Desk& desk, const AmountLine& line) {
     const Worksheet& w = desk.worksheet;
@@ -53,21 +56,24 @@ void drawSumScreen(Desk& desk, const SumScreen& screen) {
     for (const PanelText& text : screen.texts) {
         showDetailText(desk, text.row, text.col, text.text);
     }
-    for (const AmountLine& line : screen.entries) showAmounts(desk, line);
+    for (const DetailStep& step : stepsOf(screen)) {
+        if (step.kind == DetailStep::Kind::amount) {
+            showDetailValue(desk, step.row, detailColumnOf(step), desk.worksheet.*step.number);
+        }
+    }
     showAmounts(desk, screen.subtotal);
     clearCommandPrompt(desk);
 }
 
 void editPass(Desk& desk, const SumScreen& screen) {
     Worksheet& w = desk.worksheet;
-    for (const AmountLine& line : screen.entries) {
-        editDetailAmount(desk, kPromptRow, line.row, kDetailSellerCol, w.*line.seller);
-        if (line.buyer) {
-            editDetailAmount(desk, kPromptRow, line.row, kDetailBuyerCol, w.*line.buyer);
+    for (const DetailStep& step : stepsOf(screen)) {
+        if (step.kind == DetailStep::Kind::amount) {
+            editDetailAmount(desk, kPromptRow, step.row, detailColumnOf(step), w.*step.number);
+        } else {
+            runStep(desk, [&] { step.effect(w, desk.titleRates); });
         }
     }
-    runStep(desk, [&] { screen.sellerSum(w, desk.titleRates); });
-    if (screen.buyerSum != nullptr) runStep(desk, [&] { screen.buyerSum(w, desk.titleRates); });
     showAmounts(desk, screen.subtotal);
     showDetailChoices(desk, kPromptRow);
 }
@@ -85,10 +91,6 @@ constexpr PanelText kMortgageTexts[] = {
     {14, kDetailPanelCol, "                    -----------   -----------    "},
     {15, kDetailPanelCol, " SUBTOTAL"},
 };
-constexpr AmountLine kMortgageEntries[] = {
-    {8, &Worksheet::firstMortgageSeller, &Worksheet::firstMortgageBuyer},
-    {9, &Worksheet::secondMortgageSeller, &Worksheet::secondMortgageBuyer},
-};
 
 constexpr PanelText kInspectionTexts[] = {
     {7, kDetailPanelCol, "                      SELLER         BUYER "},
@@ -100,51 +102,36 @@ constexpr PanelText kInspectionTexts[] = {
     {14, kDetailBuyerCol, "-----------"},
     {15, kDetailPanelCol, " SUBTOTAL"},
 };
-constexpr AmountLine kInspectionEntries[] = {
-    {8, &Worksheet::termiteSeller, &Worksheet::termiteBuyer},
-    {9, &Worksheet::waterSepticSeller, &Worksheet::waterSepticBuyer},
-    {10, &Worksheet::propertyInspectionSeller, &Worksheet::propertyInspectionBuyer},
-    {11, &Worksheet::otherInspectionSeller, &Worksheet::otherInspectionBuyer},
-};
 
 constexpr PanelText kCreditTexts[] = {
     {8, kDetailPanelCol, "TAXES         "},  {9, kDetailPanelCol, "INTEREST      "},
     {10, kDetailPanelCol, "OTHER         "}, {14, kDetailSellerCol, "-----------"},
     {15, kDetailPanelCol, " SUBTOTAL"},
 };
-constexpr AmountLine kCreditEntries[] = {
-    {8, &Worksheet::creditTaxes, nullptr},
-    {9, &Worksheet::creditInterest, nullptr},
-    {10, &Worksheet::creditOther, nullptr},
-};
 
 }  // namespace
 
 void editMortgageBalanceDetail(Desk& desk) {
-    runSumScreen(desk, {"         MORTGAGE BALANCE       ",
-                        kMortgageTexts,
-                        kMortgageEntries,
-                        {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer},
-                        loanBalanceSellerSum,
-                        loanBalanceBuyerSum});
+    runSumScreen(desk,
+                 {15,
+                  "         MORTGAGE BALANCE       ",
+                  kMortgageTexts,
+                  {kSubtotalRow, &Worksheet::loanBalanceSeller, &Worksheet::loanBalanceBuyer}});
 }
 
 void editInspectionDetail(Desk& desk) {
-    runSumScreen(desk, {"         INSPECTION FEES        ",
-                        kInspectionTexts,
-                        kInspectionEntries,
-                        {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer},
-                        inspectionsSellerSum,
-                        inspectionsBuyerSum});
+    runSumScreen(desk,
+                 {17,
+                  "         INSPECTION FEES        ",
+                  kInspectionTexts,
+                  {kSubtotalRow, &Worksheet::inspectionsSeller, &Worksheet::inspectionsBuyer}});
 }
 
 void editSellerCreditsDetail(Desk& desk) {
-    runSumScreen(desk, {"       SELLERS CREDITS          ",
+    runSumScreen(desk, {31,
+                        "       SELLERS CREDITS          ",
                         kCreditTexts,
-                        kCreditEntries,
-                        {kSubtotalRow, &Worksheet::sellerCredits, nullptr},
-                        sellerCreditsSum,
-                        nullptr});
+                        {kSubtotalRow, &Worksheet::sellerCredits, nullptr}});
 }
 
 }  // namespace closewrite

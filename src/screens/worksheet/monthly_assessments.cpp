@@ -4,7 +4,7 @@
 
 #include "base/picture.hpp"
 #include "base/single.hpp"
-#include "model/entry_effects.hpp"
+#include "model/detail_steps.hpp"
 #include "screens/desk.hpp"
 #include "screens/recovery.hpp"
 #include "screens/worksheet/detail_frame.hpp"
@@ -17,16 +17,6 @@ constexpr int kPromptRow = 16;
 constexpr int kLabelCol = 16;
 constexpr int kValueCol = 36;
 constexpr const char* kValue = "########.##";
-
-struct Fee {
-    int row;
-    float Worksheet::*amount;
-};
-constexpr Fee kFees[] = {
-    {11, &Worksheet::associationFee},
-    {12, &Worksheet::maintenanceFee},
-    {13, &Worksheet::otherMonthlyFee},
-};
 
 void showValue(Ui& ui, int row, float value) {
     ui.normalColors();
@@ -74,10 +64,14 @@ void drawWindow(Desk& desk) {
 
 void editPass(Desk& desk) {
     Worksheet& w = desk.worksheet;
-    for (const Fee& fee : kFees) {
-        editDetailAmount(desk, kPromptRow, fee.row, kValueCol, w.*fee.amount);
+    // The fees, then the payment with them (item 32's steps).
+    for (const DetailStep& step : detailScreen(32)->steps) {
+        if (step.kind == DetailStep::Kind::amount) {
+            editDetailAmount(desk, kPromptRow, step.row, kValueCol, w.*step.number);
+        } else {
+            runStep(desk, [&] { step.effect(w, desk.titleRates); });
+        }
     }
-    runStep(desk, [&] { monthlyPaymentWithFees(w, desk.titleRates); });
     showValue(desk, 15, w.totalMonthlyPayment);
     showDetailChoices(desk, kPromptRow);
 }
