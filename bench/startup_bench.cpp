@@ -17,7 +17,8 @@ namespace closewrite {
 namespace {
 
 void BM_StartToMainMenu(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "closewrite-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "closewrite-bench-XXXXXX").string();
     const std::filesystem::path dir = ::mkdtemp(pattern.data());
     std::ofstream(dir / "AGENT.INI", std::ios::binary) << "0,1,\"Pat Agent\"\r\n";
     std::ofstream(dir / "PTITLE.DST", std::ios::binary) << "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n";

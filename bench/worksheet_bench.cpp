@@ -83,8 +83,8 @@ Figures run(const std::filesystem::path& dir, const std::vector<std::string>& co
 }
 
 const std::vector<std::string> kOrdinary = {
-    "5\r150000\r", "6\r15000\r", "8\r7.5\r30\r", "1\rLee Buyer\r", "2\rSam Seller\r",
-    "12\r300\r400\r", "29\r0\r350\r", "3\r12 Elm Street\r",
+    "5\r150000\r",     "6\r15000\r",     "8\r7.5\r30\r", "1\rLee Buyer\r",
+    "2\rSam Seller\r", "12\r300\r400\r", "29\r0\r350\r", "3\r12 Elm Street\r",
 };
 
 const std::vector<std::string> kLong = {

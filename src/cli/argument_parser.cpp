@@ -203,7 +203,8 @@ std::string optionName(const std::string& argument) {
 std::string suggested(const std::string& refusal, const std::string& typed,
                       const std::vector<std::string>& known) {
     const std::vector<std::string_view> names(known.begin(), known.end());
-    const std::size_t mostEdits = typed.empty() ? 0 : std::min<std::size_t>(3, (typed.size() - 1) / 2);
+    const std::size_t mostEdits =
+        typed.empty() ? 0 : std::min<std::size_t>(3, (typed.size() - 1) / 2);
     return withSuggestions(refusal, nearestNames(typed, names, mostEdits));
 }
 

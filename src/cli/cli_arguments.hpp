@@ -43,8 +43,8 @@ struct CliArguments {
     PacketFor packetFor = PacketFor::both;  // --for of packet
     // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep; NAME=VALUE of settings
     std::vector<std::string> entries;
-    bool force = false;                // --force of new, set and import
-    bool diff = false;                 // --diff of new and set
+    bool force = false;                       // --force of new, set and import
+    bool diff = false;                        // --diff of new and set
     PriceGoal goal = PriceGoal::netProceeds;  // solve's --net, --cash or --payment
     std::int64_t goalCents = 0;               // and its amount, in cents
     // --wait SECONDS of the commands that write a worksheet: how long to wait for another

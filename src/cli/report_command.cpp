@@ -6,12 +6,12 @@
 #include "cli/report_delivery.hpp"
 #include "cli/saved_worksheet.hpp"
 #include "model/codes.hpp"
+#include "model/loan_type.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "reports/estimate_pages.hpp"
 #include "reports/fha_pages.hpp"
 #include "reports/printer_conventions.hpp"
 #include "reports/schedule_pages.hpp"
-#include "model/loan_type.hpp"
 
 namespace closewrite {
 

@@ -8,7 +8,6 @@
 
 namespace closewrite {
 
-
 // Prints one report of a recalculated worksheet to a printer destination, as the worksheet's
 // print commands print it, without asking anything: the seller's page, the buyer's two pages,
 // the two FHA pages or the amortization schedule at the regular payment. The report is put

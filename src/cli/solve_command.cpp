@@ -64,7 +64,8 @@ PriceSolution solvedPrice(const CliArguments& line, const TitleRateTable& rates)
                                         amountText(solution.figure) + " at " +
                                         amountText(solution.price));
     }
-    if (!line.output.empty()) writeWorksheetFile(line.output, solution.worksheet.entered, line.force);
+    if (!line.output.empty())
+        writeWorksheetFile(line.output, solution.worksheet.entered, line.force);
     return solution;
 }
 

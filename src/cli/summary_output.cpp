@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/cp437.hpp"
 #include "cli/summary_figures.hpp"
 #include "cli/worksheet_commands.hpp"
-#include "base/cp437.hpp"
 
 namespace closewrite {
 
@@ -63,8 +63,8 @@ std::string compareCell(const SummaryFigure& figure, const Worksheet& first,
     if (!isFirst && figure.number != nullptr && shown(figure, first) &&
         w.*figure.number != first.*figure.number) {
         value += ' ';
-        value += differenceText(figure,
-                                difference(shownNumber(figure, first), shownNumber(figure, w)));
+        value +=
+            differenceText(figure, difference(shownNumber(figure, first), shownNumber(figure, w)));
     }
     return value;
 }

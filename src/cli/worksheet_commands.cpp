@@ -141,7 +141,8 @@ WorksheetText worksheetText(std::string_view utf8) {
             const std::string character =
                 code == *byte ? std::string("a ") + name + " (" + hexCode(code) + ")"
                               : codePointText(code) + ", code page 437's " + name;
-            return {{}, "holds " + character + ", which a worksheet file cannot hold in a text", true};
+            return {
+                {}, "holds " + character + ", which a worksheet file cannot hold in a text", true};
         }
         result.text += static_cast<char>(*byte);
         i += length;

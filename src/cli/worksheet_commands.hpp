@@ -19,7 +19,7 @@ namespace closewrite {
 // a text and give back (the double quote, CR, LF and NUL), named with its code point.
 struct WorksheetText {
     std::string text;
-    std::string refusal;  // empty when the text can be held
+    std::string refusal;      // empty when the text can be held
     bool unstorable = false;  // refused for a byte the file cannot give back, not for the code page
 };
 WorksheetText worksheetText(std::string_view utf8);

@@ -17,7 +17,7 @@ constexpr PrinterModel printerModel(float printerType) {
 // The agent's defaults, held in agent.ini. Both numbers stay as typed, because the file holds
 // them so; the code decides on displayMode (console/colors.hpp) and printerModel.
 struct Settings {
-    float monochrome = 0;   // above 0: the monochrome colour scheme
+    float monochrome = 0;  // above 0: the monochrome colour scheme
     float printerType = 1;
     std::string agentName = "    ** ? ** ";
 };

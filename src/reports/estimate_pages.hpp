@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "reports/report_text.hpp"
 #include "model/worksheet.hpp"
+#include "reports/report_text.hpp"
 
 namespace closewrite {
 

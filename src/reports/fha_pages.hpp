@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/report_text.hpp"
 #include "model/worksheet.hpp"
+#include "reports/report_text.hpp"
 
 namespace closewrite {
 

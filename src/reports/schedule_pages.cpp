@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "base/single.hpp"
 #include "base/picture.hpp"
+#include "base/single.hpp"
 #include "model/amortization_math.hpp"
-#include "reports/printer_conventions.hpp"
 #include "model/rounding.hpp"
+#include "reports/printer_conventions.hpp"
 
 namespace closewrite {
 

@@ -222,10 +222,18 @@ TEST(NumberTextFilter, KeepsOnlyTheAllowedCharacters) {
 // A number typed at any screen: the allowed characters kept, then the number they start with.
 TEST(NumberTextFilter, TypedNumbersKeepOnlyTheAmountCharacters) {
     const std::pair<const char*, float> cases[] = {
-        {"$182,500", 182500.0f}, {"182,500", 182500.0f}, {"$1,250.50", 1250.5f},
-        {"1,500", 1500.0f},      {"12a3", 123.0f},       {"5-3", 5.0f},
-        {"-$75", -75.0f},        {"1e3", 13.0f},         {" 7 ", 7.0f},
-        {"abc", 0.0f},           {"", 0.0f},             {"12.5.3", 12.5f},
+        {"$182,500", 182500.0f},
+        {"182,500", 182500.0f},
+        {"$1,250.50", 1250.5f},
+        {"1,500", 1500.0f},
+        {"12a3", 123.0f},
+        {"5-3", 5.0f},
+        {"-$75", -75.0f},
+        {"1e3", 13.0f},
+        {" 7 ", 7.0f},
+        {"abc", 0.0f},
+        {"", 0.0f},
+        {"12.5.3", 12.5f},
     };
     for (const auto& [typed, value] : cases) EXPECT_EQ(parseTypedNumber(typed), value) << typed;
     EXPECT_THROW(parseTypedNumber("$1" + std::string(39, '0')), Failure);

@@ -19,10 +19,10 @@
 namespace closewrite {
 namespace {
 
+using testing::BoxPage;
 using testing::CliScenario;
 using testing::havePoppler;
 using testing::kLoanFixtures;
-using testing::BoxPage;
 using testing::PlacedPage;
 using testing::PlacedWord;
 using testing::Word;

@@ -16,8 +16,8 @@
 namespace closewrite {
 namespace {
 
-using testing::CliScenario;
 using testing::CliRun;
+using testing::CliScenario;
 using testing::kLoanFixtures;
 
 // The conventional offer's loan, 200000.00 at 6.5 % for 30 years at the worksheet's 1264.14,
@@ -73,15 +73,12 @@ TEST(CliSchedule, AnExtraPaymentShowsWhatItSaves) {
     EXPECT_EQ(lines[296],
               "  293        812.56          4.38        808.18          0.00            0.00");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 297, lines.end()),
-              (std::vector<std::string>{"", "Payments                     293",
-                                        "Total paid             399141.44",
-                                        "Total interest         199141.44",
-                                        "Without the extra payment:",
-                                        "  Payments                     360",
-                                        "  Total paid             455085.82",
-                                        "  Total interest         255085.82",
-                                        "Interest saved          55944.38",
-                                        "Time saved      5 years 7 months"}));
+              (std::vector<std::string>{
+                  "", "Payments                     293", "Total paid             399141.44",
+                  "Total interest         199141.44",
+                  "Without the extra payment:", "  Payments                     360",
+                  "  Total paid             455085.82", "  Total interest         255085.82",
+                  "Interest saved          55944.38", "Time saved      5 years 7 months"}));
 }
 
 TEST(CliSchedule, CsvHasTheHeaderEveryPaymentAndTheTotals) {
@@ -105,12 +102,12 @@ TEST(CliSchedule, CsvHasTheHeaderEveryPaymentAndTheTotals) {
         }
         const std::vector<std::string> totals(records.begin() + payments + 1, records.end());
         if (extra) {
-            EXPECT_EQ(totals, (std::vector<std::string>{
-                                  "payments,219,,,,", "paid,341556.60,,,,",
-                                  "interest,141556.60,,,,", "paymentsWithoutExtra,360,,,,",
-                                  "paidWithoutExtra,455085.82,,,,",
-                                  "interestWithoutExtra,255085.82,,,,",
-                                  "interestSaved,113529.22,,,,", "monthsSaved,141,,,,"}));
+            EXPECT_EQ(totals,
+                      (std::vector<std::string>{
+                          "payments,219,,,,", "paid,341556.60,,,,", "interest,141556.60,,,,",
+                          "paymentsWithoutExtra,360,,,,", "paidWithoutExtra,455085.82,,,,",
+                          "interestWithoutExtra,255085.82,,,,", "interestSaved,113529.22,,,,",
+                          "monthsSaved,141,,,,"}));
         } else {
             EXPECT_EQ(totals, (std::vector<std::string>{"payments,360,,,,", "paid,455085.82,,,,",
                                                         "interest,255085.82,,,,"}));
@@ -147,8 +144,8 @@ TEST(CliSchedule, JsonRowsAddUpToItsTotals) {
 TEST(CliSchedule, TheRateKeepsItsDecimalsAndThePaymentIsTheLevelOne) {
     struct Case {
         float salePrice, rate, termYears;
-        const char* words;      // the first line of the table
-        const char* firstRow;   // of the CSV
+        const char* words;     // the first line of the table
+        const char* firstRow;  // of the CSV
         double jsonRate, totalInterest;
     };
     for (const Case& c : {
@@ -195,8 +192,9 @@ TEST(CliSchedule, AWorksheetWithoutALoanIsOneLineAndStatusOne) {
         const char* what;
         float Worksheet::*field;
     };
-    for (const Case& c : {Case{"amount", &Worksheet::salePrice}, Case{"rate", &Worksheet::interestRate},
-                          Case{"term", &Worksheet::termYears}}) {
+    for (const Case& c :
+         {Case{"amount", &Worksheet::salePrice}, Case{"rate", &Worksheet::interestRate},
+          Case{"term", &Worksheet::termYears}}) {
         Worksheet w = testing::conventionalOffer();
         w.*c.field = 0;
         s.dir.write("none.net", netSheetText(w));
@@ -271,7 +269,8 @@ TEST(CliSchedule, ACommandLineNotUnderstoodIsStatusTwo) {
         for (const std::string& argument : line) shown += argument + " ";
         EXPECT_EQ(run.status, kCliBadUsage) << shown;
         EXPECT_EQ(run.out, "") << shown;
-        EXPECT_TRUE(run.err.starts_with("closewrite: ") && run.err.ends_with(" (see closewrite --help)\n") &&
+        EXPECT_TRUE(run.err.starts_with("closewrite: ") &&
+                    run.err.ends_with(" (see closewrite --help)\n") &&
                     run.err.find('\n') == run.err.size() - 1)
             << shown << run.err;
     }
@@ -283,9 +282,9 @@ TEST(CliSchedule, ExtraAmountsAreReadToTheCent) {
         const char* text;
         std::int64_t cents;
     };
-    for (const Case& c : {Case{"0", 0}, Case{"150", 15000}, Case{"150.5", 15050},
-                          Case{"150.25", 15025}, Case{".75", 75}, Case{"7.", 700},
-                          Case{"99999999999.99", 9999999999999}}) {
+    for (const Case& c :
+         {Case{"0", 0}, Case{"150", 15000}, Case{"150.5", 15050}, Case{"150.25", 15025},
+          Case{".75", 75}, Case{"7.", 700}, Case{"99999999999.99", 9999999999999}}) {
         const CliArguments line = parseCliArguments({"schedule", "a.net", "--extra", c.text});
         EXPECT_EQ(line.extraCents, c.cents) << c.text;
     }

@@ -79,10 +79,10 @@ TEST(ExactSchedule, InterestRoundsHalfAwayFromZero) {
         Cents interest;
     };
     // 60.00 at 0.1 % is half a cent a month; 1.00 at 6 % a month is exactly half a cent too.
-    for (const Case& c : {Case{6000, {100, 3}, 1}, Case{-6000, {1, 1}, -1}, Case{5999, {100, 3}, 0},
-                          Case{100, {6, 0}, 1}, Case{99, {6000, 3}, 0},
-                          Case{25000000, {725, 2}, 151042}, Case{25000000, {64375, 4}, 134115},
-                          Case{25000000, {6438, 3}, 134125}}) {
+    for (const Case& c :
+         {Case{6000, {100, 3}, 1}, Case{-6000, {1, 1}, -1}, Case{5999, {100, 3}, 0},
+          Case{100, {6, 0}, 1}, Case{99, {6000, 3}, 0}, Case{25000000, {725, 2}, 151042},
+          Case{25000000, {64375, 4}, 134115}, Case{25000000, {6438, 3}, 134125}}) {
         EXPECT_EQ(monthInterest(c.balance, c.rate), c.interest)
             << c.balance << " at " << c.rate.digits << "e-" << c.rate.decimals;
     }
@@ -102,7 +102,9 @@ TEST(ExactSchedule, IsRefusedWithoutALoanOrWithAPaymentThatNeverEndsIt) {
         {"payment is the interest", {20000000, {6500, 3}, 360, 108333}, 0},
         {"payment below the interest, extra or not", {20000000, {6500, 3}, 360, 100000}, 50000},
         {"negative extra", {20000000, {6500, 3}, 360, 126414}, -1},
-        {"amount beyond the pictures", {std::numeric_limits<Cents>::max(), {6500, 3}, 360, 126414}, 0},
+        {"amount beyond the pictures",
+         {std::numeric_limits<Cents>::max(), {6500, 3}, 360, 126414},
+         0},
         {"term beyond a century", {20000000, {6500, 3}, 1201, 126414}, 0},
     };
     for (const Case& c : cases) {
@@ -137,7 +139,8 @@ TEST(ExactSchedule, HoldsItsIdentitiesOnRandomLoans) {
     for (int trial = 0; trial < 2000; ++trial) {
         ExactLoan loan{amounts(random), {rates(random), 3}, 12 * years(random), 0};
         // A cent or so off the level payment either way: the schedule must end in the term.
-        loan.payment = floatingPayment(loan.amount, loan.rate.digits, loan.months) + overpay(random);
+        loan.payment =
+            floatingPayment(loan.amount, loan.rate.digits, loan.months) + overpay(random);
         const Cents extra = trial % 2 == 0 ? 0 : extras(random);
         SCOPED_TRACE(std::to_string(loan.amount) + " at " + std::to_string(loan.rate.digits) +
                      " for " + std::to_string(loan.months) + " paying " +
@@ -248,8 +251,9 @@ TEST(ExactSchedule, APaymentOfOnlyTheInterestIsRefusedAsSuch) {
         exactSchedule({20000000, {6500, 3}, 360, 108333});
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_STREQ(failure.what(), "the payment 1083.33 pays the first month's interest 1083.33 "
-                                     "and none of the loan");
+        EXPECT_STREQ(failure.what(),
+                     "the payment 1083.33 pays the first month's interest 1083.33 "
+                     "and none of the loan");
     }
 }
 
@@ -259,12 +263,12 @@ TEST(Cents, ShowAsDollarsAndCents) {
         const char* plain;
         const char* dollars;
     };
-    for (const Case& c : {Case{0, "0.00", "$0.00"}, Case{5, "0.05", "$0.05"},
-                          Case{-5, "-0.05", "-$0.05"}, Case{100, "1.00", "$1.00"},
-                          Case{99999, "999.99", "$999.99"}, Case{100000, "1000.00", "$1,000.00"},
-                          Case{-123456789, "-1234567.89", "-$1,234,567.89"},
-                          Case{std::numeric_limits<Cents>::min(), "-92233720368547758.08",
-                               "-$92,233,720,368,547,758.08"}}) {
+    for (const Case& c :
+         {Case{0, "0.00", "$0.00"}, Case{5, "0.05", "$0.05"}, Case{-5, "-0.05", "-$0.05"},
+          Case{100, "1.00", "$1.00"}, Case{99999, "999.99", "$999.99"},
+          Case{100000, "1000.00", "$1,000.00"}, Case{-123456789, "-1234567.89", "-$1,234,567.89"},
+          Case{std::numeric_limits<Cents>::min(), "-92233720368547758.08",
+               "-$92,233,720,368,547,758.08"}}) {
         EXPECT_EQ(centsText(c.cents), c.plain);
         EXPECT_EQ(dollarsText(c.cents), c.dollars);
     }

@@ -87,7 +87,7 @@ TEST(NetSheetDamage, ShortLineMovesTheLaterFieldsForward) {
     Worksheet v = filledWorksheet();
     EXPECT_EQ(readNetSheetText(fixtureWithLine(1, "1,2,3,4,5"), v), faultsOnLines(17, 17));
     EXPECT_EQ(v.pmiMipVaSeller, 5);
-    EXPECT_EQ(v.otherCost2Seller, 12);  // place 6 takes the first field of line 2
+    EXPECT_EQ(v.otherCost2Seller, 12);     // place 6 takes the first field of line 2
     EXPECT_EQ(v.documentPrepSeller, 191);  // place 185 takes place 191
     EXPECT_EQ(v.totalMonthlyPayment, 189);
     EXPECT_EQ(v.intangibleTaxRateBuyer, -1);  // places 194 to 199 are not in the file
@@ -104,7 +104,8 @@ TEST(NetSheetDamage, AnyLineBreaksBetweenTheFieldsReadWhole) {
             text.replace(at, from.size(), to);
         return text;
     };
-    const std::string oneLine = replaced(kFixtureFile.substr(0, kFixtureFile.size() - 2), "\r\n", ",");
+    const std::string oneLine =
+        replaced(kFixtureFile.substr(0, kFixtureFile.size() - 2), "\r\n", ",");
     for (const std::string& text : {oneLine + "\r\n", oneLine, replaced(oneLine, ",", "\r\n"),
                                     replaced(oneLine, ",", "\n"), "\xEF\xBB\xBF" + kFixtureFile}) {
         Worksheet w = filledWorksheet();
@@ -220,9 +221,9 @@ TEST(NetSheetDamage, BytesOfEveryValueAreText) {
         Worksheet v = filledWorksheet();
         const std::string line = std::string(1, static_cast<char>(b)) + ",2,3,4,5,6,7,8,9,10,11";
         const auto faults = readNetSheetText(fixtureWithLine(1, line), v);
-        // A line end or a comma adds an empty field before the others, which all move back by one; the
-        // end-of-file mark ends the data; a quote swallows the rest of the line, so that the file
-        // runs ten fields short at its end.
+        // A line end or a comma adds an empty field before the others, which all move back by one;
+        // the end-of-file mark ends the data; a quote swallows the rest of the line, so that the
+        // file runs ten fields short at its end.
         const bool splits = b == '\r' || b == '\n' || b == ',';
         EXPECT_EQ(v.intangibleTaxRateBuyer, b == 26 || b == '"' ? -1 : splits ? 198 : 199) << b;
         EXPECT_EQ(faults.size(), b == 26 ? 17u : b == '"' ? 1u : 0u) << b;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "reports/report_text.hpp"
 #include "model/worksheet.hpp"
+#include "reports/report_text.hpp"
 
 namespace closewrite::testing {
 

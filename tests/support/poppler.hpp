@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <algorithm>
-#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -23,8 +23,7 @@ inline std::string commandOutput(const std::string& command) {
 
 // Whether pdftotext and pdfinfo (poppler-utils) are there to look into PDF files.
 inline bool havePoppler() {
-    return commandOutput("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") !=
-           std::string::npos;
+    return commandOutput("pdftotext -v 2>&1; pdfinfo -v 2>&1").find("pdfinfo") != std::string::npos;
 }
 
 // The text of an element of pdftotext's XHTML output.
@@ -32,9 +31,9 @@ inline std::string unescaped(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         bool replaced = false;
-        for (const auto& [entity, c] : {std::pair{"&apos;", '\''}, std::pair{"&quot;", '"'},
-                                        std::pair{"&lt;", '<'}, std::pair{"&gt;", '>'},
-                                        std::pair{"&amp;", '&'}}) {
+        for (const auto& [entity, c] :
+             {std::pair{"&apos;", '\''}, std::pair{"&quot;", '"'}, std::pair{"&lt;", '<'},
+              std::pair{"&gt;", '>'}, std::pair{"&amp;", '&'}}) {
             if (text.compare(i, std::string(entity).size(), entity) == 0) {
                 out += c;
                 i += std::string(entity).size() - 1;
@@ -71,9 +70,10 @@ inline std::vector<BoxPage> wordBoxes(const std::string& path) {
             pages.push_back({attribute(line, "width"), attribute(line, "height"), {}});
         } else if (line.find("<word ") != std::string::npos && !pages.empty()) {
             const std::size_t start = line.find('>') + 1;
-            pages.back().words.push_back({attribute(line, "xMin"), attribute(line, "yMin"),
-                                          attribute(line, "xMax"), attribute(line, "yMax"),
-                                          unescaped(line.substr(start, line.find("</word>") - start))});
+            pages.back().words.push_back(
+                {attribute(line, "xMin"), attribute(line, "yMin"), attribute(line, "xMax"),
+                 attribute(line, "yMax"),
+                 unescaped(line.substr(start, line.find("</word>") - start))});
         }
     }
     return pages;
@@ -126,4 +126,3 @@ inline std::vector<std::string> pageLines(const BoxPage& page) {
 }
 
 }  // namespace closewrite::testing
-

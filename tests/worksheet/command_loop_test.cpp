@@ -101,10 +101,10 @@ TEST(WorksheetCommandLoop, ScreensOfTheTableAndWhatIsRedrawnAfterThem) {
         const char* screen;
     };
     const Case cases[] = {
-        {"11", "legal"},     {"15", "mortgage"}, {"17", "inspection"}, {"18", "taxes"},
-        {"20", "insurance"}, {"22", "otherEscrow"}, {"26", "recording"}, {"31", "credits"},
-        {"A", "amortize"},   {"a", "amortize"}, {"F", "file"},         {"f", "file"},
-        {"FHA", "fha"},      {"fha", "fha"},    {"P", "print"},        {"p", "print"},
+        {"11", "legal"},     {"15", "mortgage"},    {"17", "inspection"}, {"18", "taxes"},
+        {"20", "insurance"}, {"22", "otherEscrow"}, {"26", "recording"},  {"31", "credits"},
+        {"A", "amortize"},   {"a", "amortize"},     {"F", "file"},        {"f", "file"},
+        {"FHA", "fha"},      {"fha", "fha"},        {"P", "print"},       {"p", "print"},
         {"/", "calculator"},
     };
     for (const Case& c : cases) {

@@ -17,8 +17,9 @@ namespace closewrite {
 CursesPainter::CursesPainter(ColorMode mode) : mode_(mode) {
     const char* veryVisible = tigetstr("cvvis");
     // (char*)-1 is curses' answer for a name that is not a string capability.
-    hasVeryVisible_ = veryVisible != nullptr &&
-                      veryVisible != reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+    hasVeryVisible_ =
+        veryVisible != nullptr &&
+        veryVisible != reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
     for (int byte = 0; byte < 256; ++byte) {
         const auto glyph = static_cast<wchar_t>(cp437ToUnicode(static_cast<unsigned char>(byte)));
         // A glyph the locale would not draw one column wide would throw every later column off.

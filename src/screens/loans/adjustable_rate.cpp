@@ -80,9 +80,7 @@ void enterAdjustableRates(Ui& ui, AmortizationState& state) {
         if (console.waitKey() != key::enter) continue;
         InputField field{row, 64, 8, {}};
         readField(console, ui.colors, field);
-        runStep(ui, [&] {
-            state.armRate[year] = parseTypedNumber(field.fieldText);
-        });
+        runStep(ui, [&] { state.armRate[year] = parseTypedNumber(field.fieldText); });
         console.printAt(row, 41, rateLine(year, state.armRate[year]));
     }
     console.showCursor(false);

@@ -2,13 +2,13 @@
 
 // Reading chart files back as a user's tools would: the SVG through an XML parser, the PNG
 // through cairo, the PDF through poppler's pdfinfo and pdftotext.
-#include <cstddef>
 #include <cairo.h>
 #include <expat.h>
+#include <cstddef>
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,15 +30,16 @@ struct XmlRoot {
 inline std::optional<XmlRoot> parseXml(const std::string& text) {
     XmlRoot root;
     std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate("UTF-8"),
-                                                                    XML_ParserFree);
+                                                                   XML_ParserFree);
     XML_SetUserData(parser.get(), &root);
-    XML_SetStartElementHandler(parser.get(), [](void* data, const XML_Char* name,
-                                                const XML_Char** attributes) {
-        auto& r = *static_cast<XmlRoot*>(data);
-        if (r.elements++ > 0) return;
-        r.name = name;
-        for (int i = 0; attributes[i] != nullptr; i += 2) r.attributes[attributes[i]] = attributes[i + 1];
-    });
+    XML_SetStartElementHandler(parser.get(),
+                               [](void* data, const XML_Char* name, const XML_Char** attributes) {
+                                   auto& r = *static_cast<XmlRoot*>(data);
+                                   if (r.elements++ > 0) return;
+                                   r.name = name;
+                                   for (int i = 0; attributes[i] != nullptr; i += 2)
+                                       r.attributes[attributes[i]] = attributes[i + 1];
+                               });
     if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), 1) != XML_STATUS_OK) {
         return std::nullopt;
     }

@@ -35,7 +35,8 @@ TEST(LoanChart, AnyWorksheetDrawsInEveryFormat) {
     LoanChart crowded = oneMonthLoan();
     crowded.subtitle = "Ünïcode ☺ and a long subtitle that runs on and on across the page";
     for (int i = 0; i < 20; ++i) {
-        const std::string label = i % 3 == 0 ? "" : "Other: A NAME OF FIFTEEN CH " + std::to_string(i);
+        const std::string label =
+            i % 3 == 0 ? "" : "Other: A NAME OF FIFTEEN CH " + std::to_string(i);
         crowded.sellerCosts.push_back({label, Cents{i - 5} * 123456789});
         crowded.buyerCosts.push_back({label, i == 7 ? 999999999999999 : -i});
     }

@@ -28,8 +28,8 @@ TEST(NamedFont, AFamilyNotInstalledIsNamedNotReplaced) {
             namedFontFace(family);
             ADD_FAILURE() << family << " was given another family's face";
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.what(), std::string("the font ") + family +
-                                          " is not installed (fonts-dejavu-core)");
+            EXPECT_EQ(failure.what(),
+                      std::string("the font ") + family + " is not installed (fonts-dejavu-core)");
         }
     }
 }
