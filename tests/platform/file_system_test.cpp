@@ -280,6 +280,9 @@ TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
     const FileSystem files(dir.path());
     const std::string bytes(std::size_t{256} * 1024, 'x');
     std::mt19937 random(12);
+    // A whole file first, so that the target is there however early the writers are killed (on
+    // a slow machine none of them may finish a save).
+    files.writeFile("x.net", bytes);
     for (int kill = 0; kill < 60; ++kill) {
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -289,9 +292,7 @@ TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         const std::string left = dir.listing();
-        EXPECT_TRUE(left == "x.net\n" || left == ".x.net.1.tmp\n" ||
-                    left == ".x.net.1.tmp\nx.net\n" || left.empty())
-            << left;
+        EXPECT_TRUE(left == "x.net\n" || left == ".x.net.1.tmp\nx.net\n") << left;
     }
     // Left by killed saves in other slots, and one past them.
     for (const char* name : {".x.net.1.tmp", ".x.net.5.tmp", ".x.net.16.tmp"}) {
