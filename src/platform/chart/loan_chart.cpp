@@ -19,25 +19,12 @@
 #include <vector>
 
 #include "base/failure.hpp"
+#include "platform/drawing/cairo_type.hpp"
 #include "platform/fonts/named_font.hpp"
 
 namespace closewrite {
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 struct Color {
     double r, g, b;
@@ -67,61 +54,39 @@ struct ChartFaces {
     FontFace bold = namedFontFace(kChartFamily, true);
 };
 
-class Page {
+class Page : public TypeSetter {
   public:
-    Page(cairo_t* cr, const ChartFaces& faces) : cr_(cr), faces_(faces) {
-        cairo_set_font_face(cr_, faces_.regular.get());
+    Page(cairo_t* cr, const ChartFaces& faces)
+        : TypeSetter(cr, faces.regular.get(), faces.bold.get()) {
+        cairo_set_font_face(cr, faces.regular.get());
     }
 
-    void color(Color c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
-
-    void font(double size, bool bold = false) {
-        cairo_set_font_face(cr_, bold ? faces_.bold.get() : faces_.regular.get());
-        cairo_set_font_size(cr_, size);
-    }
-
-    double textWidth(const std::string& text) {
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr_, text.c_str(), &extents);
-        return extents.x_advance;
-    }
-
-    // Text with its baseline at y; align 0 left, 0.5 centred, 1 right of x.
-    void text(const std::string& text, double x, double y, double align = 0) {
-        cairo_move_to(cr_, x - align * textWidth(text), y);
-        cairo_show_text(cr_, text.c_str());
-    }
+    void color(Color c) { cairo_set_source_rgb(context(), c.r, c.g, c.b); }
 
     void verticalText(const std::string& text, double x, double y) {
-        cairo_save(cr_);
-        cairo_translate(cr_, x, y);
-        cairo_rotate(cr_, -std::numbers::pi / 2);
+        cairo_save(context());
+        cairo_translate(context(), x, y);
+        cairo_rotate(context(), -std::numbers::pi / 2);
         this->text(text, 0, 0, 0.5);
-        cairo_restore(cr_);
+        cairo_restore(context());
     }
 
     void line(double x0, double y0, double x1, double y1, double width = 1) {
-        cairo_set_line_width(cr_, width);
-        cairo_move_to(cr_, x0, y0);
-        cairo_line_to(cr_, x1, y1);
-        cairo_stroke(cr_);
+        cairo_set_line_width(context(), width);
+        cairo_move_to(context(), x0, y0);
+        cairo_line_to(context(), x1, y1);
+        cairo_stroke(context());
     }
 
     void fill(const Box& box) {
-        cairo_rectangle(cr_, box.left, box.top, box.width(), box.height());
-        cairo_fill(cr_);
+        cairo_rectangle(context(), box.left, box.top, box.width(), box.height());
+        cairo_fill(context());
     }
 
     void dashed(bool on) {
         const double dashes[] = {5, 3};
-        cairo_set_dash(cr_, dashes, on ? 2 : 0, 0);
+        cairo_set_dash(context(), dashes, on ? 2 : 0, 0);
     }
-
-    cairo_t* context() { return cr_; }
-
-  private:
-    cairo_t* cr_;
-    const ChartFaces& faces_;
 };
 
 // A step of 1, 2 or 5 times a power of ten that cuts the range into at most `most` parts.
@@ -388,16 +353,16 @@ void check(cairo_surface_t* surface, cairo_t* cr) {
 
 std::string drawVector(const LoanChart& chart, ChartFormat format, const ChartFaces& faces) {
     std::string bytes;
-    Surface surface(format == ChartFormat::svg
-                        ? cairo_svg_surface_create_for_stream(appendBytes, &bytes,
-                                                              kChartWidthPoints, kChartHeightPoints)
-                        : cairo_pdf_surface_create_for_stream(
-                              appendBytes, &bytes, kChartWidthPoints, kChartHeightPoints));
+    CairoSurface surface(format == ChartFormat::svg
+                             ? cairo_svg_surface_create_for_stream(
+                                   appendToString, &bytes, kChartWidthPoints, kChartHeightPoints)
+                             : cairo_pdf_surface_create_for_stream(
+                                   appendToString, &bytes, kChartWidthPoints, kChartHeightPoints));
     if (format == ChartFormat::svg) {
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
     }
     {
-        Context cr(cairo_create(surface.get()));
+        CairoContext cr(cairo_create(surface.get()));
         drawPage(cr.get(), chart, faces);
         cairo_show_page(cr.get());
         check(surface.get(), cr.get());
@@ -445,9 +410,9 @@ std::string pngOf(cairo_surface_t* surface) {
 }
 
 std::string drawPng(const LoanChart& chart, const ChartFaces& faces) {
-    Surface surface(
+    CairoSurface surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPngWidth, kChartPngHeight));
-    Context cr(cairo_create(surface.get()));
+    CairoContext cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), kChartPngWidth / kChartWidthPoints, kChartPngHeight / kChartHeightPoints);
     drawPage(cr.get(), chart, faces);
     check(surface.get(), cr.get());

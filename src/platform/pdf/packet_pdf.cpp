@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/failure.hpp"
+#include "platform/drawing/cairo_type.hpp"
 #include "platform/file_system.hpp"
 #include "platform/fonts/named_font.hpp"
 #include "platform/pdf/pdf_writer.hpp"
@@ -14,13 +15,6 @@
 namespace closewrite {
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 // The table pages' layout, in points.
 constexpr double kMargin = 54;
@@ -72,7 +66,12 @@ class Writer {
   public:
     Writer(cairo_t* cr, cairo_surface_t* surface, const Faces& faces, const PacketFooter& footer,
            std::size_t pages)
-        : cr_(cr), surface_(surface), faces_(faces), footer_(footer), pages_(pages) {}
+        : cr_(cr),
+          surface_(surface),
+          faces_(faces),
+          type_(cr, faces.regular.get(), faces.bold.get()),
+          footer_(footer),
+          pages_(pages) {}
 
     void printed(const std::vector<PrintedPage>& pages, const std::string& client) {
         for (const PrintedPage& page : pages) {
@@ -132,20 +131,10 @@ class Writer {
     }
 
   private:
-    void font(double size, bool bold = false) {
-        cairo_set_font_face(cr_, bold ? faces_.bold.get() : faces_.regular.get());
-        cairo_set_font_size(cr_, size);
-    }
-
-    double width(const std::string& s) {
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr_, s.c_str(), &extents);
-        return extents.x_advance;
-    }
+    void font(double size, bool bold = false) { type_.font(size, bold); }
 
     void text(const std::string& s, double x, double baseline, double align = 0) {
-        cairo_move_to(cr_, x - align * width(s), baseline);
-        cairo_show_text(cr_, s.c_str());
+        type_.text(s, x, baseline, align);
     }
 
     // The first cell from the left edge, every other one against its column's right edge.
@@ -185,15 +174,11 @@ class Writer {
     cairo_t* cr_;
     cairo_surface_t* surface_;
     const Faces& faces_;
+    TypeSetter type_;
     const PacketFooter& footer_;
     std::size_t pages_;
     std::size_t page_ = 0;
 };
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 [[noreturn]] void cannotDraw(cairo_status_t status) {
     throw Failure(FailureKind::other,
@@ -238,11 +223,10 @@ std::size_t writePacketPdf(const std::vector<PacketPart>& parts, const PacketFoo
     const std::size_t pages = packetPageCount(parts);
     std::string bytes;
     {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-            cairo_pdf_surface_create_for_stream(appendBytes, &bytes, kLetterWidthPoints,
-                                                kLetterHeightPoints));
+        CairoSurface surface(cairo_pdf_surface_create_for_stream(
+            appendToString, &bytes, kLetterWidthPoints, kLetterHeightPoints));
         {
-            std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+            CairoContext cr(cairo_create(surface.get()));
             Writer writer(cr.get(), surface.get(), faces, footer, pages);
             for (const PacketPart& part : parts) {
                 if (const auto* printed = std::get_if<std::vector<PrintedPage>>(&part.content)) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/drawing/cairo_type.hpp"
 #include "platform/file_system.hpp"
 #include "platform/fonts/named_font.hpp"
 
@@ -15,13 +16,6 @@ namespace closewrite {
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 // The type takes at most this share of the line height, so that close line spacing (1/8 inch)
 // does not make lines run into each other.
@@ -78,10 +72,9 @@ void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path
     // The face first: without it no page is written in other metrics.
     const FontFace face = namedFontFace(kPrintedPageFamily);
     replaceFile(target, [&](int fd) {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-            cairo_pdf_surface_create_for_stream(writeToFile, &fd, paper.width * kPointsPerInch,
-                                                paper.height * kPointsPerInch));
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+        CairoSurface surface(cairo_pdf_surface_create_for_stream(
+            writeToFile, &fd, paper.width * kPointsPerInch, paper.height * kPointsPerInch));
+        CairoContext cr(cairo_create(surface.get()));
         drawPages(cr.get(), surface.get(), pages, paper, face.get());
         return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS &&
                cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
