@@ -9,12 +9,14 @@
 
 #include "cli/cli_error.hpp"
 #include "cli_fixture.hpp"
+#include "support/text.hpp"
 
 namespace closewrite {
 namespace {
 
 using testing::CliScenario;
 using testing::kLoanFixtures;
+using testing::linesOf;
 using Json = nlohmann::ordered_json;
 
 std::vector<std::string> allThree(const CliScenario& s) {
@@ -61,13 +63,6 @@ TEST(CliCompare, JsonHoldsEachSummaryAndTheDifferencesFromTheFirst) {
         EXPECT_EQ(entry.at("differences").size(), shared);
     }
     EXPECT_EQ(worksheets[1]["differences"]["salePrice"], 180000 - 250000);
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 TEST(CliCompare, TextShowsOneColumnAFileWithTheDifferencesBesideTheNumbers) {

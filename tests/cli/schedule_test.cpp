@@ -12,6 +12,7 @@
 #include "cli/cli_arguments.hpp"
 #include "cli/cli_error.hpp"
 #include "cli_fixture.hpp"
+#include "support/text.hpp"
 
 namespace closewrite {
 namespace {
@@ -19,21 +20,12 @@ namespace {
 using testing::CliRun;
 using testing::CliScenario;
 using testing::kLoanFixtures;
+using testing::linesOf;
 
 // The conventional offer's loan, 200000.00 at 6.5 % for 30 years at the worksheet's 1264.14,
 // worked out apart with exact fractions.
 constexpr const char* kLastRow = "360,1259.56,6.79,1252.77,0.00,0.00";
 constexpr const char* kSecondRow = "2,1264.14,1082.35,181.79,0.00,199637.40";
-
-std::vector<std::string> linesOf(const std::string& text, const std::string& end = "\n") {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t next = text.find(end, at);
-        lines.push_back(text.substr(at, next - at));
-        at = next == std::string::npos ? text.size() : next + end.size();
-    }
-    return lines;
-}
 
 std::vector<std::string> fieldsOf(const std::string& record) {
     std::vector<std::string> fields;

@@ -52,7 +52,7 @@ struct SolveCase {
 
 // Band edges of the title premium and the loan, the FHA minimum down payment's 50,000, the
 // maximum mortgage's $50 steps, and the prices where the file's seven digits drop a decimal.
-const SolveCase kCases[] = {
+const SolveCase kSolveCases[] = {
     // Conventional, the buyer's premium calculated, the seller's brokerage 6 %.
     {"ConventionalNetAtTheTenthsOfTheFile", testing::conventionalOffer, PriceGoal::netProceeds,
      10'000'000, 0},
@@ -193,7 +193,7 @@ TEST_P(Solve, ThePriceMeetsTheGoalAndNoCentBeforeItDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLoanAndGoal, Solve, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachLoanAndGoal, Solve, ::testing::ValuesIn(kSolveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveCommand, PrintsThePriceThenTheSummaryAtIt) {

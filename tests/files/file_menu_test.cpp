@@ -16,11 +16,10 @@ namespace closewrite {
 namespace {
 
 using testing::FileSizeLimit;
+using testing::kBlankRow;
 using testing::kFixtureFile;
 using testing::kFixtureNumbers;
 using testing::Scenario;
-
-const std::string kBlankRow(80, ' ');
 
 Worksheet sampleWorksheet() {
     Worksheet w;

@@ -16,9 +16,8 @@
 namespace closewrite {
 namespace {
 
+using testing::kBlankRow;
 using testing::Scenario;
-
-const std::string kBlankRow(80, ' ');
 
 // A lock of another living program of this host: the one that runs these tests.
 std::string livingLock(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "loans/loan_scenario.hpp"
 #include "platform/printer/file_printer.hpp"
 #include "platform/printer/printer_port.hpp"
+#include "reports/fake_printer.hpp"
 #include "screens/loans/amortization_worksheet.hpp"
 
 namespace closewrite {
@@ -18,19 +19,8 @@ namespace {
 
 using testing::LoanScenario;
 
-struct RecordingPrinter : PrinterPort {
-    std::uint8_t statusByte = kPrinterIdleStatus;
-    std::string bytes;
-    int claims = 0;
-    int releases = 0;
-    std::uint8_t status() override { return statusByte; }
-    void claim() override { ++claims; }
-    void write(std::string_view b) override { bytes += b; }
-    void release() override { ++releases; }
-};
-
-struct PrintScenario : LoanScenario {
-    PrintScenario(float loan, float rate, float years) : LoanScenario(loan, rate, years) {
+struct LoanPrintScenario : LoanScenario {
+    LoanPrintScenario(float loan, float rate, float years) : LoanScenario(loan, rate, years) {
         program.printer = &printer;
         program.settings.agentName = "JANE AGENT";
         program.worksheet.buyerName = "JOHN BUYER";
@@ -48,7 +38,7 @@ struct PrintScenario : LoanScenario {
         }
         return out;
     }
-    RecordingPrinter printer;
+    testing::FakePrinter printer;
 };
 
 constexpr const char* kSetupType1 =
@@ -68,7 +58,7 @@ int count(const std::vector<std::string>& lines, const std::string& text) {
 
 // 85000 at 7.5 % for 15 years, worked out apart from this code.
 TEST(SchedulePrint, FifteenYearsPrint180PaymentsAnd15Summaries) {
-    PrintScenario s(85000.0f, 7.5f, 15.0f);
+    LoanPrintScenario s(85000.0f, 7.5f, 15.0f);
     printAmortizationSchedule(s.program, s.program);
     const std::string& bytes = s.printer.bytes;
     ASSERT_EQ(bytes.rfind(kSetupType1, 0), 0u);
@@ -130,7 +120,7 @@ TEST(SchedulePrint, FifteenYearsPrint180PaymentsAnd15Summaries) {
 }
 
 TEST(SchedulePrint, ThePaymentInForceIsPrintedAndNoAnother) {
-    PrintScenario s(100000.0f, 10.0f, 30.0f);
+    LoanPrintScenario s(100000.0f, 10.0f, 30.0f);
     s.program.settings.printerType = 2;
     s.program.worksheet.monthlyPrincipalInterest = 850.0f;  // after a balloon entry
     s.type("\x1b");
@@ -160,7 +150,7 @@ TEST(SchedulePrint, NothingIsPrintedWhenThePrinterIsNotReadyOrTheLoanIncomplete)
         {"no rate", kPrinterIdleStatus, 0.0f, false},
     };
     for (const Case& c : cases) {
-        PrintScenario s(100000.0f, c.rate, 30.0f);
+        LoanPrintScenario s(100000.0f, c.rate, 30.0f);
         s.printer.statusByte = c.status;
         printAmortizationSchedule(s.program, s.program);
         EXPECT_EQ(s.printer.bytes, "") << c.name;
@@ -172,7 +162,7 @@ TEST(SchedulePrint, NothingIsPrintedWhenThePrinterIsNotReadyOrTheLoanIncomplete)
 // A full disk as the destination: the schedule stops at its first line with one message instead
 // of one for each of its 600 lines.
 TEST(SchedulePrint, AFailingFileDestinationAbandonsTheScheduleWithOneMessage) {
-    PrintScenario s(85000.0f, 7.5f, 30.0f);
+    LoanPrintScenario s(85000.0f, 7.5f, 30.0f);
     FilePrinter full("/dev/full");
     s.program.printer = &full;
     printAmortizationSchedule(s.program, s.program);
@@ -185,7 +175,7 @@ TEST(SchedulePrint, AFailingFileDestinationAbandonsTheScheduleWithOneMessage) {
 }
 
 TEST(SchedulePrint, ChoicePFromTheAmortizationWorksheet) {
-    PrintScenario s(85000.0f, 7.5f, 15.0f);
+    LoanPrintScenario s(85000.0f, 7.5f, 15.0f);
     // The printout checks for ESC after each payment: the keys after it wait behind idle polls.
     s.type("AP").idles(200).type("AQQ");
     amortizationWorksheet(s.program, s.program);

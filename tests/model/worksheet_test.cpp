@@ -14,7 +14,7 @@ namespace closewrite {
 namespace {
 
 // Fills every field with a value of its own: number i holds i + 1, text i holds "text i".
-Worksheet filledWorksheet() {
+Worksheet distinctlyFilledWorksheet() {
     Worksheet w;
     for (std::size_t i = 0; i < kWorksheetNumbers.size(); ++i) {
         at(w, kWorksheetNumbers[i]) = static_cast<float>(i + 1);
@@ -60,7 +60,7 @@ TEST(WorksheetRecord, NewClearsAllButTheKeptFields) {
         "spareText23",    "spareText24",      "spareText25",      "spareText26", "spareText27",
         "spareText28",    "spareText29",      "spareText30",      "spareText31", "spareText32",
         "spareText33",    "spareText35",      "spareText36",      "spareText38"};
-    const Worksheet before = filledWorksheet();
+    const Worksheet before = distinctlyFilledWorksheet();
     Worksheet w = before;
     newWorksheet(w);
 
@@ -84,7 +84,7 @@ TEST(WorksheetRecord, NewClearsAllButTheKeptFields) {
 }
 
 TEST(WorksheetRecord, FirstDerivationOfANewWorksheetIsConventionalWithoutFinancedFee) {
-    Worksheet w = filledWorksheet();
+    Worksheet w = distinctlyFilledWorksheet();
     newWorksheet(w);
     EXPECT_EQ(w.loanType, "");
     EXPECT_EQ(w.feeFinanced, "");

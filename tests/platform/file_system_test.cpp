@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::exitStatusWithin;
 using testing::FileSizeLimit;
+using testing::modeOf;
 using testing::TempDir;
 
 constexpr auto kPromptly = std::chrono::seconds(5);
@@ -38,12 +39,6 @@ int failureOf(FailureKind kind, const std::function<void()>& step) {
     } catch (...) {
         return 2;
     }
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
 }
 
 void makeSocket(const fs::path& path) {

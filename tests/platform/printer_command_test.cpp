@@ -14,18 +14,14 @@
 
 #include "base/failure.hpp"
 #include "support/temp_dir.hpp"
+#include "support/text.hpp"
 
 namespace closewrite {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::everyByte;
 using testing::TempDir;
-
-std::string everyByte() {
-    std::string bytes;
-    for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
-    return bytes;
-}
 
 // More than a pipe holds, so that a command that does not read makes the writer wait.
 const std::string kLargeReport(1 << 20, 'x');

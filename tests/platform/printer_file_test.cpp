@@ -10,17 +10,13 @@
 
 #include "base/failure.hpp"
 #include "support/temp_dir.hpp"
+#include "support/text.hpp"
 
 namespace closewrite {
 namespace {
 
+using testing::everyByte;
 using testing::TempDir;
-
-std::string everyByte() {
-    std::string bytes;
-    for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
-    return bytes;
-}
 
 TEST(PrinterFile, EachReportIsAppendedUnchanged) {
     TempDir dir;

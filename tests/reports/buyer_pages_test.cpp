@@ -8,9 +8,9 @@ namespace {
 
 using testing::closingBlock;
 using testing::crlfLines;
+using testing::expectContains;
+using testing::kAt15;
 using testing::ReportScenario;
-
-const std::string kAt15(14, ' ');
 
 // An FHA loan whose premium is paid in cash: financedFee holds it, loanAmount does not.
 void fillBuyerWorksheet(Worksheet& w) {
@@ -41,10 +41,6 @@ void fillBuyerWorksheet(Worksheet& w) {
 std::string printBuyer(ReportScenario& s) {
     const BuyerSubtotals subtotals = buyerSubtotals(s.worksheet());
     return s.keep(renderBuyerPages(s.w, s.settings, subtotals));
-}
-
-void expectContains(const std::string& page, const std::string& part) {
-    EXPECT_NE(page.find(part), std::string::npos) << "missing:\n" << part;
 }
 
 TEST(ReportBuyerPages, PageOneOpensWithSetUpTitleAndParties) {

@@ -8,9 +8,10 @@ namespace {
 
 using testing::closingBlock;
 using testing::crlfLines;
+using testing::expectContains;
+using testing::kAt15;
 using testing::ReportScenario;
 
-const std::string kAt15(14, ' ');
 const std::string kDashes65 = std::string(64, ' ') + "----------";
 
 void fillFhaWorksheet(Worksheet& w) {
@@ -35,10 +36,6 @@ void fillFhaWorksheet(Worksheet& w) {
 
 std::string printPages(ReportScenario& s) {
     return s.keep(renderFhaPages(s.w, s.settings));
-}
-
-void expectContains(const std::string& pages, const std::string& part) {
-    EXPECT_NE(pages.find(part), std::string::npos) << "missing:\n" << part;
 }
 
 struct MortgageVariant {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "model/worksheet.hpp"
 #include "reports/report_text.hpp"
 
@@ -31,6 +33,14 @@ struct ReportScenario {
         return bytes;
     }
 };
+
+// What precedes a printed line's text that starts in column 15.
+inline const std::string kAt15(14, ' ');
+
+// Expects printed pages to hold a part (lines or a piece of one).
+inline void expectContains(const std::string& pages, const std::string& part) {
+    EXPECT_NE(pages.find(part), std::string::npos) << "missing:\n" << part;
+}
 
 // Lines joined, each ended by CR LF.
 inline std::string crlfLines(std::initializer_list<std::string_view> lines) {

@@ -9,9 +9,9 @@
 namespace closewrite {
 namespace {
 
+using testing::kDefaultRates;
 using testing::Scenario;
 
-const char* const kDefaultRates = "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n";
 const Key kDown = Key::extended(key::scan::down);
 const Key kUp = Key::extended(key::scan::up);
 const Key kLeft = Key::extended(key::scan::left);

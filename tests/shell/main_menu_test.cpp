@@ -7,9 +7,8 @@
 namespace closewrite {
 namespace {
 
+using testing::kDefaultRates;
 using testing::Scenario;
-
-const char* const kDefaultRates = "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n";
 
 // A scenario whose directory already holds both files, so that start-up goes straight on.
 struct MenuScenario : Scenario {

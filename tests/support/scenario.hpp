@@ -12,6 +12,12 @@
 
 namespace closewrite::testing {
 
+// A row of the screen with nothing on it.
+inline const std::string kBlankRow(80, ' ');
+
+// The title rate table as the set-up first writes it.
+inline constexpr const char* kDefaultRates = "3,2.5,2.5,1.5,25,4,3,2,1.5\r\n";
+
 // The text on a screen at a row and column, as long as the expected (UTF-8) text is in cells.
 inline std::string textLike(const Screen& screen, int row, int col, const std::string& expected) {
     return textAt(screen, row, col, static_cast<int>(cp437(expected).size()));

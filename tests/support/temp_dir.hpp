@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -52,5 +54,12 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// The permission bits of a file (its mode without the type), 0 when there is none.
+inline mode_t modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
 
 }  // namespace closewrite::testing

@@ -11,7 +11,7 @@ namespace {
 using testing::DetailScenario;
 using testing::panelRow;
 
-constexpr int kPrompt = 16;
+constexpr int kEscrowsPrompt = 16;
 
 TEST(DetailEscrows, InsuranceEscrowBuyer) {
     DetailScenario s;
@@ -23,7 +23,7 @@ TEST(DetailEscrows, InsuranceEscrowBuyer) {
     EXPECT_EQ(s.w().hazardEscrowBuyer, 100.0f);
     const Screen& open = s.terminal.frames().front().screen;
     EXPECT_TEXT(open, 9, 50, "       0.00");  // worked out again on opening
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kEscrowsPrompt);
     EXPECT_TEXT(done, 5, 24, "         INSURANCE ESCROW       ");
     EXPECT_TEXT(done, 7, 16, "                      SELLER         BUYER ");
     EXPECT_TEXT(done, 8, 16, panelRow("YEARLY INSURANCE", "0.00", "600.00"));
@@ -46,7 +46,7 @@ TEST(DetailEscrows, SellerMonthlyFigureIsASingle) {
     editInsuranceEscrowDetail(s.program);
     EXPECT_EQ(s.w().hazardEscrowSeller, 1000.0f);
     EXPECT_EQ(s.w().monthlyInsurance, 0.0f);
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kEscrowsPrompt);
     EXPECT_TEXT(done, 9, 36, "      83.33");
     EXPECT_TEXT(done, 10, 36, "      12.00");
     EXPECT_TEXT(done, 15, 36, "    1000.00");
@@ -63,7 +63,7 @@ TEST(DetailEscrows, TaxesShowTheMonthsWithoutDecimals) {
     EXPECT_EQ(s.w().taxEscrowBuyer, 500.0f);
     const Screen& open = s.terminal.frames().front().screen;
     EXPECT_TEXT(open, 9, 16, panelRow("MONTHLY TAXES", "0.00", "200.00"));
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kEscrowsPrompt);
     EXPECT_TEXT(done, 5, 24, "              TAXES             ");
     EXPECT_TEXT(done, 8, 16, panelRow("YEARLY TAXES", "1800.00", "2400.00"));
     EXPECT_TEXT(done, 9, 16, panelRow("MONTHLY TAXES", "150.00", "200.00"));

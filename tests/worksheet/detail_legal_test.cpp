@@ -11,7 +11,7 @@ namespace {
 
 using testing::DetailScenario;
 
-constexpr int kPrompt = 20;
+constexpr int kLegalPrompt = 20;
 
 // The edit pass of item 11: eight amounts, the two tax rates, four amounts, the other cost's
 // name and its two amounts.
@@ -61,7 +61,7 @@ TEST(DetailLegal, IntangibleTaxIsChargedToOneSideOnly) {
         EXPECT_EQ(w.intangibleTaxBuyer, c.buyer) << c.name;
         EXPECT_EQ(w.legalFeesSeller, c.seller) << c.name;
         EXPECT_EQ(w.legalFeesBuyer, c.buyer) << c.name;
-        const Screen& done = s.selection(kPrompt);
+        const Screen& done = s.selection(kLegalPrompt);
         EXPECT_TEXT(done, 12, 16, "INTANGIBLE TAX *" + std::string(c.rateCell)) << c.name;
         EXPECT_TEXT(done, 12, 36, formatPicture("########.##", {c.seller})) << c.name;
         EXPECT_TEXT(done, 12, 50, formatPicture("########.##", {c.buyer})) << c.name;
@@ -104,7 +104,7 @@ TEST(DetailLegal, SubtotalsAddDocumentPrepLast) {
     EXPECT_EQ(s.w().legalOtherBuyer, 75.0f);
     EXPECT_EQ(s.w().legalFeesBuyer, 225.0f);
     EXPECT_EQ(s.w().legalFeesSeller, 0.0f);
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kLegalPrompt);
     EXPECT_TEXT(done, 17, 16, "SUBTOTAL                   0.00        225.00    ");
     EXPECT_TEXT(done, 19, 16, std::string(49, ' '));
 }
@@ -121,7 +121,7 @@ TEST(DetailLegal, SellerColumnSumsEveryEntry) {
     editLegalDetail(s.program);
     EXPECT_EQ(s.w().intangibleTaxSeller, 12.0f);
     EXPECT_EQ(s.w().legalFeesSeller, 139.75f);  // 1.25 + 2.5 + 4 + 8 + 12 + 16 + 64 + 32
-    EXPECT_TEXT(s.selection(kPrompt), 17, 36, "     139.75");
+    EXPECT_TEXT(s.selection(kLegalPrompt), 17, 36, "     139.75");
 }
 
 TEST(DetailLegal, OtherCostName) {
@@ -156,7 +156,7 @@ TEST(DetailLegal, OtherCostName) {
     EXPECT_EQ(naming->at(21, 16).fg, 0);
     for (int col = 16; col <= 35; ++col) EXPECT_EQ(naming->at(15, col), (Cell{' ', 1, 7}));
     // The amounts cover the name from column 36 on.
-    EXPECT_TEXT(s.selection(kPrompt), 15, 16, thirty.substr(0, 20) + "       0.00");
+    EXPECT_TEXT(s.selection(kLegalPrompt), 15, 16, thirty.substr(0, 20) + "       0.00");
 
     // Opened again, the prompt shows the current name in 21 columns.
     const std::size_t before = s.terminal.frames().size();

@@ -11,7 +11,7 @@ namespace {
 using testing::DetailScenario;
 using testing::panelRow;
 
-constexpr int kPrompt = 16;
+constexpr int kOtherEscrowPrompt = 16;
 
 // The first frame that reads at a cell.
 const Screen* readingAt(const DetailScenario& s, int row, int col) {
@@ -26,7 +26,7 @@ TEST(DetailOtherEscrow, PlainSums) {
     s.lines({"300", "", "120", "", "", "", "", "", "", ""}).type("\r");
     editOtherEscrowDetail(s.program);
     EXPECT_EQ(s.w().otherEscrowSeller, 420.0f);
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kOtherEscrowPrompt);
     EXPECT_TEXT(done, 7, 16, "                      SELLER         BUYER ");
     EXPECT_TEXT(done, 8, 16, panelRow(" FLOOD INSURANCE", "300.00", "0.00"));
     EXPECT_TEXT(done, 9, 16, panelRow(" INTEREST", "120.00", "0.00"));
@@ -100,7 +100,7 @@ TEST(DetailOtherEscrow, NamedCosts) {
     EXPECT_TEXT(open, 10, 16, " SEWER              ");
     EXPECT_TEXT(open, 11, 16, " OTHER              ");
     // After entry the name is cut to 22 columns; the amounts cover it from column 36.
-    EXPECT_TEXT(s.selection(kPrompt), 11, 16, typed.substr(0, 20) + "      40.00");
+    EXPECT_TEXT(s.selection(kOtherEscrowPrompt), 11, 16, typed.substr(0, 20) + "      40.00");
 
     // Opened again, the name starts in column 17 and is stored whole.
     const std::size_t before = s.terminal.frames().size();

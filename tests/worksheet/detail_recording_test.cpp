@@ -9,7 +9,7 @@ namespace {
 
 using testing::DetailScenario;
 
-constexpr int kPrompt = 16;
+constexpr int kRecordingPrompt = 16;
 
 // Sale price 100000 less 20000 down: the stamps are figured on 80000.
 struct RecordingScenario : DetailScenario {
@@ -85,7 +85,7 @@ TEST(DetailRecording, DeedStampIsChargedToOneSideOnly) {
         EXPECT_FLOAT_EQ(w.deedStampBuyer, c.buyer) << c.name;
         EXPECT_EQ(w.recordingSeller, w.deedStampSeller) << c.name;
         EXPECT_EQ(w.recordingBuyer, w.deedStampBuyer) << c.name;
-        const Screen& done = s.selection(kPrompt);
+        const Screen& done = s.selection(kRecordingPrompt);
         EXPECT_TEXT(done, 9, 32, c.rateCell) << c.name;
         EXPECT_TEXT(done, 9, 50, formatPicture("########.##", {c.buyer})) << c.name;
         EXPECT_TEXT(done, 14, 36, formatPicture("########.##", {c.seller})) << c.name;
@@ -116,7 +116,7 @@ TEST(DetailRecording, StampEntriesShowTheirHintFieldAndRate) {
     for (int col = 37; col <= 46; ++col) EXPECT_EQ(rate->at(9, col), (Cell{' ', 1, 7})) << col;
     EXPECT_EQ(rate->at(9, 47).bg, 1);
     // After the stamps the hint row and the prompt row are cleared.
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kRecordingPrompt);
     EXPECT_TEXT(done, 15, 16, std::string(49, ' '));
 }
 
@@ -129,7 +129,7 @@ TEST(DetailRecording, WholePassAndSubtotals) {
     EXPECT_EQ(w.noteStampBuyer, 200.0f);
     EXPECT_EQ(w.recordingSeller, 195.0f);  // 25 + 160 + 0 + 10 + 0
     EXPECT_EQ(w.recordingBuyer, 237.5f);   // 30 + 0 + 200 + 0 + 7.5
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kRecordingPrompt);
     EXPECT_TEXT(done, 9, 32, ".200");
     EXPECT_TEXT(done, 10, 32, ".250");
     EXPECT_TEXT(done, 14, 16, "SUBTOTAL                 195.00        237.50    ");

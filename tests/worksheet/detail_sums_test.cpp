@@ -13,7 +13,7 @@ namespace {
 using testing::DetailScenario;
 using testing::panelRow;
 
-constexpr int kPrompt = 16;
+constexpr int kSumsPrompt = 16;
 
 TEST(DetailSums, MortgageBalances) {
     DetailScenario s;
@@ -21,7 +21,7 @@ TEST(DetailSums, MortgageBalances) {
     editMortgageBalanceDetail(s.program);
     EXPECT_EQ(s.w().loanBalanceSeller, 97000.5f);
     EXPECT_EQ(s.w().loanBalanceBuyer, 0.0f);
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kSumsPrompt);
     EXPECT_TEXT(done, 7, 16, "                      SELLER         BUYER       ");
     EXPECT_TEXT(done, 8, 16, panelRow("1st MORTGAGE", "85000.50", "0.00"));
     EXPECT_TEXT(done, 9, 16, panelRow("2nd MORTGAGE", "12000.00", "0.00"));
@@ -51,7 +51,7 @@ TEST(DetailSums, InspectionFees) {
     EXPECT_EQ(s.w().inspectionsBuyer, 325.0f);
     EXPECT_EQ(s.w().termiteSeller, 40.0f);
     EXPECT_EQ(s.w().inspectionsSeller, 50.0f);
-    const Screen& done = s.selection(kPrompt);
+    const Screen& done = s.selection(kSumsPrompt);
     EXPECT_TEXT(done, 7, 16, "                      SELLER         BUYER      ");
     EXPECT_TEXT(done, 8, 16, panelRow("TERMITE", "40.00", "75.00"));
     EXPECT_TEXT(done, 9, 16, panelRow("WATER/SEPTIC", "0.00", "0.00"));
@@ -83,7 +83,7 @@ TEST(DetailSums, SellerCreditsRaiseTheNetProceeds) {
         EXPECT_EQ(s.w().sellerCredits, c.credits) << c.other;
         computeNetResults(s.w());
         EXPECT_EQ(s.w().sellersNetProceeds, before + c.credits) << c.other;
-        const Screen& done = s.selection(kPrompt);
+        const Screen& done = s.selection(kSumsPrompt);
         EXPECT_TEXT(done, 8, 16, panelRow("TAXES", "640.25") + "   ") << c.other;
         EXPECT_TEXT(done, 9, 16, panelRow("INTEREST", "0.00") + "   ") << c.other;
         EXPECT_TEXT(done, 14, 36, "-----------   ") << c.other;

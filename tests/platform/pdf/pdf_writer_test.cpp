@@ -18,6 +18,7 @@ namespace closewrite {
 namespace {
 
 using testing::havePoppler;
+using testing::modeOf;
 using testing::TempDir;
 
 std::string run(const std::string& command) {
@@ -66,12 +67,6 @@ TEST(PdfWriter, AFailureLeavesTheOldFile) {
     writePdf(layOutPrinterStream("new"), dir.path() / "out.pdf");
     EXPECT_NE(dir.read("out.pdf"), "old");
     EXPECT_EQ(dir.read("out.pdf").substr(0, 5), "%PDF-");
-}
-
-mode_t modeOf(const std::filesystem::path& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
 }
 
 // The PDF is replaced as every other file is: a new one takes the umask, an old one keeps its
