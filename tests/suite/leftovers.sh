@@ -60,6 +60,10 @@ case $step in
         if [ -n "$left" ]; then
             echo "FAIL: processes of the suite still running (now ended):"$'\n'"$left" >&2
             cut -d' ' -f1 <<< "$left" | xargs -r kill 2>/dev/null || true
+            # What does not end on SIGTERM within a second (a program busy in its rescue, a tmux
+            # server of a script CTest ended) is killed.
+            sleep 1
+            cut -d' ' -f1 <<< "$left" | xargs -r kill -KILL 2>/dev/null || true
             status=1
         fi
         files=$(cd "$tmp" && find . -mindepth 1 | sort)
