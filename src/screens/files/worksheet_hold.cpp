@@ -51,6 +51,25 @@ LockHolder me(const Session& session) {
     return thisProgram(session.settings.agentName);
 }
 
+// The file a name means, and its lock unless it is the file the worksheet holds already; the
+// living holder when another program has it.
+struct HoldAttempt {
+    NextHold next;
+    std::optional<LockHolder> holder;
+};
+HoldAttempt attemptHold(Desk& desk, FileSystem& files, const std::string& fileName) {
+    HoldAttempt attempt;
+    attempt.next.file = files.pathOf(fileName);
+    if (sameFile(attempt.next.file, desk.hold.file) && desk.hold.lock.stillHeld()) {
+        attempt.next.same = true;
+        return attempt;
+    }
+    LockAttempt taken = takeFileLock(attempt.next.file, me(desk));
+    attempt.next.lock = std::move(taken.lock);
+    attempt.holder = std::move(taken.holder);
+    return attempt;
+}
+
 }  // namespace
 
 char holdMark(const Session& session) {
@@ -58,19 +77,12 @@ char holdMark(const Session& session) {
 }
 
 std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files, const std::string& fileName) {
-    NextHold next;
-    next.file = files.pathOf(fileName);
-    if (sameFile(next.file, desk.hold.file) && desk.hold.lock.stillHeld()) {
-        next.same = true;
-        return next;
-    }
-    LockAttempt attempt = takeFileLock(next.file, me(desk));
+    HoldAttempt attempt = attemptHold(desk, files, fileName);
     if (attempt.holder) {
         if (!inUseAnswered(desk, *attempt.holder)) return std::nullopt;
-        next.readOnly = true;
+        attempt.next.readOnly = true;
     }
-    next.lock = std::move(attempt.lock);
-    return next;
+    return std::move(attempt.next);
 }
 
 void noteOpened(Session& session, NextHold next, std::string content) {
@@ -83,19 +95,12 @@ void noteOpened(Session& session, NextHold next, std::string content) {
 }
 
 std::optional<NextHold> holdForSaving(Desk& desk, FileSystem& files, const std::string& fileName) {
-    NextHold next;
-    next.file = files.pathOf(fileName);
-    if (sameFile(next.file, desk.hold.file) && desk.hold.lock.stillHeld()) {
-        next.same = true;
-        return next;
-    }
-    LockAttempt attempt = takeFileLock(next.file, me(desk));
+    HoldAttempt attempt = attemptHold(desk, files, fileName);
     if (attempt.holder) {
         inUseAnswered(desk, *attempt.holder);
         return std::nullopt;
     }
-    next.lock = std::move(attempt.lock);
-    return next;
+    return std::move(attempt.next);
 }
 
 bool changedSinceHeld(const Session& session, const FileSystem& files, const NextHold& next,
