@@ -15,6 +15,10 @@ source "$(dirname "$0")/two_programs.sh"
 shared_folder
 chmod 755 "$E2E_WORK"
 office=23410 owner=23411 other=23412
+if ! setpriv --reuid=$other --regid=$other --clear-groups -- test -x "$E2E_BIN" -a -x "$E2E_WORK"; then
+    echo "skipped: the program or the folder lies where other users cannot search"
+    exit 0
+fi
 chown "root:$office" "$W"
 chmod 2770 "$W"
 as() {  # UID COMMAND...

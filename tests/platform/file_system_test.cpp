@@ -246,6 +246,9 @@ TEST(FileSystem, TheUsualSpellingsAreFoundWithoutReadingTheFolder) {
         {"PTITLE.DST", "ptitle.dst", true}, {"Ptitle.Dst", "PTITLE.DST", false},
         {"AGENT.INI", "Agent.Ini", true},
     };
+    if (!testing::othersCanReach(TempDir().path().parent_path().c_str())) {
+        GTEST_SKIP() << "the temporary folder lies where other users cannot search";
+    }
     for (const Case& c : cases) {
         TempDir dir;
         dir.write(c.stored, "0,1,\"PAT\"\r\n");
@@ -414,6 +417,9 @@ TEST(FileSystem, OfTwoCreatorsAtOnceOnlyOneSucceeds) {
 TEST(FileSystem, AFileOfAnotherUserKeepsItsOwnerAndGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
     TempDir dir;
+    if (!testing::othersCanReach(dir.path().parent_path().c_str())) {
+        GTEST_SKIP() << "the temporary folder lies where other users cannot search";
+    }
     constexpr uid_t kOwner = 23401;
     constexpr uid_t kOther = 23402;
     constexpr gid_t kOffice = 23400;

@@ -40,4 +40,13 @@ inline bool becomeOrdinaryUser() {
     return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
 }
 
+// Whether an ordinary user can reach a folder: false when a folder above it may not be searched
+// by others, as a working tree inside a private temporary folder (mktemp -d makes it 0700). A test
+// that acts as another user has nothing to show there.
+inline bool othersCanReach(const char* folder) {
+    return exitStatusWithin(std::chrono::seconds(5), [&] {
+               return becomeOrdinaryUser() && ::access(folder, X_OK) == 0 ? 0 : 1;
+           }) == 0;
+}
+
 }  // namespace closewrite::testing
