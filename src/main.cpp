@@ -1,5 +1,7 @@
 // The closewrite command: runs a command for saved worksheets, or reads the command line and runs
 // the program on the terminal.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cp437.hpp"
 #include "cli/cli_error.hpp"
 #include "cli/cli_main.hpp"
 #include "console/console.hpp"
@@ -30,7 +33,11 @@ int main(int argc, char** argv) {
     const char* printerVariable = std::getenv(kPrinterEnvironmentVariable);
     CommandLine line;
     if (const std::optional<int> status =
-            runCommandLine(arguments, {files, printerVariable}, std::cout, std::cerr, line)) {
+            runCommandLine(arguments,
+                           {.agentFiles = files,
+                            .printerVariable = printerVariable,
+                            .terminalOutput = ::isatty(STDOUT_FILENO) != 0},
+                           std::cout, std::cerr, line)) {
         return *status;
     }
     const std::string destination = printerDestination(line.printer, printerVariable);
@@ -58,6 +65,6 @@ int main(int argc, char** argv) {
             return runProgramRescuing(program, rescued);
         });
     // Once the terminal is back to normal.
-    if (!rescued.empty()) std::fprintf(stderr, "%s\n", rescued.c_str());
+    if (!rescued.empty()) std::fprintf(stderr, "%s\n", printableText(rescued).c_str());
     return status;
 }

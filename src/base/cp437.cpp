@@ -141,4 +141,68 @@ std::string toUtf8(std::string_view cp437Text) {
     return out;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence at the start of the text and its code point; 0 when the
+// bytes there are no well-formed sequence.
+std::size_t utf8Sequence(std::string_view text, char32_t& codePoint) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string printableText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t length = utf8Sequence(utf8, codePoint);
+        if (length == 0) {
+            appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(utf8.front())));
+            utf8.remove_prefix(1);
+            continue;
+        }
+        const bool lineEnd = codePoint == '\n' || codePoint == '\t' ||
+                             (codePoint == '\r' && utf8.size() > 1 && utf8[1] == '\n');
+        if ((codePoint < 0x20 || codePoint == 0x7F) && !lineEnd) {
+            appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(codePoint)));
+        } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
+            out += '?';
+        } else {
+            out.append(utf8.substr(0, length));
+        }
+        utf8.remove_prefix(length);
+    }
+    return out;
+}
+
 }  // namespace closewrite

@@ -20,6 +20,12 @@ std::string cp437(std::string_view utf8);
 std::string toUtf8(std::string_view cp437Text);
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// A UTF-8 text made safe to show on a terminal: control characters (but line feeds, tabs and the
+// CR of a CR LF) become their CP437 glyphs, as the screen shows them, C1 control characters '?',
+// and bytes that are no UTF-8 the glyph of their CP437 value. No text from a file can then set
+// a terminal's title, colours or anything else.
+std::string printableText(std::string_view utf8);
+
 // The text with the letters a to z in capitals and every other byte as it was, whatever the
 // locale.
 std::string upperCase(std::string_view text);

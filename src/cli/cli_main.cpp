@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 
+#include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "cli/chart_command.hpp"
 #include "cli/cli_arguments.hpp"
@@ -45,8 +46,9 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             const Worksheet opened = openedNewWorksheet(setup.titleRates);
             Worksheet worksheet = opened;
             applyFieldEntries(worksheet, setup.titleRates, fieldEntries(line.entries));
-            whileLocked(line.output, setup.settings, line.wait,
-                        [&] { writeWorksheetFile(line.output, worksheet, line.force); });
+            whileLocked(line.output, setup.settings, line.wait, [&](const auto& stillLocked) {
+                writeWorksheetFile(line.output, worksheet, line.force, stillLocked);
+            });
             return line.diff ? fieldChanges(opened, worksheet) : "";
         }
         case CliCommand::set: {
@@ -56,11 +58,12 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             const std::string& target = line.output.empty() ? source : line.output;
             std::string changes;
             // Read under the lock too, so that no other writer's work falls between.
-            whileLocked(target, setup.settings, line.wait, [&] {
+            whileLocked(target, setup.settings, line.wait, [&](const auto& stillLocked) {
                 const Worksheet stored = readSavedWorksheet(source);
                 Worksheet worksheet = openedWorksheet(stored, source, setup.titleRates);
                 applyFieldEntries(worksheet, setup.titleRates, entries);
-                writeWorksheetFile(target, worksheet, line.output.empty() || line.force);
+                writeWorksheetFile(target, worksheet, line.output.empty() || line.force,
+                                   stillLocked);
                 if (line.diff) changes = fieldChanges(stored, worksheet);
             });
             return changes;
@@ -72,8 +75,9 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
             refuseOutputOverInput(line.files.back(), source);
             const Worksheet worksheet = importedWorksheet(
                 jsonSourceName(source), readJsonFile(source, environment.standardInput));
-            whileLocked(line.files.back(), setup.settings, line.wait,
-                        [&] { writeWorksheetFile(line.files.back(), worksheet, line.force); });
+            whileLocked(line.files.back(), setup.settings, line.wait, [&](const auto& stillLocked) {
+                writeWorksheetFile(line.files.back(), worksheet, line.force, stillLocked);
+            });
             return "";
         }
         case CliCommand::sweep: {
@@ -151,7 +155,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments,
         } else if (parsed.version) {
             out << versionText();
         } else if (parsed.command) {
-            out << runCommand(*parsed.command, environment);
+            const std::string results = runCommand(*parsed.command, environment);
+            out << (environment.terminalOutput ? printableText(results) : results);
         } else {
             program = parsed.program;
             return std::nullopt;
@@ -160,13 +165,13 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments,
         if (!out) throw CliError(kCliNotWritten, "the standard output cannot be written");
         return kCliDone;
     } catch (const CliError& error) {
-        err << "closewrite: " << error.what() << "\n";
+        err << "closewrite: " << printableText(error.what()) << "\n";
         return error.status();
     } catch (const std::bad_alloc&) {
         err << "closewrite: " << kOutOfMemoryMessage << "\n";
         return kOutOfMemoryStatus;
     } catch (const std::exception& error) {
-        err << "closewrite: " << error.what() << "\n";
+        err << "closewrite: " << printableText(error.what()) << "\n";
         return kCliBadFile;
     }
 }

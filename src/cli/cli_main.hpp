@@ -16,6 +16,9 @@ struct CliEnvironment {
     FileSystem& agentFiles;
     const char* printerVariable = nullptr;  // CLOSEWRITE_PRINTER; nullptr when not set
     int standardInput = 0;                  // what "import -" reads
+    // Whether the results go to a terminal: then every text is made printable (printableText),
+    // as the messages always are, so that no file's text reaches the terminal as its codes.
+    bool terminalOutput = false;
 };
 
 // Reads the command line (the arguments after the program's name) and runs what it asks for

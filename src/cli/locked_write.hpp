@@ -7,6 +7,7 @@
 
 #include "model/settings.hpp"
 #include "platform/file_lock.hpp"
+#include "platform/file_system.hpp"
 
 namespace closewrite {
 
@@ -15,15 +16,17 @@ namespace closewrite {
 std::string inUseMessage(const std::string& fileName, const LockHolder& holder);
 
 // Runs `work`, which writes the file (and may read it first), holding the file's lock, taken as
-// the agent of the settings; it goes when `work` ends, whichever way. A file another living
-// program holds is refused with CliError (kCliBadFile) naming the holder, unless it lets go
-// within `wait`. Where no lock can be made (a folder that may not be written), `work` runs
-// without one and meets the same refusal itself.
+// the agent of the settings; it goes when `work` ends, whichever way. `work` is given the check
+// its write makes just before it puts the new content in place, which refuses it should the
+// lock have been lost meanwhile. A file another living program holds is refused with CliError
+// (kCliBadFile) naming the holder, unless it lets go within `wait`. Where no lock can be made (a
+// folder that may not be written, a file system that cannot keep machines apart), nothing runs:
+// CliError (kCliNotWritten) saying why.
+using LockedWork = std::function<void(const BeforePutInPlace& stillLocked)>;
 void whileLocked(const std::string& fileName, const Settings& settings,
-                 std::chrono::milliseconds wait, const std::function<void()>& work);
+                 std::chrono::milliseconds wait, const LockedWork& work);
 // The same for a file at a path, named in the refusal as `shownName`.
 void whileLocked(const std::filesystem::path& path, const std::string& shownName,
-                 const Settings& settings, std::chrono::milliseconds wait,
-                 const std::function<void()>& work);
+                 const Settings& settings, std::chrono::milliseconds wait, const LockedWork& work);
 
 }  // namespace closewrite

@@ -28,7 +28,18 @@ std::string readAgentFile(const FileSystem& files, const char* name) {
     }
 }
 
+// A worksheet file saved a moment ago on another machine of a file server may reach this one
+// short at first: it is read again for a while until whole.
 std::string readWorksheetBytes(const std::string& fileName) {
+    try {
+        return readSettledFile(fileName,
+                               [](const std::string& bytes) { return !netSheetCutShort(bytes); });
+    } catch (const Failure& failure) {
+        throw CliError(kCliBadFile, failure.what());
+    }
+}
+
+std::string readFileBytes(const std::string& fileName) {
     try {
         return readRegularFile(fileName);
     } catch (const Failure& failure) {
@@ -80,7 +91,7 @@ Worksheet readSavedWorksheet(const std::string& fileName) {
 }
 
 std::string readJsonFile(const std::string& fileName, int standardInput) {
-    if (fileName != kStandardInputName) return readWorksheetBytes(fileName);
+    if (fileName != kStandardInputName) return readFileBytes(fileName);
     try {
         return readStandardInput(standardInput);
     } catch (const Failure& failure) {

@@ -88,22 +88,23 @@ void changeSettings(const FileSystem& files, const std::vector<std::string>& ent
         }
     }
     // Read and written under the file's lock, so that two writers at once take turns.
-    whileLocked(files.pathOf("AGENT.INI"), "agent.ini", Settings{}, wait, [&] {
-        Settings settings;
-        // The file is read only for what the entries leave as it is.
-        if (!monochrome || !printerType || !agentName) {
-            settings = readSettingsFile(files).value_or(Settings{});
-        }
-        if (monochrome) settings.monochrome = *monochrome;
-        if (printerType) settings.printerType = *printerType;
-        if (agentName) settings.agentName = *agentName;
-        try {
-            writeSettingsFile(files, settings);
-        } catch (const Failure& failure) {
-            throw CliError(kCliNotWritten,
-                           "agent.ini: cannot be written (" + std::string(failure.what()) + ")");
-        }
-    });
+    whileLocked(files.pathOf("AGENT.INI"), "agent.ini", Settings{}, wait,
+                [&](const auto& stillLocked) {
+                    Settings settings;
+                    // The file is read only for what the entries leave as it is.
+                    if (!monochrome || !printerType || !agentName) {
+                        settings = readSettingsFile(files).value_or(Settings{});
+                    }
+                    if (monochrome) settings.monochrome = *monochrome;
+                    if (printerType) settings.printerType = *printerType;
+                    if (agentName) settings.agentName = *agentName;
+                    try {
+                        writeSettingsFile(files, settings, stillLocked);
+                    } catch (const Failure& failure) {
+                        throw CliError(kCliNotWritten, "agent.ini: cannot be written (" +
+                                                           std::string(failure.what()) + ")");
+                    }
+                });
 }
 
 }  // namespace closewrite

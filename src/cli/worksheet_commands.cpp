@@ -440,7 +440,8 @@ std::string groupedDigits(std::uintmax_t number) {
     return digits;
 }
 
-void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet, bool mayReplace) {
+void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet, bool mayReplace,
+                        const BeforePutInPlace& beforePutInPlace) {
     const std::string text = netSheetText(worksheet);
     if (text.size() > kLargestReadableFile) {
         throw CliError(kCliBadUsage, fileName + ": the worksheet would be a file of " +
@@ -451,11 +452,12 @@ void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet,
     bool written = true;
     try {
         if (mayReplace) {
-            replaceFile(fileName, text);
+            replaceFile(
+                fileName, [&text](int fd) { return writeAll(fd, text); }, beforePutInPlace);
         } else {
             // Refused in the same step as the write, so that of two commands at once only one
             // makes the file.
-            written = createWholeFile(fileName, text);
+            written = createWholeFile(followTrustedLinks(fileName), text, beforePutInPlace);
         }
     } catch (const Failure& failure) {
         throw CliError(kCliNotWritten, fileName + ": cannot be written (" + failure.what() + ")");

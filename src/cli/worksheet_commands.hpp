@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_system.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,8 +65,9 @@ std::string fieldChanges(const Worksheet& before, const Worksheet& after);
 // Writes the net-sheet file of a worksheet at the path as given, whole or not at all. A worksheet
 // whose file would be larger than the readers take (kLargestReadableFile) is refused
 // (kCliBadUsage) with the size. A file that is there already is refused (kCliBadFile) unless it
-// may be replaced.
-void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet, bool mayReplace);
+// may be replaced. `beforePutInPlace` is the check of the lock the write is made under.
+void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet, bool mayReplace,
+                        const BeforePutInPlace& beforePutInPlace = {});
 
 // Every field of the file, by name, in file order: numbers as the shortest decimal that reads
 // back as the same single, texts as UTF-8.

@@ -1,5 +1,7 @@
 #include "model/net_sheet_format.hpp"
 
+#include <algorithm>
+
 #include "base/number_text.hpp"
 #include "model/field_reader.hpp"
 #include "model/net_sheet_layout.hpp"
@@ -71,6 +73,16 @@ std::vector<NetSheetFault> readNetSheetText(const std::string& bytes, Worksheet&
         }
     }
     return faults;
+}
+
+bool netSheetCutShort(const std::vector<NetSheetFault>& faults) {
+    return std::any_of(faults.begin(), faults.end(),
+                       [](const NetSheetFault& fault) { return fault.kind == FailureKind::other; });
+}
+
+bool netSheetCutShort(const std::string& bytes) {
+    Worksheet scratch;
+    return netSheetCutShort(readNetSheetText(bytes, scratch));
 }
 
 }  // namespace closewrite

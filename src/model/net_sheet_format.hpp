@@ -36,4 +36,8 @@ struct NetSheetFault {
 // Bytes of any value are accepted; nothing else is checked.
 std::vector<NetSheetFault> readNetSheetText(const std::string& bytes, Worksheet& worksheet);
 
+// Whether net-sheet bytes end before the last field (a file cut short, or one still arriving).
+bool netSheetCutShort(const std::string& bytes);
+bool netSheetCutShort(const std::vector<NetSheetFault>& faults);
+
 }  // namespace closewrite

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,24 +17,36 @@ struct LockHolder {
     std::string host;
     long pid = 0;
     std::int64_t since = 0;  // when the lock was taken, in seconds since 1970 (UTC)
+    // Random letters of the one lock this is, so that a program can tell its own lock from any
+    // other (a copy of its line, a file server's stale view) by reading it back.
+    std::string token;
 };
 
 // This program as a holder: the agent's name (blanks around it dropped; the login name when the
 // set-up holds none, or only its default), the host name, the process id and the time now.
 LockHolder thisProgram(std::string_view agentName);
 
-// The lock line: "NAME",HOST,PID,YYYY-MM-DDTHH:MM:SSZ and CR LF. A double quote in the name is
-// left out.
+// The lock line: "NAME",HOST,PID,YYYY-MM-DDTHH:MM:SSZ,TOKEN and CR LF. A double quote, CR or LF
+// in the name is left out, and so is a comma, double quote, CR or LF in the host; the name is
+// cut to kLongestLockName bytes, so that a line is short whatever the agent is called.
+inline constexpr std::size_t kLongestLockName = 160;
 std::string lockLine(const LockHolder& holder);
-// The holder a lock line names; nullopt for anything else.
+// The holder a lock line names (with or without a token, as earlier programs wrote it); nullopt
+// for anything else.
 std::optional<LockHolder> readLockLine(std::string_view line);
+// A lock file longer than this holds no lock line.
+inline constexpr std::size_t kLongestLockFile = 4096;
 // The time a lock was taken as the clock of this machine shows it, HH:MM.
 std::string clockTime(std::int64_t since);
 
 // How long a lock of another host stays good without being touched.
 inline constexpr std::chrono::minutes kLockLifeElsewhere{5};
-// Whether a lock's holder is gone: on this host when its process no longer exists, on another
-// when the lock has not been touched for kLockLifeElsewhere.
+// How long a lock file that holds no lock line (empty, or still being written by a program that
+// could not make it whole at once) counts as held.
+inline constexpr std::chrono::seconds kLockSettleTime{10};
+// Whether a lock's holder is gone: on this host when its process no longer exists (or its pid
+// is none the system can have), on another when the lock's time of touch lies
+// kLockLifeElsewhere or more from now, before or after.
 bool holderIsGone(const LockHolder& holder, std::chrono::system_clock::time_point touched,
                   std::string_view thisHost, std::chrono::system_clock::time_point now);
 
@@ -46,7 +59,7 @@ std::filesystem::path lockPathFor(const std::filesystem::path& file);
 class FileLock {
   public:
     FileLock() = default;
-    FileLock(std::filesystem::path path, std::string line, dev_t device, ino_t inode);
+    FileLock(std::filesystem::path path, std::string line);
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
@@ -56,9 +69,12 @@ class FileLock {
     bool held() const { return !path_.empty(); }
     // The lock file; empty when nothing is held.
     const std::filesystem::path& path() const { return path_; }
-    // Whether the lock file is still the one this program made (a program on another host may
+    // Whether the lock file still holds this program's line (a program on another host may
     // have taken it over after five minutes without a touch).
     bool stillHeld() const;
+    // For the write the lock keeps: raises Failure, naming who has the lock now, unless it is
+    // still held, checked just before the new content is put in place.
+    void checkStillHeld() const;
     // Marks the lock as alive for programs on other hosts; puts it back should it have gone. A
     // lock another program has taken over meanwhile is given up.
     void touch();
@@ -67,21 +83,23 @@ class FileLock {
   private:
     std::filesystem::path path_;
     std::string line_;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
 };
 
 // What an attempt to lock a file gave.
 struct LockAttempt {
     FileLock lock;                     // held when it was taken
     std::optional<LockHolder> holder;  // the living holder when another program has it
-    // Neither: the lock cannot be made there (a folder that may not be written, say); the write
-    // that follows meets the same refusal.
+    // Neither: why the lock cannot be made there (a folder that may not be written, a file
+    // system that cannot make a file exclusively). Nothing may be written then.
+    std::string failure;
     bool taken() const { return lock.held(); }
 };
 
-// Takes the lock of a file, created whole and exclusively beside it; a lock whose holder is gone
-// (holderIsGone), or that cannot be read as a lock, is taken over without a question.
+// Takes the lock of a file, created whole and exclusively beside it and read back; a lock whose
+// holder is gone (holderIsGone), or that holds no lock line and is older than kLockSettleTime, is
+// taken over without a question: of any number of programs taking one over at once, one gets
+// it. A folder or anything else in the lock's place that is no file counts as held and is left
+// alone.
 LockAttempt takeFileLock(const std::filesystem::path& file, const LockHolder& me);
 // The same, trying again until the lock is taken or `wait` has passed.
 LockAttempt takeFileLockWithin(const std::filesystem::path& file, const LockHolder& me,

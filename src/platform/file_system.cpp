@@ -1,16 +1,21 @@
 #include "platform/file_system.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "base/cp437.hpp"
 #include "base/failure.hpp"
@@ -64,12 +69,19 @@ class Descriptor {
 };
 
 // Where a path leads through symbolic links: the last target even when it does not exist yet,
-// so that saving through a dangling link creates the file it names.
+// so that saving through a dangling link creates the file it names. Only links of the user or of
+// root are followed: any other user can plant one in a shared folder.
 fs::path followLinks(fs::path path) {
     constexpr int kMostLinks = 40;
     for (int links = 0; links < kMostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (info.st_uid != ::geteuid() && info.st_uid != 0) {
+            fail(FailureKind::other, path,
+                 "is a symbolic link of another user (uid " + std::to_string(info.st_uid) +
+                     "), which is not followed");
+        }
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
         const fs::path next = fs::read_symlink(path, ec);
         if (ec) return path;
         path = next.is_absolute() ? next : path.parent_path() / next;
@@ -77,121 +89,137 @@ fs::path followLinks(fs::path path) {
     fail(FailureKind::other, path, "too many levels of symbolic links");
 }
 
-// The temporary files of a save are `.NAME.N.tmp` beside the target, N one of a few slots, so
-// that a later save finds those of a writer that died without reading the folder. A writer holds
-// an exclusive flock on its own for as long as it writes it; one whose lock can be taken has no
-// living writer.
-constexpr int kTemporarySlots = 16;
-// Where the file system keeps no flocks: a temporary file untouched for this long is taken as
-// left behind (a save takes well under a second).
-constexpr auto kUnlockedTemporaryAge = std::chrono::minutes(10);
-
-fs::path temporarySlot(const fs::path& target, int slot) {
-    return target.parent_path() /
-           ("." + target.filename().string() + "." + std::to_string(slot) + ".tmp");
+// The host part of a temporary's name: the host name with anything but letters, digits and '-'
+// as '_', so that the name splits back into its parts.
+std::string hostTag() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == 0) return "localhost";
+    std::string tag(name);
+    constexpr std::size_t kLongestTag = 64;
+    if (tag.size() > kLongestTag) tag.resize(kLongestTag);
+    for (char& c : tag) {
+        const bool kept =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (!kept) c = '_';
+    }
+    return tag;
 }
 
-// A temporary name past the slots, when every slot is busy: six random letters and digits.
-fs::path temporaryBeyondSlots(const fs::path& target) {
+std::string randomLetters(std::size_t count) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
-    std::string random(6, 'x');
+    std::string random(count, 'x');
     for (char& c : random) c = kLetters[device() % (sizeof kLetters - 1)];
-    return target.parent_path() / ("." + target.filename().string() + "." + random + ".tmp");
+    return random;
+}
+
+// The start of every temporary name of a target: ".NAME." with NAME cut so that a whole
+// temporary name stays within the 255 bytes a file name may have.
+std::string temporaryPrefix(const fs::path& target) {
+    constexpr std::size_t kLongestStem = 120;
+    std::string name = target.filename().string();
+    if (name.size() > kLongestStem) name.resize(kLongestStem);
+    return "." + name + ".";
+}
+
+// A temporary of this writer: ".NAME.HOST.PID.RANDOM.tmp".
+fs::path temporaryName(const fs::path& target) {
+    return target.parent_path() / (temporaryPrefix(target) + hostTag() + "." +
+                                   std::to_string(::getpid()) + "." + randomLetters(6) + ".tmp");
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether the entry at the path is the file of the descriptor.
-bool pathIsFile(const fs::path& path, int fd) {
-    struct stat byName {
-    }, byDescriptor{};
-    return ::lstat(path.c_str(), &byName) == 0 && ::fstat(fd, &byDescriptor) == 0 &&
-           sameFile(byName, byDescriptor);
-}
-
-bool lockUnsupported(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
-}
-
-// Removes what a temporary name holds when no living writer is behind it: a file whose flock can
-// be taken, an old one where there are no flocks, or anything a save never makes there (a
-// symbolic link, ...). True when the name is free afterwards.
-bool clearLeftTemporary(const fs::path& temp) {
-    struct stat info {};
-    if (::lstat(temp.c_str(), &info) != 0) return errno == ENOENT;
-    if (!S_ISREG(info.st_mode)) return ::unlink(temp.c_str()) == 0;
-    int fd;
-    do {
-        fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return errno == ENOENT;
-    const Descriptor file(fd);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (!lockUnsupported(errno)) return false;  // its writer is at work
-        const auto age = std::chrono::system_clock::now() -
-                         std::chrono::system_clock::from_time_t(info.st_mtime);
-        if (age < kUnlockedTemporaryAge) return false;
+// The system's highest process id; a pid above it names no process.
+long highestPid() {
+    long highest = 4194304;  // the kernel's limit when the file cannot be read
+    if (FILE* file = std::fopen("/proc/sys/kernel/pid_max", "re")) {
+        long read = 0;
+        if (std::fscanf(file, "%ld", &read) == 1 && read > 0) highest = read;
+        std::fclose(file);
     }
-    // Locked now, it can still be a writer's that renamed it away and put a new one there.
-    if (!pathIsFile(temp, fd)) return false;
-    return ::unlink(temp.c_str()) == 0;
+    return highest;
 }
 
-// Makes the writer's own temporary file beside the target, under a name no other living writer
-// has, removing on the way what writers that died left in the slots. The descriptor holds the
-// file's flock (where the file system has them) until it is closed.
+std::chrono::system_clock::duration ageOf(const struct stat& info) {
+    const auto touched = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(info.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+    const auto age = std::chrono::system_clock::now() - touched;
+    return age < age.zero() ? -age : age;
+}
+
+// Whether a temporary left in the folder has no living writer: one of this host whose process is
+// gone, or any untouched for kLeftTemporaryAge. `rest` is its name after the target's prefix.
+bool temporaryIsLeft(std::string_view rest, const struct stat& info, const std::string& host) {
+    if (ageOf(info) >= kLeftTemporaryAge) return true;
+    // HOST.PID.RANDOM.tmp
+    constexpr std::string_view kSuffix = ".tmp";
+    if (rest.size() <= kSuffix.size() || rest.substr(rest.size() - kSuffix.size()) != kSuffix) {
+        return false;
+    }
+    rest.remove_suffix(kSuffix.size());
+    const std::size_t randomDot = rest.rfind('.');
+    if (randomDot == std::string_view::npos) return false;
+    rest = rest.substr(0, randomDot);
+    const std::size_t pidDot = rest.rfind('.');
+    if (pidDot == std::string_view::npos || rest.substr(0, pidDot) != host) return false;
+    const std::string_view pidText = rest.substr(pidDot + 1);
+    long pid = 0;
+    const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    if (error != std::errc() || end != pidText.data() + pidText.size()) return false;
+    if (pid == static_cast<long>(::getpid())) return false;
+    if (pid <= 0 || pid > highestPid()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes, beside a target, the temporaries of its saves that no living writer is behind.
+void clearLeftTemporaries(const fs::path& target) {
+    const std::string prefix = temporaryPrefix(target);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const std::string host = hostTag();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix ||
+            name.substr(name.size() - 4) != ".tmp") {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        // Anything but a file (a link someone put there) is never a writer's.
+        if (!S_ISREG(info.st_mode) || temporaryIsLeft(name.substr(prefix.size()), info, host)) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// Makes the writer's own temporary file beside the target, under a name no other writer has.
 struct Temporary {
     fs::path path;
     int fd = -1;
 };
 Temporary createTemporary(const fs::path& target) {
-    int error = 0;
-    std::optional<Temporary> made;
-    constexpr int kTriesBeyondSlots = 100;
-    // Each slot is tried again while what is there goes as left behind, a bounded number of times.
-    int retries = 0;
-    constexpr int kMostRetries = 100;
-    for (int slot = 1; slot <= kTemporarySlots + kTriesBeyondSlots; ++slot) {
-        const fs::path temp =
-            slot <= kTemporarySlots ? temporarySlot(target, slot) : temporaryBeyondSlots(target);
-        if (made) {
-            // The rest of the slots, for what dead writers left there.
-            if (slot > kTemporarySlots) break;
-            clearLeftTemporary(temp);
-            continue;
-        }
+    int error = EEXIST;
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries && error == EEXIST; ++attempt) {
+        const fs::path temp = temporaryName(target);
         int fd;
         do {
             // Read back too, should the content go into the target itself.
             fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                         0666);
         } while (fd < 0 && errno == EINTR);
-        if (fd < 0) {
-            error = errno;
-            if (error != EEXIST) break;
-            if (clearLeftTemporary(temp) && ++retries < kMostRetries) --slot;  // free again
-            continue;
-        }
-        int locked;
-        do {
-            locked = ::flock(fd, LOCK_EX);
-        } while (locked != 0 && errno == EINTR);
-        // A later save may have taken it for left behind before the lock was in place.
-        if (!pathIsFile(temp, fd)) {
-            ::close(fd);
-            if (++retries < kMostRetries) --slot;
-            continue;
-        }
-        made = Temporary{temp, fd};
+        if (fd >= 0) return Temporary{temp, fd};
+        error = errno;
     }
-    if (!made) {
-        failWithErrno(target, "cannot create a file beside it", error != 0 ? error : EEXIST);
-    }
-    return *made;
+    failWithErrno(target, "cannot create a file beside it", error);
 }
 
 void syncFolder(const fs::path& file) {
@@ -230,28 +258,61 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string readRegularFile(const fs::path& path) {
+namespace {
+
+struct FileRead {
+    std::string bytes;
+    bool steady = true;  // the file did not change while it was read
+};
+
+FileRead readRegularFileOnce(const fs::path& path) {
+    const fs::path file = followLinks(path);
     // Looked at before it is opened, so that a device is never opened at all.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    struct stat before {};
+    if (::stat(file.c_str(), &before) != 0) {
         const int error = errno;
         failWithErrno(path, "", error,
                       error == ENOENT ? FailureKind::fileNotFound : FailureKind::other);
     }
-    refuseUnlessRegular(path, info);
-    if (static_cast<std::uintmax_t>(info.st_size) > kLargestReadableFile) failTooLarge(path);
+    refuseUnlessRegular(path, before);
+    if (static_cast<std::uintmax_t>(before.st_size) > kLargestReadableFile) failTooLarge(path);
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) failWithErrno(path, "", errno);
-    const Descriptor file(fd);
+    const Descriptor opened(fd);
     // It may have been swapped for something else since.
-    if (::fstat(fd, &info) != 0) failWithErrno(path, "", errno);
-    refuseUnlessRegular(path, info);
+    struct stat at {};
+    if (::fstat(fd, &at) != 0) failWithErrno(path, "", errno);
+    refuseUnlessRegular(path, at);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return readToEnd(fd, path);
+    FileRead read{readToEnd(fd, path)};
+    struct stat after {};
+    read.steady = ::fstat(fd, &after) == 0 && sameFile(at, after) && at.st_size == after.st_size &&
+                  at.st_mtim.tv_sec == after.st_mtim.tv_sec &&
+                  at.st_mtim.tv_nsec == after.st_mtim.tv_nsec &&
+                  static_cast<std::uintmax_t>(after.st_size) == read.bytes.size();
+    return read;
+}
+
+}  // namespace
+
+std::string readRegularFile(const fs::path& path) {
+    return readRegularFileOnce(path).bytes;
+}
+
+std::string readSettledFile(const fs::path& path,
+                            const std::function<bool(const std::string&)>& whole) {
+    const auto deadline = std::chrono::steady_clock::now() + kSettleTime;
+    while (true) {
+        FileRead read = readRegularFileOnce(path);
+        if ((read.steady && whole(read.bytes)) || std::chrono::steady_clock::now() >= deadline) {
+            return std::move(read.bytes);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 std::string readStandardInput(int fd) {
@@ -266,9 +327,59 @@ std::string readStandardInput(int fd) {
     return readToEnd(fd, shown);
 }
 
+std::string mountTypeIn(std::string_view mountinfo, unsigned major, unsigned minor) {
+    const std::string device = std::to_string(major) + ":" + std::to_string(minor);
+    while (!mountinfo.empty()) {
+        const std::size_t end = mountinfo.find('\n');
+        const std::string_view line = mountinfo.substr(0, end);
+        mountinfo.remove_prefix(end == std::string_view::npos ? mountinfo.size() : end + 1);
+        // ID PARENT MAJOR:MINOR ROOT MOUNTPOINT OPTIONS [TAGS...] - TYPE SOURCE OPTIONS
+        const std::size_t first = line.find(' ');
+        const std::size_t second =
+            first == std::string_view::npos ? first : line.find(' ', first + 1);
+        const std::size_t third =
+            second == std::string_view::npos ? second : line.find(' ', second + 1);
+        if (third == std::string_view::npos ||
+            line.substr(second + 1, third - second - 1) != device) {
+            continue;
+        }
+        const std::size_t dash = line.find(" - ");
+        if (dash == std::string_view::npos) continue;
+        const std::string_view rest = line.substr(dash + 3);
+        return std::string(rest.substr(0, rest.find(' ')));
+    }
+    return {};
+}
+
+std::string fileSystemTypeOf(const fs::path& folder) {
+    struct stat info {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return {};
+    std::string mountinfo;
+    if (FILE* file = std::fopen("/proc/self/mountinfo", "re")) {
+        char buffer[16 * 1024];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) mountinfo.append(buffer, n);
+        std::fclose(file);
+    }
+    return mountTypeIn(mountinfo, major(info.st_dev), minor(info.st_dev));
+}
+
+void refuseUnsharedWrites(const fs::path& folder) {
+    // Its exclusive create is the client's own: two mounts of one share both win it.
+    if (fileSystemTypeOf(folder) == "fuse.smbnetfs") {
+        fail(FailureKind::other, folder.empty() ? fs::path(".") : folder,
+             "lies on smbnetfs, where two machines can both create the same file, so no lock "
+             "keeps agents apart there and nothing is written (mount the share with sshfs "
+             "instead, or work in a folder of this machine)");
+    }
+}
+
 namespace {
 
 enum class Existing { replace, refuse };
+// A name the user gave, or one the program picks itself (a lock, a backup copy): a link in the
+// place of the latter is replaced, never written through.
+enum class Named { byUser, byProgram };
 
 std::string contentOf(int fd) {
     std::string bytes;
@@ -284,52 +395,89 @@ std::string contentOf(int fd) {
 }
 
 bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& write,
-                  Existing existing, bool keepOwner);
+                  Existing existing, Named named, bool keepOwner,
+                  const BeforePutInPlace& beforePutInPlace);
 
-// The new content, complete in `temp`, written into the existing file itself, so that the file
-// keeps its owner and group where a rename would give it the writer's. The old content is first
-// kept, synced, in `.NAME.bak` beside it, which goes once the new content is synced: a crash in
-// between leaves it for the old content to be put back.
-bool writeInPlace(const fs::path& target, int temp) {
+bool pwriteAll(int fd, std::string_view bytes) {
+    for (off_t at = 0; !bytes.empty();) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
+    }
+    return true;
+}
+
+// Puts `bytes` into the open file whole, in place: its space reserved first where the file
+// system can, then written, cut to length and synced.
+bool overwriteWith(int fd, std::string_view bytes, off_t oldSize) {
+    const auto size = static_cast<off_t>(bytes.size());
+    if (size > oldSize) {
+        const int reserved = ::posix_fallocate(fd, 0, size);
+        // A file system that cannot reserve (EOPNOTSUPP) is written without; anything else (a
+        // full disk) stops before the file is touched.
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+            errno = reserved;
+            return false;
+        }
+    }
+    return pwriteAll(fd, bytes) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+}
+
+// The new content written into the existing file itself, so that the file keeps its owner and
+// group where a rename would give it the writer's. The old content is first kept, synced, in
+// `.NAME.bak` beside it, which goes once the new content is synced. Should the new content not
+// go in whole, the old one is put back; only when that fails too is the backup left, and the
+// failure names it.
+void writeInPlace(const fs::path& target, std::string_view bytes) {
     int fd;
     do {
         fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
+    if (fd < 0) failWithErrno(target, "cannot write", errno);
     const Descriptor file(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    // One writer in place at a time.
+    if (::fstat(fd, &info) != 0) failWithErrno(target, "cannot write", errno);
+    refuseUnlessRegular(target, info);
+    // One writer in place at a time (on this machine: the lock keeps machines apart).
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) break;
     }
     const std::string old = contentOf(fd);
-    const std::string bytes = contentOf(temp);
     const fs::path backup = target.parent_path() / ("." + target.filename().string() + ".bak");
     const mode_t mode = info.st_mode & 0777;
-    if (!replaceWhole(
-            backup, [&](int b) { return ::fchmod(b, mode) == 0 && writeAll(b, old); },
-            Existing::replace, false)) {
-        return false;
+    replaceWhole(backup, [&](int b) { return ::fchmod(b, mode) == 0 && writeAll(b, old); },
+                 Existing::replace, Named::byProgram, false, {});
+    if (overwriteWith(fd, bytes, info.st_size)) {
+        ::unlink(backup.c_str());
+        syncFolder(target);
+        return;
     }
-    std::string_view rest = bytes;
-    for (off_t at = 0; !rest.empty();) {
-        const ssize_t n = ::pwrite(fd, rest.data(), rest.size(), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        rest.remove_prefix(static_cast<std::size_t>(n));
-        at += n;
+    const int error = errno != 0 ? errno : EIO;
+    if (overwriteWith(fd, old, static_cast<off_t>(bytes.size()))) {
+        ::unlink(backup.c_str());
+        failWithErrno(target, "cannot write (its old content is kept)", error);
     }
-    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) return false;
-    ::unlink(backup.c_str());
-    syncFolder(target);
-    return true;
+    failWithErrno(target,
+                  "cannot write, and its old content could not be put back: it is kept in " +
+                      backup.filename().string() +
+                      " beside it (copy it over the file with cp, which keeps the file's owner)",
+                  error);
+}
+
+// Whether an entry of the name is there (a file system may give another error than EEXIST to
+// the loser of an exclusive create: sshfs gives EPERM).
+bool entryExists(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 // The complete temporary file put in place of a target that must not exist: one step that fails
 // when an entry of the name is there. A file system without that rename takes a hard link; one
 // without hard links a file created exclusively, the content copied in.
-bool putInPlaceOfNothing(const fs::path& temp, int tempFd, const fs::path& target, int& error) {
+bool putInPlaceOfNothing(const fs::path& temp, std::string_view content, const fs::path& target,
+                         int& error) {
     if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
@@ -341,7 +489,10 @@ bool putInPlaceOfNothing(const fs::path& temp, int tempFd, const fs::path& targe
         return true;
     }
     error = errno;
-    if (error == EEXIST) return false;
+    if (error == EEXIST || entryExists(target)) {
+        error = EEXIST;
+        return false;
+    }
     int fd;
     do {
         fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
@@ -349,14 +500,15 @@ bool putInPlaceOfNothing(const fs::path& temp, int tempFd, const fs::path& targe
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         error = errno;
+        if (entryExists(target)) error = EEXIST;
         return false;
     }
     struct stat info {};
-    const bool done = ::fstat(tempFd, &info) == 0 && ::fchmod(fd, info.st_mode & 07777) == 0 &&
-                      writeAll(fd, contentOf(tempFd)) && ::fsync(fd) == 0;
+    const bool done = ::stat(temp.c_str(), &info) == 0 && ::fchmod(fd, info.st_mode & 07777) == 0 &&
+                      writeAll(fd, content) && ::fsync(fd) == 0;
     error = done ? 0 : errno;
-    ::close(fd);
-    if (!done) {
+    if (::close(fd) != 0 && done) error = errno;
+    if (error != 0) {
         ::unlink(target.c_str());
         return false;
     }
@@ -364,14 +516,37 @@ bool putInPlaceOfNothing(const fs::path& temp, int tempFd, const fs::path& targe
     return true;
 }
 
+// Whether the file at the name holds exactly the content: what a write put in place where no
+// other writer could have put another file since (a file that must not have been there, the
+// file written in place), read back.
+bool holdsContent(const fs::path& target, std::string_view content) {
+    int fd;
+    do {
+        fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    const Descriptor file(fd);
+    struct stat there {};
+    if (::fstat(fd, &there) != 0 || !S_ISREG(there.st_mode)) return false;
+    try {
+        return contentOf(fd) == content;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 // False only when the target must not exist and does.
 bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& write,
-                  Existing existing, bool keepOwner) {
+                  Existing existing, Named named, bool keepOwner,
+                  const BeforePutInPlace& beforePutInPlace) {
+    refuseUnsharedWrites(target.parent_path());
     struct stat old {};
-    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    bool exists = ::lstat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) failWithErrno(target, "", errno);
     if (exists && existing == Existing::refuse) return false;
-    if (exists) {
+    if (exists && named == Named::byProgram && S_ISLNK(old.st_mode)) {
+        exists = false;  // the rename replaces the link itself
+    } else if (exists) {
         refuseUnlessRegular(target, old);
         // Renaming over it would replace a file its owner protected; the folder alone does not
         // decide.
@@ -380,10 +555,22 @@ bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& wri
         }
     }
 
-    const Temporary temp = createTemporary(target);
+    // What dead writers left goes first, so that a writer killed at any point leaves one at most.
+    clearLeftTemporaries(target);
+    Temporary temp = createTemporary(target);
     bool done = true;
     bool refused = false;
     int error = 0;
+    std::string content;
+    // Whether what is put in place can only be this writer's: then it is read back whole. A
+    // rename over an existing file may be followed at once by another writer's, and the numbers
+    // of a file removed are soon another's.
+    bool onlyOurs = existing == Existing::refuse;
+    const auto closeTemporary = [&temp] {
+        const int fd = temp.fd;
+        temp.fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    };
     try {
         errno = 0;
         bool inPlace = false;
@@ -399,28 +586,42 @@ bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& wri
         }
         done = done && write(temp.fd) && ::fsync(temp.fd) == 0;
         error = done ? 0 : errno;
-        if (done && inPlace) {
-            done = writeInPlace(target, temp.fd);
-            if (!done) error = errno;
-            ::unlink(temp.path.c_str());
-        } else if (done && existing == Existing::refuse) {
-            done = putInPlaceOfNothing(temp.path, temp.fd, target, error);
-            refused = !done && error == EEXIST;
-        } else if (done && ::rename(temp.path.c_str(), target.c_str()) != 0) {
+        if (done) content = contentOf(temp.fd);
+        // Closed before it is renamed or removed: some file servers refuse to rename an open
+        // file, and removing one leaves a hidden copy behind.
+        if (!closeTemporary() && done) {
             done = false;
             error = errno;
         }
+        if (done && beforePutInPlace) beforePutInPlace();
+        if (done && inPlace) {
+            ::unlink(temp.path.c_str());
+            writeInPlace(target, content);
+            onlyOurs = true;
+        } else if (done && existing == Existing::refuse) {
+            done = putInPlaceOfNothing(temp.path, content, target, error);
+            refused = !done && error == EEXIST;
+        } else if (done && ::rename(temp.path.c_str(), target.c_str()) != 0) {
+            error = errno;
+            // A file server may take the old file away and then fail: the new content goes in
+            // its place rather than leave nothing there.
+            done = exists && !entryExists(target) && entryExists(temp.path) &&
+                   ::rename(temp.path.c_str(), target.c_str()) == 0;
+        }
     } catch (...) {
+        closeTemporary();
         ::unlink(temp.path.c_str());
-        ::close(temp.fd);
         throw;
     }
+    closeTemporary();
     // The rename took the name away; should it not have, the file is still ours to remove.
     if (!done) ::unlink(temp.path.c_str());
-    // Held open until now for its flock; its content was synced before it was put in place.
-    ::close(temp.fd);
     if (done) {
         syncFolder(target);
+        if (onlyOurs && !holdsContent(target, content)) {
+            fail(FailureKind::other, target,
+                 "cannot write: what is there now is not what was written");
+        }
         return true;
     }
     if (refused) return false;
@@ -429,13 +630,21 @@ bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& wri
 
 }  // namespace
 
-void replaceFile(const fs::path& requested, const std::function<bool(int fd)>& write) {
-    replaceWhole(followLinks(requested), write, Existing::replace, true);
+void replaceFile(const fs::path& requested, const std::function<bool(int fd)>& write,
+                 const BeforePutInPlace& beforePutInPlace) {
+    replaceWhole(followLinks(requested), write, Existing::replace, Named::byUser, true,
+                 beforePutInPlace);
 }
 
-bool createWholeFile(const fs::path& path, std::string_view bytes) {
+bool createWholeFile(const fs::path& path, std::string_view bytes,
+                     const BeforePutInPlace& beforePutInPlace) {
     return replaceWhole(
-        path, [bytes](int fd) { return writeAll(fd, bytes); }, Existing::refuse, true);
+        path, [bytes](int fd) { return writeAll(fd, bytes); }, Existing::refuse, Named::byProgram,
+        true, beforePutInPlace);
+}
+
+fs::path followTrustedLinks(const fs::path& path) {
+    return followLinks(path);
 }
 
 fs::path linkTarget(const fs::path& path) {
@@ -443,7 +652,8 @@ fs::path linkTarget(const fs::path& path) {
 }
 
 fs::path uniqueNameBeside(const fs::path& target) {
-    return temporaryBeyondSlots(target);
+    return target.parent_path() /
+           ("." + target.filename().string() + "." + randomLetters(6) + ".tmp");
 }
 
 FileSystem::FileSystem(fs::path directory) : directory_(std::move(directory)) {}
@@ -506,12 +716,21 @@ std::string FileSystem::readFile(std::string_view name) const {
     return readRegularFile(*path);
 }
 
+std::string FileSystem::readSettledFile(
+    std::string_view name, const std::function<bool(const std::string&)>& whole) const {
+    const auto path = find(name);
+    if (!path) fail(FailureKind::fileNotFound, directory_ / toUtf8(name), "file not found");
+    return closewrite::readSettledFile(*path, whole);
+}
+
 std::filesystem::path FileSystem::pathOf(std::string_view name) const {
     return find(name).value_or(directory_ / toUtf8(name));
 }
 
-void FileSystem::writeFile(std::string_view name, std::string_view bytes) const {
-    replaceFile(pathOf(name), [bytes](int fd) { return writeAll(fd, bytes); });
+void FileSystem::writeFile(std::string_view name, std::string_view bytes,
+                           const BeforePutInPlace& beforePutInPlace) const {
+    replaceFile(
+        pathOf(name), [bytes](int fd) { return writeAll(fd, bytes); }, beforePutInPlace);
 }
 
 bool FileSystem::createFile(std::string_view name, std::string_view bytes) const {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
+#include <sstream>
 
 #include "cli/cli_error.hpp"
 #include "cli/locked_write.hpp"
@@ -16,9 +19,9 @@ using testing::CliScenario;
 constexpr std::int64_t kChristmasAtTwo = 1798207320;
 
 TEST(CliLockedWrite, TheRefusalNamesTheHolderItsHostAndTheTime) {
-    EXPECT_EQ(inUseMessage("x.net", {"Pat Agent", "office-2", 7, kChristmasAtTwo}),
+    EXPECT_EQ(inUseMessage("x.net", {"Pat Agent", "office-2", 7, kChristmasAtTwo, ""}),
               "x.net is in use by Pat Agent on office-2 since " + clockTime(kChristmasAtTwo));
-    EXPECT_EQ(inUseMessage("x.net", {"M\x81ller", "h", 7, 0}).substr(0, 26),
+    EXPECT_EQ(inUseMessage("x.net", {"M\x81ller", "h", 7, 0, ""}).substr(0, 26),
               "x.net is in use by Müller");
 }
 
@@ -103,6 +106,46 @@ TEST(CliLockedWrite, SettingsWaitForTheLockOfAgentIni) {
     EXPECT_EQ(s.cli({"settings", "printerType=0"}).status, kCliDone);
     EXPECT_EQ(s.dir.read("agent.ini"), "0,0,\"JANE AGENT\"\r\n");
     EXPECT_FALSE(s.dir.has(".agent.ini.lock"));
+}
+
+// What a lock file holds is anyone's to write: a holder's name and host with terminal codes in
+// them reach the refusal as glyphs, and a lock file holding no lock line a moment after it was
+// made counts as held.
+TEST(CliLockedWrite, ALocksFieldsReachTheTerminalAsGlyphs) {
+    CliScenario s;
+    const std::string file = s.path("conventional.net");
+    const std::string before = s.dir.read("conventional.net");
+    s.dir.write(".conventional.net.lock",
+                "\"Pat\x1b[2J\",\x1b]0;pwned\x07,7,2026-12-25T14:02:00Z\r\n");
+    const testing::CliRun run = s.cli({"set", file, "salePrice=1"});
+    EXPECT_EQ(run.status, kCliBadFile);
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x07'), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("in use by Pat\u2190[2J on \u2190]0;pwned\u2022 since"),
+              std::string::npos)
+        << run.err;
+    s.dir.write(".conventional.net.lock", "\"Pat Agent\",office-2,7,2026-");
+    const testing::CliRun young = s.cli({"set", file, "salePrice=1"});
+    EXPECT_EQ(young.status, kCliBadFile);
+    EXPECT_NE(young.err.find("is in use by another program since"), std::string::npos) << young.err;
+    EXPECT_EQ(s.dir.read("conventional.net"), before);
+}
+
+// Results bound for a terminal are made printable too: a file name planted with terminal codes
+// shows as glyphs there, and as it is when the results go to a file or a pipe.
+TEST(CliLockedWrite, ResultsForATerminalArePrintable) {
+    CliScenario s;
+    const std::string name = "\x1b]0;x\x07.net";
+    std::filesystem::copy_file(s.path("conventional.net"), s.path(name));
+    for (const bool terminal : {false, true}) {
+        std::ostringstream out, err;
+        const int status = runCliCommand(
+            {"summary", s.path(name), s.path("conventional.net")},
+            {.agentFiles = s.files, .printerVariable = nullptr, .terminalOutput = terminal}, out,
+            err);
+        EXPECT_EQ(status, kCliDone) << err.str();
+        EXPECT_EQ(out.str().find('\x1b') == std::string::npos, terminal) << out.str();
+    }
 }
 
 TEST(CliLockedWrite, WaitTakesSecondsFromZeroToAnHour) {

@@ -11,8 +11,8 @@ E2E_WORK=$(mktemp -d)
 # Open to the ordinary user below.
 chmod 755 "$E2E_WORK"
 
-# A file-size limit of 0: the save fails like one to a full disk, the old file stays, no
-# temporary file is left and the program goes on.
+# A file-size limit of 0: not even the file's lock can be written, so the save is refused with
+# the reason, the old file stays, no temporary file is left and the program goes on.
 C="$E2E_WORK/c"
 mkdir "$C"
 agent_files "$C"
@@ -21,9 +21,9 @@ start_command "$C" "sh -c \"ulimit -f 0; exec '$E2E_BIN'\""
 to_worksheet
 worksheet_command 1 "Enter Buyers Name" "PAT"
 file_dialog s old
-overwrite
-wait_for "SAVING FILE"
-refused
+wait_for "File Cannot Be Locked: File too large"
+send Enter
+wait_for "$WORKSHEET_PROMPT"
 [ "$(cat "$C/old.net")" = OLD ] || fail "old.net changed"
 quit_from_worksheet "$C"
 [ "$(ls -A "$C" | sort | tr '\n' ' ')" = "AGENT.INI PTITLE.DST old.net status stty.after stty.before " ] ||

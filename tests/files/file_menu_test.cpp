@@ -159,7 +159,8 @@ TEST(SaveDialog, FailedWriteIsReportedAndKeepsTheOldFile) {
     s.program.worksheet = sampleWorksheet();
     s.type("s\r").type("smith\r").type("\r");
     {
-        FileSizeLimit limit(16);
+        // Room for the lock's line, not for the worksheet.
+        FileSizeLimit limit(200);
         fileMenu(s.program, s.files);
     }
 
@@ -173,12 +174,16 @@ TEST(SaveDialog, FailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(s.screen().rowText(23), kBlankRow);
 }
 
+// Where not even the file's lock can be made, nothing is written, and the line says why.
 TEST(SaveDialog, NameTheFileSystemRefusesIsReported) {
     Scenario s;
-    s.type("s\r").type("no/such/folder\r");
+    s.type("s\r").type("no/such/folder\r").type("\r");
     fileMenu(s.program, s.files);
     EXPECT_EQ(s.dir.listing(), "");
-    EXPECT_NE(s.frameWith(23, "Invalid Entry Try Again"), nullptr);
+    const auto* line = s.frameWith(23, "File Cannot Be Locked: ");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->screen.rowText(23).find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(s.screen().rowText(23), kBlankRow);
 }
 
 TEST(OpenDialog, ListsTheNetSheetFiles) {

@@ -5,8 +5,10 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -271,12 +273,37 @@ TEST(FileSystem, TheUsualSpellingsAreFoundWithoutReadingTheFolder) {
     }
 }
 
-// A save killed at any moment leaves at most its one temporary file, which is not listed and
-// which the next save takes away.
+// This host as the names of temporary files give it.
+std::string hostTag() {
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    std::string tag(name);
+    for (char& c : tag) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+    }
+    return tag;
+}
+
+// The listing with every temporary of x.net's saves as "TMP".
+std::string withTemporariesMarked(const std::string& listing) {
+    std::string marked;
+    std::size_t at = 0;
+    while (at < listing.size()) {
+        const std::size_t end = listing.find('\n', at);
+        const std::string name = listing.substr(at, end - at);
+        const bool temporary = name.rfind(".x.net.", 0) == 0 && name.size() > 11 &&
+                               name.substr(name.size() - 4) == ".tmp";
+        marked += (temporary ? "TMP" : name) + "\n";
+        at = end + 1;
+    }
+    return marked;
+}
+
+// A killed save leaves its temporary file; the next save removes it, as its process is gone.
 TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
     TempDir dir;
     const FileSystem files(dir.path());
-    const std::string bytes(std::size_t{256} * 1024, 'x');
+    const std::string bytes(64 * 1024, 'x');
     std::mt19937 random(12);
     // A whole file first, so that the target is there however early the writers are killed (on
     // a slow machine none of them may finish a save).
@@ -289,31 +316,59 @@ TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
-        const std::string left = dir.listing();
-        EXPECT_TRUE(left == "x.net\n" || left == ".x.net.1.tmp\nx.net\n") << left;
+        const std::string left = withTemporariesMarked(dir.listing());
+        EXPECT_TRUE(left == "x.net\n" || left == "TMP\nx.net\n") << dir.listing();
     }
-    // Left by killed saves in other slots, and one past them.
-    for (const char* name : {".x.net.1.tmp", ".x.net.5.tmp", ".x.net.16.tmp"}) {
-        dir.write(name, "left by a killed save");
-    }
-    EXPECT_EQ(files.list("*.net").names, std::vector<std::string>{"x.net"});
     files.writeFile("x.net", "whole");
     EXPECT_EQ(dir.listing(), "x.net\n");
     EXPECT_EQ(dir.read("x.net"), "whole");
 }
 
-// A temporary name that someone made a link is removed, not written through.
-TEST(FileSystem, ALinkInPlaceOfTheTemporaryFileIsNotFollowed) {
+// What a save removes of the temporaries beside its target: those of this host whose process is
+// gone and any older than an hour; a living writer's, of this host or another, stays. A link
+// there is removed, never followed.
+TEST(FileSystem, ASaveRemovesOnlyTemporariesWithoutALivingWriter) {
     TempDir dir;
     dir.write("victim", "mine");
-    fs::create_symlink("victim", dir.path() / ".x.net.1.tmp");
+    const std::string host = hostTag();
+    const std::string ended = std::to_string(testing::endedProcess());
+    const std::string living = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        std::chrono::hours age;
+        bool kept;
+    };
+    const Case cases[] = {
+        {".x.net." + host + "." + ended + ".aB3dE9.tmp", std::chrono::hours(0), false},
+        {".x.net." + host + "." + living + ".aB3dE9.tmp", std::chrono::hours(0), true},
+        {".x.net." + host + ".99999999999.aB3dE9.tmp", std::chrono::hours(0), false},
+        {".x.net.office-2." + ended + ".aB3dE9.tmp", std::chrono::hours(0), true},
+        {".x.net.office-2." + ended + ".aB3dE9.tmp2", std::chrono::hours(2), true},
+        {".x.net.office-3.17.aB3dE9.tmp", std::chrono::hours(2), false},
+        {".x.net.1.tmp", std::chrono::hours(0), true},
+        {".x.net.5.tmp", std::chrono::hours(2), false},
+        {".y.net.office-3.17.aB3dE9.tmp", std::chrono::hours(2), true},
+    };
+    std::string kept = "victim\n";
+    for (const Case& c : cases) {
+        dir.write(c.name, "left");
+        const auto when = std::chrono::system_clock::now() - c.age;
+        const timespec times[2] = {{std::chrono::system_clock::to_time_t(when), 0},
+                                   {std::chrono::system_clock::to_time_t(when), 0}};
+        ::utimensat(AT_FDCWD, (dir.path() / c.name).c_str(), times, 0);
+    }
+    fs::create_symlink("victim", dir.path() / (".x.net." + host + "." + ended + ".zzzzzz.tmp"));
     FileSystem(dir.path()).writeFile("x.net", "new");
     EXPECT_EQ(dir.read("victim"), "mine");
-    EXPECT_EQ(dir.listing(), "victim\nx.net\n");
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(dir.path() / c.name), c.kept) << c.name;
+    }
+    EXPECT_FALSE(fs::is_symlink(dir.path() / (".x.net." + host + "." + ended + ".zzzzzz.tmp")));
+    EXPECT_EQ(dir.read("x.net"), "new");
 }
 
-// A save at work holds its temporary file: a second save of the target meanwhile takes another
-// name and leaves the first's alone, and each renames its own.
+// A save at work has its temporary file: a second save of the target meanwhile leaves it alone,
+// and each renames its own.
 TEST(FileSystem, ASecondSaveNeverTakesTheTemporaryFileOfOneAtWork) {
     TempDir dir;
     int toParent[2], toChild[2];
@@ -336,10 +391,10 @@ TEST(FileSystem, ASecondSaveNeverTakesTheTemporaryFileOfOneAtWork) {
     }
     char seen = 0;
     ASSERT_EQ(::read(toParent[0], &seen, 1), 1);
-    EXPECT_EQ(dir.read(".x.net.1.tmp"), "");
+    EXPECT_EQ(withTemporariesMarked(dir.listing()), "TMP\nx.net\n");
     FileSystem(dir.path()).writeFile("x.net", "second");
     EXPECT_EQ(dir.read("x.net"), "second");
-    EXPECT_EQ(dir.listing(), ".x.net.1.tmp\nx.net\n");
+    EXPECT_EQ(withTemporariesMarked(dir.listing()), "TMP\nx.net\n");
     ::write(toChild[1], "g", 1);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -347,6 +402,73 @@ TEST(FileSystem, ASecondSaveNeverTakesTheTemporaryFileOfOneAtWork) {
     EXPECT_EQ(dir.read("x.net"), "first");
     EXPECT_EQ(dir.listing(), "x.net\n");
     for (const int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
+}
+
+// A co-worker's link in a shared folder is never followed, for reading or writing, and the file
+// it leads to stays as it was; the user's own links, and root's, are.
+TEST(FileSystem, OnlyTheUsersOwnLinksAndRootsAreFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link of another user";
+    TempDir dir;
+    dir.write("bashrc", "theirs");
+    fs::create_symlink("bashrc", dir.path() / "deal.net");
+    fs::create_symlink("bashrc", dir.path() / "own.net");
+    ASSERT_EQ(::lchown((dir.path() / "deal.net").c_str(), 23405, 23405), 0);
+    const FileSystem files(dir.path());
+    try {
+        files.writeFile("deal.net", "planted");
+        ADD_FAILURE() << "written through another user's link";
+    } catch (const Failure& failure) {
+        EXPECT_NE(std::string(failure.what())
+                      .find("deal.net: is a symbolic link of another user (uid 23405)"),
+                  std::string::npos)
+            << failure.what();
+    }
+    EXPECT_THROW(files.readFile("deal.net"), Failure);
+    EXPECT_THROW(createWholeFile(followTrustedLinks(dir.path() / "deal.net"), "x"), Failure);
+    EXPECT_EQ(dir.read("bashrc"), "theirs");
+    EXPECT_EQ(files.readFile("own.net"), "theirs");  // root's own
+    files.writeFile("own.net", "through root's link");
+    EXPECT_EQ(dir.read("bashrc"), "through root's link");
+}
+
+TEST(FileSystem, TheMountOfADeviceNamesItsType) {
+    const std::string mountinfo =
+        "22 1 254:1 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
+        "98 22 0:52 / /srv/office rw,nosuid,nodev,relatime shared:60 - fuse.sshfs "
+        "agent@127.0.0.1:/srv rw,user_id=0\n"
+        "99 22 0:53 / /mnt/share\\040two rw,relatime - fuse.smbnetfs smbnetfs rw\n"
+        "100 22 0:54 / /scratch rw - tmpfs tmpfs rw\n";
+    EXPECT_EQ(mountTypeIn(mountinfo, 254, 1), "ext4");
+    EXPECT_EQ(mountTypeIn(mountinfo, 0, 52), "fuse.sshfs");
+    EXPECT_EQ(mountTypeIn(mountinfo, 0, 53), "fuse.smbnetfs");
+    EXPECT_EQ(mountTypeIn(mountinfo, 0, 54), "tmpfs");
+    EXPECT_EQ(mountTypeIn(mountinfo, 0, 55), "");
+    EXPECT_EQ(mountTypeIn("", 0, 52), "");
+    EXPECT_EQ(mountTypeIn("garbage\n1 2\n1 2 0:52\n", 0, 52), "");
+    TempDir dir;
+    EXPECT_NE(fileSystemTypeOf(dir.path()), "");
+    EXPECT_NO_THROW(refuseUnsharedWrites(dir.path()));
+}
+
+// A file read while it is cut short is read again until it is whole, for up to kSettleTime; one
+// that stays short is then given as it is.
+TEST(FileSystem, AShortFileIsReadAgainUntilWhole) {
+    TempDir dir;
+    dir.write("x.net", "half");
+    const auto whole = [](const std::string& bytes) { return bytes.size() >= 8; };
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::usleep(300 * 1000);
+        replaceFile(dir.path() / "x.net", "the whole");
+        ::_exit(0);
+    }
+    EXPECT_EQ(readSettledFile(dir.path() / "x.net", whole), "the whole");
+    ::waitpid(pid, nullptr, 0);
+    const auto started = std::chrono::steady_clock::now();
+    dir.write("y.net", "cut");
+    EXPECT_EQ(readSettledFile(dir.path() / "y.net", whole), "cut");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, kSettleTime);
+    EXPECT_EQ(readSettledFile(dir.path() / "x.net", whole), "the whole");
 }
 
 // Many saves of one file at once, some of them killed: every save that returned had its whole

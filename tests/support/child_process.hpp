@@ -33,6 +33,14 @@ inline int exitStatusWithin(std::chrono::milliseconds limit, const std::function
 // The user an unprivileged check runs as when the tests run as root.
 constexpr uid_t kNobody = 65534;
 
+// A process that has ended, whose id no process has for now.
+inline long endedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
 // In a child process: gives up root, so that permissions apply as to an ordinary user. Without
 // root, the user stays who it is. False when the change failed.
 inline bool becomeOrdinaryUser() {

@@ -41,10 +41,19 @@ void drawPages(cairo_t* cr, cairo_surface_t* surface, const std::vector<PrintedP
     cairo_surface_finish(surface);
 }
 
-cairo_status_t writeToFile(void* fd, const unsigned char* data, unsigned int length) {
-    const bool written =
-        writeAll(*static_cast<int*>(fd), {reinterpret_cast<const char*>(data), length});
-    return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+// The stream's file and whether every write to it went in: cairo may keep its surface's status
+// a success after a write of its stream failed, so the writer keeps its own.
+struct PdfStream {
+    int fd = -1;
+    bool failed = false;
+};
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+    auto* stream = static_cast<PdfStream*>(closure);
+    if (!stream->failed) {
+        stream->failed = !writeAll(stream->fd, {reinterpret_cast<const char*>(data), length});
+    }
+    return stream->failed ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -72,12 +81,18 @@ void writePdf(const std::vector<PrintedPage>& pages, const std::filesystem::path
     // The face first: without it no page is written in other metrics.
     const FontFace face = namedFontFace(kPrintedPageFamily);
     replaceFile(target, [&](int fd) {
-        CairoSurface surface(cairo_pdf_surface_create_for_stream(
-            writeToFile, &fd, paper.width * kPointsPerInch, paper.height * kPointsPerInch));
-        CairoContext cr(cairo_create(surface.get()));
-        drawPages(cr.get(), surface.get(), pages, paper, face.get());
-        return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS &&
-               cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
+        PdfStream stream{fd};
+        bool drawn = false;
+        {
+            CairoSurface surface(cairo_pdf_surface_create_for_stream(
+                writeToFile, &stream, paper.width * kPointsPerInch, paper.height * kPointsPerInch));
+            CairoContext cr(cairo_create(surface.get()));
+            drawPages(cr.get(), surface.get(), pages, paper, face.get());
+            drawn = cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS &&
+                    cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
+        }
+        // Every byte of the finished stream has been handed over once the surface is gone.
+        return drawn && !stream.failed;
     });
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "base/failure.hpp"
+#include "platform/file_system.hpp"
+#include "platform/printer/printer_destination.hpp"
 #include "platform/printer/printer_folder.hpp"
 #include "platform/printer/sigpipe_block.hpp"
 
@@ -32,6 +34,19 @@ int openForAppend(const std::filesystem::path& path, int extraFlags) {
     return fd;
 }
 
+// The default print file is a name the program picks in a folder others may share: it is never
+// written through a symbolic link. A name the user gave follows links of the user or of root
+// only (followTrustedLinks), so that no co-worker's link leads the report into another file.
+bool programsOwnName(const std::filesystem::path& path) {
+    return path == kDefaultPrinterFile;
+}
+
+int openPrintFile(const std::filesystem::path& path, int extraFlags) {
+    if (programsOwnName(path)) return openForAppend(path, extraFlags | O_NOFOLLOW);
+    followTrustedLinks(path);
+    return openForAppend(path, extraFlags);
+}
+
 }  // namespace
 
 FilePrinter::~FilePrinter() {
@@ -45,6 +60,14 @@ std::uint8_t FilePrinter::status() {
                                                              : kPrinterFaultStatus;
     }
     struct stat info {};
+    if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (programsOwnName(path_)) return kPrinterFaultStatus;
+        try {
+            followTrustedLinks(path_);
+        } catch (const Failure&) {
+            return kPrinterFaultStatus;
+        }
+    }
     if (::stat(path_.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return kPrinterFaultStatus;
         const int fd = openForAppend(path_, 0);
@@ -62,7 +85,12 @@ void FilePrinter::claim() {
         fd_ = borrowed_;
         return;
     }
-    const int fd = openForAppend(path_, O_CREAT);
+    const int fd = openPrintFile(path_, O_CREAT);
+    if (fd < 0 && errno == ELOOP && programsOwnName(path_)) {
+        throw Failure(FailureKind::other, "printer: cannot open " + path_.string() +
+                                              ": it is a symbolic link, and the print file is "
+                                              "never written through one");
+    }
     if (fd < 0) raisePrinterFailure("cannot open " + path_.string(), errno);
     fd_ = fd;
 }

@@ -95,7 +95,9 @@ void saveNetSheet(Desk& desk, FileSystem& files) {
         // Written whole or not at all: a failure leaves the earlier file as it was.
         const auto save = [&] {
             std::string text = netSheetText(desk.worksheet);
-            files.writeFile(fileName, text);
+            // Put in place only while the lock is still this program's.
+            const FileLock& lock = hold->same ? desk.hold.lock : hold->lock;
+            files.writeFile(fileName, text, [&lock] { lock.checkStillHeld(); });
             desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
             noteSaved(desk, std::move(*hold), std::move(text));
         };
@@ -134,7 +136,9 @@ void openNetSheet(Desk& desk, FileSystem& files) {
                 holdForOpening(desk, files, netSheetFileName(desk.netFileName));
             if (!hold) break;  // Q: another program has it
             std::string read;
-            if (readNetSheetFile(desk, files, &read)) {
+            const NetSheetRead opened = readNetSheetFile(desk, files, &read);
+            if (opened == NetSheetRead::cutShort) holdReadOnly(*hold);
+            if (opened != NetSheetRead::failed) {
                 desk.noteWorksheetUnchanged(netSheetName(desk.netFileName));
                 noteOpened(desk, std::move(*hold), std::move(read));
             }
@@ -142,6 +146,12 @@ void openNetSheet(Desk& desk, FileSystem& files) {
             console.locate(23, 25, false);
             console.print("       RETRIEVING FILE        ");
             console.pause(2);
+            if (opened == NetSheetRead::cutShort) {
+                // Saving it back would make the loss for good.
+                console.locate(23, 25, false);
+                console.print("  FILE CUT SHORT: READ ONLY   ");
+                console.pause(2);
+            }
             break;
         }
         console.printAt(23, 25, "       File Not Found         ");

@@ -100,16 +100,19 @@ std::string netSheetFileName(const std::string& typedName) {
     return netSheetName(typedName) + ".net";
 }
 
-bool readNetSheetFile(Desk& desk, FileSystem& files, std::string* read) {
+NetSheetRead readNetSheetFile(Desk& desk, FileSystem& files, std::string* read) {
     std::string bytes;
-    if (!runStep(desk, [&] { bytes = files.readFile(netSheetFileName(desk.netFileName)); })) {
-        return false;
+    if (!runStep(desk, [&] {
+            bytes =
+                files.readSettledFile(netSheetFileName(desk.netFileName),
+                                      [](const std::string& b) { return !netSheetCutShort(b); });
+        })) {
+        return NetSheetRead::failed;
     }
-    for (const NetSheetFault& fault : readNetSheetText(bytes, desk.worksheet)) {
-        reportFailure(desk, fault.kind);
-    }
+    const std::vector<NetSheetFault> faults = readNetSheetText(bytes, desk.worksheet);
+    for (const NetSheetFault& fault : faults) reportFailure(desk, fault.kind);
     if (read != nullptr) *read = std::move(bytes);
-    return true;
+    return netSheetCutShort(faults) ? NetSheetRead::cutShort : NetSheetRead::whole;
 }
 
 }  // namespace closewrite

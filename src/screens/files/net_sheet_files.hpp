@@ -36,9 +36,14 @@ std::string netSheetName(const std::string& typedName);
 // The file of the name typed: its worksheet's name with ".net" after it.
 std::string netSheetFileName(const std::string& typedName);
 
+// What reading a net-sheet file gave.
+enum class NetSheetRead { failed, whole, cutShort };
+
 // Reads the net-sheet file of netFileName from the files into the worksheet. A file that cannot
-// be read at all is reported once and changes nothing (false); each line that cannot be read
-// whole is reported in turn. The bytes read are kept in `read` when it is given.
-bool readNetSheetFile(Desk& desk, FileSystem& files, std::string* read = nullptr);
+// be read at all is reported once and changes nothing (failed); each line that cannot be read
+// whole is reported in turn. A file that ends before its last field is read again for a while
+// (readSettledFile), as a save on another machine may reach this one late; still short then, it
+// is read as it is (cutShort). The bytes read are kept in `read` when it is given.
+NetSheetRead readNetSheetFile(Desk& desk, FileSystem& files, std::string* read = nullptr);
 
 }  // namespace closewrite

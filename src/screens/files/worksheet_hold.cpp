@@ -51,11 +51,23 @@ LockHolder me(const Session& session) {
     return thisProgram(session.settings.agentName);
 }
 
+// A line on row 23 about why the file cannot be locked, until a key. The reason is the last part
+// of the failure's text, after the path and what was being done.
+void cannotLockLine(Desk& desk, const std::string& failure) {
+    const std::size_t colon = failure.rfind(": ");
+    const std::string reason = colon == std::string::npos ? failure : failure.substr(colon + 2);
+    const std::string opening = "File Cannot Be Locked: ";
+    questionLine(desk, opening + reason.substr(0, kRowWidth - 2 - opening.size()));
+    desk.console.waitAnswerKey();
+    blankQuestionRow(desk);
+}
+
 // The file a name means, and its lock unless it is the file the worksheet holds already; the
-// living holder when another program has it.
+// living holder when another program has it, or why no lock can be made.
 struct HoldAttempt {
     NextHold next;
     std::optional<LockHolder> holder;
+    std::string failure;
 };
 HoldAttempt attemptHold(Desk& desk, FileSystem& files, const std::string& fileName) {
     HoldAttempt attempt;
@@ -67,6 +79,7 @@ HoldAttempt attemptHold(Desk& desk, FileSystem& files, const std::string& fileNa
     LockAttempt taken = takeFileLock(attempt.next.file, me(desk));
     attempt.next.lock = std::move(taken.lock);
     attempt.holder = std::move(taken.holder);
+    attempt.failure = std::move(taken.failure);
     return attempt;
 }
 
@@ -81,8 +94,16 @@ std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files, const std:
     if (attempt.holder) {
         if (!inUseAnswered(desk, *attempt.holder)) return std::nullopt;
         attempt.next.readOnly = true;
+    } else if (!attempt.next.same && !attempt.next.lock.held()) {
+        attempt.next.readOnly = true;  // nothing may be written there
     }
     return std::move(attempt.next);
+}
+
+void holdReadOnly(NextHold& next) {
+    next.lock = FileLock{};
+    next.readOnly = true;
+    next.same = false;
 }
 
 void noteOpened(Session& session, NextHold next, std::string content) {
@@ -98,6 +119,10 @@ std::optional<NextHold> holdForSaving(Desk& desk, FileSystem& files, const std::
     HoldAttempt attempt = attemptHold(desk, files, fileName);
     if (attempt.holder) {
         inUseAnswered(desk, *attempt.holder);
+        return std::nullopt;
+    }
+    if (!attempt.next.same && !attempt.next.lock.held()) {
+        cannotLockLine(desk, attempt.failure);
         return std::nullopt;
     }
     return std::move(attempt.next);
@@ -133,9 +158,12 @@ void writeHeldFile(const FileSystem& files, std::string_view name, std::string_v
     if (attempt.holder) {
         throw Failure(FailureKind::other, path.string() + ": is in use by " +
                                               toUtf8(attempt.holder->name) + " on " +
-                                              attempt.holder->host);
+                                              toUtf8(attempt.holder->host));
     }
-    replaceFile(path, bytes);
+    if (!attempt.taken()) throw Failure(FailureKind::other, attempt.failure);
+    const FileLock& lock = attempt.lock;
+    replaceFile(
+        path, [bytes](int fd) { return writeAll(fd, bytes); }, [&lock] { lock.checkStillHeld(); });
 }
 
 }  // namespace closewrite

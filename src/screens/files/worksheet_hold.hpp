@@ -41,15 +41,18 @@ struct NextHold {
 
 // Before the file menu's open reads a file: takes its lock. When another living program holds
 // it, asks on row 23 "File In Use by NAME since HH:MM  ◄ENTER► Read Only  ◄Q► Quit": any key but
-// Q opens it read only; Q opens nothing (nullopt).
+// Q opens it read only; Q opens nothing (nullopt). Where no lock can be made (a folder that may
+// not be written, a file system that cannot keep machines apart) it opens read only.
 std::optional<NextHold> holdForOpening(Desk& desk, FileSystem& files, const std::string& fileName);
+// A file read that is not whole: the worksheet opens it read only, and lets go of its lock.
+void holdReadOnly(NextHold& next);
 // After the file was read: the worksheet holds what `next` took, and the content read.
 void noteOpened(Session& session, NextHold next, std::string content);
 
 // Before a save writes a file: the lock the worksheet holds for it, or that file's lock (also
 // for the own file of a read-only worksheet, whose holder may have let go). When another living
 // program holds it, the save is refused with the "File In Use" line on row 23 (nullopt, after a
-// key).
+// key); where no lock can be made, with "File Cannot Be Locked" and the reason.
 std::optional<NextHold> holdForSaving(Desk& desk, FileSystem& files, const std::string& fileName);
 // Whether the file the save is about to replace is the one the worksheet holds and it changed
 // on disk since this program last read or wrote it.
@@ -65,7 +68,7 @@ void touchWorksheetLock(Session& session);
 
 // The set-up's own files (agent.ini, PTITLE.DST) written under their lock, which two set-ups or
 // a command writing them at once take in turn (up to a few seconds' wait); a file still held
-// then raises Failure naming its holder.
+// then, or one whose lock cannot be made, raises Failure naming the holder or the reason.
 void writeHeldFile(const FileSystem& files, std::string_view name, std::string_view bytes,
                    const LockHolder& me);
 

@@ -7,8 +7,9 @@
 
 namespace closewrite {
 
-void writeSettingsFile(const FileSystem& files, const Settings& settings) {
-    files.writeFile("AGENT.INI", settingsFileText(settings));
+void writeSettingsFile(const FileSystem& files, const Settings& settings,
+                       const BeforePutInPlace& beforePutInPlace) {
+    files.writeFile("AGENT.INI", settingsFileText(settings), beforePutInPlace);
 }
 
 void saveSettings(Ui& ui, FileSystem& files, const Settings& settings) {

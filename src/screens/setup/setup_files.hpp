@@ -11,7 +11,9 @@ namespace closewrite {
 // recovery, on the UI.
 
 // Writes AGENT.INI from the settings (over an agent.ini of any case); a failure is raised.
-void writeSettingsFile(const FileSystem& files, const Settings& settings);
+// `beforePutInPlace` is the check of the lock it is written under.
+void writeSettingsFile(const FileSystem& files, const Settings& settings,
+                       const BeforePutInPlace& beforePutInPlace = {});
 // The same, a failure going to the recovery.
 void saveSettings(Ui& ui, FileSystem& files, const Settings& settings);
 
