@@ -80,7 +80,10 @@ void printReport(ReportKind kind, const Worksheet& worksheet, const std::string&
     try {
         deliverReport(*port, destination, bytes);
     } catch (const Failure& failure) {
-        throw CliError(kCliNotWritten, destination + ": " + failure.what());
+        // A failure of the file itself names it already.
+        const std::string what = failure.what();
+        throw CliError(kCliNotWritten,
+                       what.starts_with(destination + ": ") ? what : destination + ": " + what);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,44 @@ TEST(PrinterFile, EachReportIsAppendedUnchanged) {
         printer.release();
     }
     EXPECT_EQ(dir.read("LPT1.PRN"), "earlier\r\n" + everyByte() + everyByte());
+}
+
+// The default print file is the program's own name in a folder others may share: a link there
+// is never written through. A name the user gave follows the user's own links and root's, and
+// no one else's.
+TEST(PrinterFile, NoCoworkersLinkLeadsAReportIntoAnotherFile) {
+    TempDir dir;
+    dir.write("bashrc", "mine\n");
+    std::filesystem::create_symlink("bashrc", dir.path() / "LPT1.PRN");
+    FilePrinter planted(dir.path() / "LPT1.PRN");
+    EXPECT_EQ(planted.status(), kPrinterFaultStatus);
+    try {
+        planted.claim();
+        ADD_FAILURE() << "the print file was opened through a link";
+    } catch (const Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("is a symbolic link"), std::string::npos)
+            << failure.what();
+    }
+    std::filesystem::create_symlink("bashrc", dir.path() / "named.prn");
+    FilePrinter named(dir.path() / "named.prn");
+    EXPECT_EQ(named.status(), kPrinterIdleStatus);
+    named.claim();
+    named.write("report\n");
+    named.release();
+    EXPECT_EQ(dir.read("bashrc"), "mine\nreport\n");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown((dir.path() / "named.prn").c_str(), 23406, 23406), 0);
+        FilePrinter theirs(dir.path() / "named.prn");
+        EXPECT_EQ(theirs.status(), kPrinterFaultStatus);
+        EXPECT_THROW(theirs.claim(), Failure);
+        EXPECT_EQ(dir.read("bashrc"), "mine\nreport\n");
+    }
+    // A device named outright is still a printer.
+    FilePrinter device("/dev/null");
+    EXPECT_EQ(device.status(), kPrinterIdleStatus);
+    device.claim();
+    device.write("gone");
+    device.release();
 }
 
 TEST(PrinterFile, StatusIsIdleForAFileThatCanBeCreatedAndCreatesNothing) {

@@ -38,7 +38,7 @@ int openForAppend(const std::filesystem::path& path, int extraFlags) {
 // written through a symbolic link. A name the user gave follows links of the user or of root
 // only (followTrustedLinks), so that no co-worker's link leads the report into another file.
 bool programsOwnName(const std::filesystem::path& path) {
-    return path == kDefaultPrinterFile;
+    return path.filename() == kDefaultPrinterFile;
 }
 
 int openPrintFile(const std::filesystem::path& path, int extraFlags) {
