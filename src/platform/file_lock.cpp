@@ -284,8 +284,7 @@ bool holderIsGone(const LockHolder& holder, std::chrono::system_clock::time_poin
 }
 
 fs::path lockPathFor(const fs::path& file) {
-    const fs::path target = linkTarget(file);
-    return target.parent_path() / ("." + target.filename().string() + ".lock");
+    return lockFileBeside(linkTarget(file));
 }
 
 FileLock::FileLock(fs::path path, std::string line)

@@ -89,6 +89,11 @@ fs::path followLinks(fs::path path) {
     fail(FailureKind::other, path, "too many levels of symbolic links");
 }
 
+bool entryThere(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 // The host part of a temporary's name: the host name with anything but letters, digits and '-'
 // as '_', so that the name splits back into its parts.
 std::string hostTag() {
@@ -303,11 +308,26 @@ std::string readRegularFile(const fs::path& path) {
     return readRegularFileOnce(path).bytes;
 }
 
+fs::path lockFileBeside(const fs::path& file) {
+    return file.parent_path() / ("." + file.filename().string() + ".lock");
+}
+
 std::string readSettledFile(const fs::path& path,
                             const std::function<bool(const std::string&)>& whole) {
     const auto deadline = std::chrono::steady_clock::now() + kSettleTime;
     while (true) {
-        FileRead read = readRegularFileOnce(path);
+        FileRead read;
+        try {
+            read = readRegularFileOnce(path);
+        } catch (const Failure& failure) {
+            if (failure.kind() != FailureKind::fileNotFound ||
+                std::chrono::steady_clock::now() >= deadline ||
+                !entryThere(lockFileBeside(followLinks(path)))) {
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
         if ((read.steady && whole(read.bytes)) || std::chrono::steady_clock::now() >= deadline) {
             return std::move(read.bytes);
         }
@@ -466,13 +486,6 @@ void writeInPlace(const fs::path& target, std::string_view bytes) {
                   error);
 }
 
-// Whether an entry of the name is there (a file system may give another error than EEXIST to
-// the loser of an exclusive create: sshfs gives EPERM).
-bool entryExists(const fs::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 // The complete temporary file put in place of a target that must not exist: one step that fails
 // when an entry of the name is there. A file system without that rename takes a hard link; one
 // without hard links a file created exclusively, the content copied in.
@@ -489,7 +502,7 @@ bool putInPlaceOfNothing(const fs::path& temp, std::string_view content, const f
         return true;
     }
     error = errno;
-    if (error == EEXIST || entryExists(target)) {
+    if (error == EEXIST || entryThere(target)) {
         error = EEXIST;
         return false;
     }
@@ -500,7 +513,7 @@ bool putInPlaceOfNothing(const fs::path& temp, std::string_view content, const f
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         error = errno;
-        if (entryExists(target)) error = EEXIST;
+        if (entryThere(target)) error = EEXIST;
         return false;
     }
     struct stat info {};
@@ -605,7 +618,7 @@ bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& wri
             error = errno;
             // A file server may take the old file away and then fail: the new content goes in
             // its place rather than leave nothing there.
-            done = exists && !entryExists(target) && entryExists(temp.path) &&
+            done = exists && !entryThere(target) && entryThere(temp.path) &&
                    ::rename(temp.path.c_str(), target.c_str()) == 0;
         }
     } catch (...) {

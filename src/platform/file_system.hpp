@@ -93,12 +93,17 @@ std::string mountTypeIn(std::string_view mountinfo, unsigned major, unsigned min
 // program writes nothing there. Reading stays possible.
 void refuseUnsharedWrites(const std::filesystem::path& folder);
 
+// The lock file of a file (no link followed): ".NAME.lock" beside it. It never matches "*.net".
+std::filesystem::path lockFileBeside(const std::filesystem::path& file);
+
 // How long a reader waits for a file that reads short or changes while it is read (a save on
 // another machine of a file server, whose new content reaches this one a moment later).
 inline constexpr std::chrono::seconds kSettleTime{3};
 // A regular file read as readRegularFile reads it, read again (every 50 ms, up to kSettleTime)
 // while `whole` says the bytes are not a whole file or the file changed while it was read; the
-// last bytes read then.
+// last bytes read then. A file missing while its lock is there (a file server may show no file
+// for a moment while another machine puts a new one in its place) is looked for again the
+// same way.
 std::string readSettledFile(const std::filesystem::path& path,
                             const std::function<bool(const std::string&)>& whole);
 

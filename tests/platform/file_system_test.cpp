@@ -471,6 +471,25 @@ TEST(FileSystem, AShortFileIsReadAgainUntilWhole) {
     EXPECT_EQ(readSettledFile(dir.path() / "x.net", whole), "the whole");
 }
 
+// A file missing while its lock is there is looked for again: a file server may show no file for
+// a moment while another machine puts a new one in its place.
+TEST(FileSystem, AFileMissingBesideItsLockIsLookedForAgain) {
+    TempDir dir;
+    const auto whole = [](const std::string&) { return true; };
+    dir.write(".x.net.lock", "held");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::usleep(300 * 1000);
+        replaceFile(dir.path() / "x.net", "arrived");
+        ::_exit(0);
+    }
+    EXPECT_EQ(readSettledFile(dir.path() / "x.net", whole), "arrived");
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(failureOf(FailureKind::fileNotFound,
+                        [&] { readSettledFile(dir.path() / "y.net", whole); }),
+              0);
+}
+
 // Many saves of one file at once, some of them killed: every save that returned had its whole
 // content in the file when it returned, the file never reads short, and what killed saves left
 // goes with the next save.
