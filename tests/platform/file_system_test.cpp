@@ -485,9 +485,9 @@ TEST(FileSystem, AFileMissingBesideItsLockIsLookedForAgain) {
     }
     EXPECT_EQ(readSettledFile(dir.path() / "x.net", whole), "arrived");
     ::waitpid(pid, nullptr, 0);
-    EXPECT_EQ(failureOf(FailureKind::fileNotFound,
-                        [&] { readSettledFile(dir.path() / "y.net", whole); }),
-              0);
+    EXPECT_EQ(
+        failureOf(FailureKind::fileNotFound, [&] { readSettledFile(dir.path() / "y.net", whole); }),
+        0);
 }
 
 // Many saves of one file at once, some of them killed: every save that returned had its whole
