@@ -148,6 +148,24 @@ TEST(CliLockedWrite, ResultsForATerminalArePrintable) {
     }
 }
 
+// Whatever name the set-up takes, the lock holds: a program of a long-named agent keeps the others
+// out, and a command of that agent leaves no lock behind.
+TEST(CliLockedWrite, ALongAgentNameStillLocks) {
+    CliScenario s;
+    const std::string file = s.path("conventional.net");
+    const std::string name(600, 'L');
+    ASSERT_EQ(s.cli({"settings", "agentName=" + name}).status, kCliDone);
+    EXPECT_EQ(s.cli({"set", file, "salePrice=200000"}).status, kCliDone);
+    EXPECT_FALSE(s.dir.has(".conventional.net.lock"));
+    LockAttempt held = takeFileLock(file, thisProgram(name));
+    ASSERT_TRUE(held.taken());
+    const testing::CliRun refused = s.cli({"set", file, "salePrice=1"});
+    EXPECT_EQ(refused.status, kCliBadFile);
+    EXPECT_NE(refused.err.find("in use by " + std::string(kLongestLockName, 'L') + " on "),
+              std::string::npos)
+        << refused.err;
+}
+
 TEST(CliLockedWrite, WaitTakesSecondsFromZeroToAnHour) {
     CliScenario s;
     const std::string file = s.path("conventional.net");

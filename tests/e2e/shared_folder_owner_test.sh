@@ -53,3 +53,30 @@ wait_for "$WORKSHEET_PROMPT"
 [ "$(sed -n 7p x.net | cut -d, -f4)" = '"OTHER"' ] || fail "the save did not write: $(sed -n 7p x.net)"
 quit_from_worksheet "$W"
 [ -z "$(ls -A | grep '^\.')" ] || fail "files left: $(ls -A)"
+
+# A co-worker's links in the shared folder lead nothing of the owner's anywhere: the default
+# print file, a worksheet's name and an -o name planted as links into the owner's own files.
+home=$(mktemp -d "$E2E_WORK/home.XXXXXX")
+chown "$owner:$owner" "$home"
+chmod 700 "$home"
+as $owner sh -c "printf 'mine\n' > '$home/.bashrc'"
+as $other "$E2E_BIN" new "$W/deal.net" "sellerName=';touch $home/PWNED;'"
+as $other ln -s "$home/.bashrc" "$W/LPT1.PRN"
+as $other ln -s "$home/.bashrc" "$W/planted.net"
+as $other ln -s "$home/.bashrc" "$W/out.json"
+status=0
+(cd "$W" && as $owner "$E2E_BIN" report seller deal.net 2> "$E2E_WORK/err") || status=$?
+[ "$status" = 3 ] || fail "report through a planted LPT1.PRN: status $status"
+grep -q "LPT1.PRN" "$E2E_WORK/err" || fail "the refusal does not name LPT1.PRN: $(cat "$E2E_WORK/err")"
+status=0
+(cd "$W" && as $owner "$E2E_BIN" set planted.net salePrice=1 2> "$E2E_WORK/err") || status=$?
+[ "$status" = 3 ] || fail "set through a planted worksheet link: status $status"
+grep -q "is a symbolic link of another user (uid $other)" "$E2E_WORK/err" ||
+    fail "the refusal does not say why: $(cat "$E2E_WORK/err")"
+status=0
+(cd "$W" && as $owner "$E2E_BIN" set deal.net salePrice=1 -o planted.net --force 2> "$E2E_WORK/err") || status=$?
+[ "$status" = 3 ] || fail "-o through a planted link: status $status"
+[ "$(cat "$home/.bashrc")" = mine ] || fail "the owner's .bashrc was written: $(cat "$home/.bashrc")"
+[ ! -e "$home/PWNED" ] || fail "the planted command ran"
+rm -f "$W/LPT1.PRN" "$W/planted.net" "$W/out.json" "$W/deal.net"
+[ -z "$(ls -A "$W" | grep '^\.')" ] || fail "files left: $(ls -A "$W")"
