@@ -1,6 +1,7 @@
 // A command and the screen program's start in a folder of many worksheets against the same in a
 // folder of a few: agent.ini and PTITLE.DST, as the set-up writes them (AGENT.INI), are found
-// without reading the whole folder, so the times stay close.
+// without reading the whole folder, so the times stay close; a save reads the folder once for
+// each file it replaces.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -83,6 +84,28 @@ BENCHMARK(BM_StartInAFolderOf)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1000);
+
+// closewrite set offer.net salePrice=..., in one process: the lock taken and let go, the worksheet
+// read and saved. Each save (and each lock) looks through the folder for what killed writers
+// left, so the time grows with the folder.
+void BM_SetInAFolderOf(benchmark::State& state) {
+    const Folder folder(state.range(0));
+    FileSystem files(folder.path());
+    const std::string offer = (folder.path() / "offer.net").string();
+    long price = 250000;
+    for (auto _ : state) {
+        const std::vector<std::string> arguments = {"set", offer,
+                                                    "salePrice=" + std::to_string(++price)};
+        std::ostringstream out, err;
+        benchmark::DoNotOptimize(runCliCommand(arguments, {files, nullptr}, out, err));
+    }
+}
+BENCHMARK(BM_SetInAFolderOf)
+    ->Arg(10)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 }  // namespace
 }  // namespace closewrite

@@ -170,7 +170,8 @@ constexpr std::chrono::seconds kTakeoverLife{30};
 // after what the lock holds, so that all who judged the same lock meet on it) reads the lock
 // once more and removes it only when it still is the one judged; the rest leave it be. False
 // when another program is at it.
-bool removeLeftLock(const fs::path& path, const LockFile& judged, const std::string& line) {
+bool removeLeftLock(const fs::path& file, const fs::path& path, const LockFile& judged,
+                    const std::string& line) {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx",
                   static_cast<unsigned long long>(stableHash(judged.bytes)));
@@ -193,6 +194,9 @@ bool removeLeftLock(const fs::path& path, const LockFile& judged, const std::str
     if (now && now->readable == judged.readable && now->bytes == judged.bytes &&
         (now->info.st_mode & S_IFMT) == (judged.info.st_mode & S_IFMT)) {
         ::unlink(path.c_str());
+        // Its holder died: what it was writing may be left too.
+        clearLeftTemporaries(file);
+        clearLeftTemporaries(path);
     }
     ::unlink(mark.c_str());
     return true;
@@ -382,7 +386,7 @@ LockAttempt takeFileLock(const fs::path& file, const LockHolder& me) {
             attempt.holder = std::move(holder);
             return attempt;
         }
-        if (!removeLeftLock(path, *there, line)) {
+        if (!removeLeftLock(linkTarget(file), path, *there, line)) {
             // Another program is taking it over: it has it in a moment.
             std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 5));
         }

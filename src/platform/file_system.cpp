@@ -182,7 +182,19 @@ bool temporaryIsLeft(std::string_view rest, const struct stat& info, const std::
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// Removes, beside a target, the temporaries of its saves that no living writer is behind.
+// Whether the folder is small enough for every save to look through it for what killed writers
+// left: its size (which grows with its entries) at most this. A crowded folder is looked
+// through only after a lock left behind was taken over, the mark of a writer that died.
+constexpr off_t kSmallFolderSize = 64 * 1024;
+
+bool folderIsSmall(const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && info.st_size <= kSmallFolderSize;
+}
+
+}  // namespace
+
 void clearLeftTemporaries(const fs::path& target) {
     const std::string prefix = temporaryPrefix(target);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -204,6 +216,8 @@ void clearLeftTemporaries(const fs::path& target) {
     }
     ::closedir(dir);
 }
+
+namespace {
 
 // Makes the writer's own temporary file beside the target, under a name no other writer has.
 struct Temporary {
@@ -569,7 +583,7 @@ bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& wri
     }
 
     // What dead writers left goes first, so that a writer killed at any point leaves one at most.
-    clearLeftTemporaries(target);
+    if (folderIsSmall(target)) clearLeftTemporaries(target);
     Temporary temp = createTemporary(target);
     bool done = true;
     bool refused = false;

@@ -55,9 +55,10 @@ using BeforePutInPlace = std::function<void()>;
 //   so.
 // - A new file gets 0666 less the umask.
 // - Each writer makes a temporary file of its own, ".NAME.HOST.PID.RANDOM.tmp", created
-//   exclusively, closed before it is renamed or removed. What a writer that died left (a
-//   temporary of this host whose process is gone, or any older than kLeftTemporaryAge) is
-//   removed by the next save of the target; a living writer's, on any host, is left alone.
+//   exclusively, closed before it is renamed or removed. What a writer that died left is
+//   removed (clearLeftTemporaries) by the next save of the target in a folder of a few thousand
+//   entries; in a larger one, whose listing would cost every save more than the save itself,
+//   by the next program that takes over a lock left behind (see file_lock.hpp).
 // - What is put in place is read back and compared before the write counts as done.
 void replaceFile(const std::filesystem::path& target, const std::function<bool(int fd)>& write,
                  const BeforePutInPlace& beforePutInPlace = {});
@@ -72,6 +73,10 @@ bool createWholeFile(const std::filesystem::path& path, std::string_view bytes,
 // A temporary file untouched this long is taken as left behind whatever its host (a save takes
 // well under a second; a slow file server, seconds).
 inline constexpr std::chrono::hours kLeftTemporaryAge{1};
+// Removes, beside a target, the temporaries of its saves that no living writer is behind: those
+// of this host whose process is gone, and any older than kLeftTemporaryAge. A living writer's,
+// on any host, is left alone; anything but a file there (a link) is removed, never followed.
+void clearLeftTemporaries(const std::filesystem::path& target);
 
 // Where a path leads through symbolic links: the last target, even when it does not exist yet.
 // A link that belongs neither to the user nor to root is not followed: Failure naming it, so that

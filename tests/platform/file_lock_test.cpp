@@ -273,6 +273,29 @@ TEST(FileLock, AWriteUnderALostLockIsRefused) {
     EXPECT_EQ(dir.listing(), ".x.net.lock\nx.net\n");
 }
 
+// In a crowded folder a save does not read the whole folder for what killed writers left: the
+// program that takes over the lock such a writer left behind removes it.
+TEST(FileLock, ATakeoverClearsWhatTheDeadHolderLeftInACrowdedFolder) {
+    TempDir dir;
+    for (int i = 0; i < 6000; ++i) {
+        std::ofstream(dir.path() / ("client" + std::to_string(i) + ".net"));
+    }
+    struct stat folder {};
+    ::stat(dir.path().c_str(), &folder);
+    if (folder.st_size <= 64 * 1024) {
+        GTEST_SKIP() << "the folder's size does not grow with its entries here";
+    }
+    const long ended = endedProcess();
+    const std::string left =
+        ".x.net." + testing::hostTag() + "." + std::to_string(ended) + ".aB3dE9.tmp";
+    dir.write(left, "left by a killed save");
+    replaceFile(dir.path() / "x.net", "saved");
+    EXPECT_TRUE(dir.has(left));
+    dir.write(".x.net.lock", lockLine(holderOn(thisProgram("").host, ended)));
+    EXPECT_TRUE(takeFileLock(dir.path() / "x.net", thisProgram("Lee")).taken());
+    EXPECT_FALSE(dir.has(left));
+}
+
 // Where no lock can be made, the attempt says why, and names no holder.
 TEST(FileLock, WhereNoLockCanBeMadeTheAttemptSaysWhy) {
     TempDir dir;

@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::exitStatusWithin;
 using testing::FileSizeLimit;
+using testing::hostTag;
 using testing::modeOf;
 using testing::TempDir;
 
@@ -271,17 +272,6 @@ TEST(FileSystem, TheUsualSpellingsAreFoundWithoutReadingTheFolder) {
             << c.stored << " asked as " << c.asked;
         ::chmod(dir.path().c_str(), 0700);
     }
-}
-
-// This host as the names of temporary files give it.
-std::string hostTag() {
-    char name[256] = {};
-    ::gethostname(name, sizeof name - 1);
-    std::string tag(name);
-    for (char& c : tag) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-    }
-    return tag;
 }
 
 // The listing with every temporary of x.net's saves as "TMP".

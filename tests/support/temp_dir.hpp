@@ -1,8 +1,10 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,18 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// This host as the names of a save's temporary files give it: the host name with anything but
+// letters, digits and '-' as '_'.
+inline std::string hostTag() {
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    std::string tag(name);
+    for (char& c : tag) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+    }
+    return tag;
+}
 
 // The permission bits of a file (its mode without the type), 0 when there is none.
 inline mode_t modeOf(const std::filesystem::path& path) {
