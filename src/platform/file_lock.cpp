@@ -186,19 +186,19 @@ bool removeLeftLock(const fs::path& file, const fs::path& path, const LockFile& 
         const auto there = readLockFile(mark);
         if (there && S_ISREG(there->info.st_mode) &&
             distance(touchedAt(there->info), std::chrono::system_clock::now()) >= kTakeoverLife) {
-            ::unlink(mark.c_str());  // its taker was killed in the middle
+            removeFile(mark);  // its taker was killed in the middle
         }
         return false;
     }
     const auto now = readLockFile(path);
     if (now && now->readable == judged.readable && now->bytes == judged.bytes &&
         (now->info.st_mode & S_IFMT) == (judged.info.st_mode & S_IFMT)) {
-        ::unlink(path.c_str());
+        removeFile(path);
         // Its holder died: what it was writing may be left too.
         clearLeftTemporaries(file);
         clearLeftTemporaries(path);
     }
-    ::unlink(mark.c_str());
+    removeFile(mark);
     return true;
 }
 
@@ -348,7 +348,24 @@ void FileLock::touch() {
 
 void FileLock::release() {
     if (!held()) return;
-    if (stillHeld()) ::unlink(path_.c_str());
+    // Read and removed through one descriptor, held until the lock is gone (see removeFile).
+    int fd;
+    do {
+        fd = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        std::string bytes(line_.size() + 1, '\0');
+        std::size_t have = 0;
+        while (have < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            have += static_cast<std::size_t>(n);
+        }
+        bytes.resize(have);
+        if (bytes == line_) ::unlink(path_.c_str());
+        ::close(fd);
+    }
     path_.clear();
 }
 

@@ -322,6 +322,15 @@ std::string readRegularFile(const fs::path& path) {
     return readRegularFileOnce(path).bytes;
 }
 
+void removeFile(const fs::path& path) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    ::unlink(path.c_str());
+    if (fd >= 0) ::close(fd);
+}
+
 fs::path lockFileBeside(const fs::path& file) {
     return file.parent_path() / ("." + file.filename().string() + ".lock");
 }
@@ -484,13 +493,13 @@ void writeInPlace(const fs::path& target, std::string_view bytes) {
     replaceWhole(backup, [&](int b) { return ::fchmod(b, mode) == 0 && writeAll(b, old); },
                  Existing::replace, Named::byProgram, false, {});
     if (overwriteWith(fd, bytes, info.st_size)) {
-        ::unlink(backup.c_str());
+        removeFile(backup);
         syncFolder(target);
         return;
     }
     const int error = errno != 0 ? errno : EIO;
     if (overwriteWith(fd, old, static_cast<off_t>(bytes.size()))) {
-        ::unlink(backup.c_str());
+        removeFile(backup);
         failWithErrno(target, "cannot write (its old content is kept)", error);
     }
     failWithErrno(target,
@@ -512,7 +521,7 @@ bool putInPlaceOfNothing(const fs::path& temp, std::string_view content, const f
     if (error == EEXIST) return false;
     if (error != EINVAL && error != ENOSYS && error != ENOTSUP) return false;
     if (::link(temp.c_str(), target.c_str()) == 0) {
-        ::unlink(temp.c_str());
+        removeFile(temp);
         return true;
     }
     error = errno;
@@ -536,10 +545,10 @@ bool putInPlaceOfNothing(const fs::path& temp, std::string_view content, const f
     error = done ? 0 : errno;
     if (::close(fd) != 0 && done) error = errno;
     if (error != 0) {
-        ::unlink(target.c_str());
+        removeFile(target);
         return false;
     }
-    ::unlink(temp.c_str());
+    removeFile(temp);
     return true;
 }
 
@@ -622,7 +631,7 @@ bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& wri
         }
         if (done && beforePutInPlace) beforePutInPlace();
         if (done && inPlace) {
-            ::unlink(temp.path.c_str());
+            removeFile(temp.path);
             writeInPlace(target, content);
             onlyOurs = true;
         } else if (done && existing == Existing::refuse) {
@@ -637,12 +646,12 @@ bool replaceWhole(const fs::path& target, const std::function<bool(int fd)>& wri
         }
     } catch (...) {
         closeTemporary();
-        ::unlink(temp.path.c_str());
+        removeFile(temp.path);
         throw;
     }
     closeTemporary();
     // The rename took the name away; should it not have, the file is still ours to remove.
-    if (!done) ::unlink(temp.path.c_str());
+    if (!done) removeFile(temp.path);
     if (done) {
         syncFolder(target);
         if (onlyOurs && !holdsContent(target, content)) {

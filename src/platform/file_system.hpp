@@ -78,6 +78,12 @@ inline constexpr std::chrono::hours kLeftTemporaryAge{1};
 // on any host, is left alone; anything but a file there (a link) is removed, never followed.
 void clearLeftTemporaries(const std::filesystem::path& target);
 
+// Removes a file, holding it open meanwhile (a link or anything that cannot be opened is just
+// removed): a FUSE file system (sshfs) that is still handling a file's last close when the file
+// is removed keeps a hidden copy of it for good, while a file removed as it is open is hidden
+// only until that close.
+void removeFile(const std::filesystem::path& path);
+
 // Where a path leads through symbolic links: the last target, even when it does not exist yet.
 // A link that belongs neither to the user nor to root is not followed: Failure naming it, so that
 // a co-worker's link in a shared folder never leads a write or a read into someone else's file.

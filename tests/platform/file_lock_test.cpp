@@ -282,7 +282,7 @@ TEST(FileLock, ATakeoverClearsWhatTheDeadHolderLeftInACrowdedFolder) {
     }
     struct stat folder {};
     ::stat(dir.path().c_str(), &folder);
-    if (folder.st_size <= 64 * 1024) {
+    if (folder.st_size <= off_t{64} * 1024) {
         GTEST_SKIP() << "the folder's size does not grow with its entries here";
     }
     const long ended = endedProcess();

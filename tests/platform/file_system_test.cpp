@@ -293,7 +293,7 @@ std::string withTemporariesMarked(const std::string& listing) {
 TEST(FileSystem, KilledSavesLeaveAtMostOneTemporaryFile) {
     TempDir dir;
     const FileSystem files(dir.path());
-    const std::string bytes(64 * 1024, 'x');
+    const std::string bytes(std::size_t{64} * 1024, 'x');
     std::mt19937 random(12);
     // A whole file first, so that the target is there however early the writers are killed (on
     // a slow machine none of them may finish a save).
