@@ -185,7 +185,7 @@ bool temporaryIsLeft(std::string_view rest, const struct stat& info, const std::
 // Whether the folder is small enough for every save to look through it for what killed writers
 // left: its size (which grows with its entries) at most this. A crowded folder is looked
 // through only after a lock left behind was taken over, the mark of a writer that died.
-constexpr off_t kSmallFolderSize = 64 * 1024;
+constexpr off_t kSmallFolderSize = off_t{64} * 1024;
 
 bool folderIsSmall(const fs::path& target) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
