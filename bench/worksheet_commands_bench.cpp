@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "cli/cli_main.hpp"
+#include "cli/sweep_command.hpp"
 #include "cli/worksheet_commands.hpp"
 #include "model/net_sheet_format.hpp"
 #include "platform/file_system.hpp"
@@ -35,7 +36,7 @@ void BM_SweepCommandThousandPrices(benchmark::State& state) {
     const Worksheet base = conventionalOffer(rates);
     for (auto _ : state) {
         const SweepRange range = parseSweepRange("salePrice=200000:299900:100");
-        benchmark::DoNotOptimize(sweepCsv(sweepTable(base, rates, range)));
+        benchmark::DoNotOptimize(sweepCsv(sweepTable(base, "offer.net", rates, range)));
     }
 }
 BENCHMARK(BM_SweepCommandThousandPrices)->Unit(benchmark::kMillisecond);

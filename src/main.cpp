@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
             Program program(console, files);
             tending.setTask([&] { touchWorksheetLock(program); });
             program.printer = printer.get();
+            program.printerDestination = destination;
             return runProgramRescuing(program, rescued);
         });
     // Once the terminal is back to normal.

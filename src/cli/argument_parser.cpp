@@ -26,7 +26,8 @@ constexpr const char* kProgram =
 constexpr const char* kNotes =
     "The schedule command works in whole cents at the worksheet's rate with all its decimals: "
     "the lender's level payment worked exactly and rounded to the cent (the worksheet's payment "
-    "line may show a cent less), each month's interest rounded to the cent, the balance ending at "
+    "line, worked in single precision, may be a cent or more above or below it, the more often "
+    "the larger the payment), each month's interest rounded to the cent, the balance ending at "
     "exactly 0.00 in the term's last month at "
     "the latest. The amortization screen and report schedule keep the original single-precision "
     "arithmetic, which drifts from it by cents a month and a few dollars over 30 years.\n"
@@ -44,7 +45,9 @@ constexpr const char* kSavedWorksheets =
 constexpr const char* kChangedWorksheets =
     "Commands that make or change a worksheet (FIELD is a field name as closewrite fields lists "
     "them; each FIELD=VALUE does what typing VALUE into the dialog that enters FIELD does, in the "
-    "order given; numbers are read strictly; texts are UTF-8 made code page 437, without a double "
+    "order given; numbers are read strictly, a dollar sign and thousands separators allowed "
+    "($400,000.00); loanType takes 1, 2 or 3, or conventional, FHA or VA; texts are UTF-8 made "
+    "code page 437, without a double "
     "quote, CR, LF or NUL; an entry that a later one or the worksheet's own derivation replaces, "
     "such as loanAmount, is refused, and so is a worksheet over 1 MB; nothing is written then)";
 constexpr const char* kAgentSettings = "The agent's settings";
@@ -154,6 +157,10 @@ constexpr std::array<GoalOption, 3> kGoals{{
 std::string goalNeeds(std::string_view option, const std::string& amount) {
     return std::string(option) + " needs an amount in dollars, such as 300000 or 2500.50, not '" +
            amount + "'";
+}
+
+std::string roundNeeds(const std::string& amount) {
+    return "--round needs an amount in dollars above 0, such as 100 or 0.50, not '" + amount + "'";
 }
 
 // The FIELD=... operands after the file of new, set and sweep.
@@ -291,6 +298,10 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
              "the file to draw, whose ending gives the format",
              "-o needs a file ending in .svg, .png or .pdf")
         ->required();
+    addValue(chart, "--for", for_, "PARTY",
+             "seller (the sale price, the seller's costs and net proceeds), buyer (the loan, the "
+             "buyer's costs and cash at closing) or both (all of it, the default)",
+             "--for needs seller, buyer or both");
     addValue(chart, "--extra", extra_, kExtra,
              "draw the loan with AMOUNT more principal each month too", extraNeeds(""));
 
@@ -318,7 +329,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     create.group(kChangedWorksheets);
     create.add_flag("--force", line_.force, "replace an OUT.net that is there already");
     create.add_flag("--diff", line_.diff, kDiff);
-    addValue(create, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""))->group(kInformation);
+    addValue(create, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""));
 
     CLI::App& set = addCommand(
         CliCommand::set, "set", "FILE.net FIELD=VALUE ...",
@@ -332,7 +343,7 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
              "-o needs a worksheet file to write");
     set.add_flag("--force", line_.force, "replace an OUT.net that is there already");
     set.add_flag("--diff", line_.diff, kDiff);
-    addValue(set, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""))->group(kInformation);
+    addValue(set, "--wait", wait_, kWaitShown, kWaitHelp, waitNeeds(""));
 
     addCommand(CliCommand::exportFields, "export", "FILE.net",
                "every field of the file as one JSON object",
@@ -348,17 +359,17 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
 
     CLI::App& sweep = addCommand(
         CliCommand::sweep, "sweep", "FILE.net FIELD=FROM:TO:STEP",
-        "the figures of an offer for each value of one field, nothing written (at most 10000 "
-        "rows)",
+        "for each value of one field, the figures summary shows of the worksheet set saves at "
+        "it, nothing written (at most 10000 rows)",
         "closewrite sweep offer.net salePrice=290000:310000:5000 --csv");
     addFormats(sweep, "an array of objects keyed by the record's field names",
                "a header row of those names and a row a value");
 
     CLI::App& solve = addCommand(
         CliCommand::solve, "solve", "FILE.net --net|--cash|--payment N",
-        "the sale price to ask, to the cent: the lowest whose seller's net proceeds are at least "
-        "--net N, or the highest whose buyer's cash at closing (--cash N) or monthly payment "
-        "(--payment N) is at most N; the figures at it, as summary shows them",
+        "the sale price to ask, as the saved worksheet holds it: the lowest whose seller's net "
+        "proceeds are at least --net N, or the highest whose buyer's cash at closing (--cash N) "
+        "or monthly payment (--payment N) is at most N; the figures at it, as summary shows them",
         "closewrite solve offer.net --net 300000");
     // The three goals are named in the operands' form, the one goal they make.
     const auto goal = [&](std::size_t index, const std::string& description) {
@@ -369,11 +380,15 @@ ArgumentParser::ArgumentParser() : app_(kProgram, "closewrite") {
     goal(0, "the seller's net proceeds to reach, at least N dollars (300000, 2500.50, -1000)");
     goal(1, "the buyer's cash at closing to keep to at most N dollars");
     goal(2, "the total monthly payment to keep to at most N dollars");
+    addValue(solve, "--round", round_, "AMOUNT",
+             "ask a multiple of AMOUNT dollars (100, 1000): the lowest (--net) or highest "
+             "multiple that meets the goal",
+             roundNeeds(""));
     solve.add_flag("--json", line_.json,
                    "{\"salePrice\": P, \"summary\": {...}} with summary --json's keys");
     addValue(solve, "-o", line_.output, "OUT.net",
-             "also save the worksheet at that price, as set FILE.net salePrice=P -o OUT.net does; "
-             "an OUT.net that is there already only with --force",
+             "also save the worksheet whose figures are shown, the one set FILE.net salePrice=P "
+             "gives; an OUT.net that is there already only with --force",
              "-o needs a worksheet file to write");
     solve.add_flag("--force", line_.force, "replace an OUT.net that is there already")
         ->group(kInformation);
@@ -459,9 +474,17 @@ void ArgumentParser::refuseEmptyValues(const CLI::App& app) const {
 }
 
 void ArgumentParser::refuseUnknownCommand(const std::string& name) const {
+    const std::string refusal = "unknown command '" + name + "'";
+    // The word of an option that only informs ("help", "version") means that option.
+    for (const CLI::Option* option : app_.get_options()) {
+        if (option->get_group() == kInformation && option->check_lname(name)) {
+            const std::string meant = "--" + name;
+            badUsage(withSuggestions(refusal, std::vector<std::string_view>{meant}));
+        }
+    }
     std::vector<std::string> names;
     for (const Command& command : commands_) names.push_back(command.app->get_name());
-    badUsage(suggested("unknown command '" + name + "'", name, names));
+    badUsage(suggested(refusal, name, names));
 }
 
 ParsedArguments ArgumentParser::parse(std::vector<std::string> arguments) {
@@ -551,6 +574,10 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
             line.goalCents = amountCents(goals_[i], goalNeeds(kGoals[i].name, goals_[i]), true);
         }
         if (given != 1) badUsage("solve needs one goal: --net, --cash or --payment N");
+        if (app.get_option("--round")->count() > 0) {
+            line.roundCents = amountCents(round_, roundNeeds(round_), false);
+            if (*line.roundCents == 0) badUsage(roundNeeds(round_));
+        }
     }
     if (line.command == CliCommand::report) {
         if (operands.empty()) badUsage("report needs a report: seller, buyer, fha or schedule");
@@ -568,14 +595,11 @@ CliArguments ArgumentParser::commandLine(const CLI::App& app, std::vector<std::s
     if (line.command == CliCommand::chart && !chartFormatOf(line.output)) {
         badUsage("chart needs -o OUT, a file ending in .svg, .png or .pdf");
     }
-    if (line.command == CliCommand::packet) {
-        if (chartFormatOf(line.output) != ChartFormat::pdf) {
-            badUsage("packet needs -o OUT.pdf, a file ending in .pdf");
-        }
-        if (const CLI::Option* party = app.get_option_no_throw("--for");
-            party && party->count() > 0) {
-            line.packetFor = packetFor(for_);
-        }
+    if (line.command == CliCommand::packet && chartFormatOf(line.output) != ChartFormat::pdf) {
+        badUsage("packet needs -o OUT.pdf, a file ending in .pdf");
+    }
+    if (const CLI::Option* party = app.get_option_no_throw("--for"); party && party->count() > 0) {
+        line.packetFor = packetFor(for_);
     }
     return line;
 }

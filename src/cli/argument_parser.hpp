@@ -50,8 +50,9 @@ class ArgumentParser {
     CliArguments line_;                  // and every command's options into this
     std::vector<std::string> operands_;  // the operands of the command given
     std::string extra_;                  // --extra AMOUNT as given
-    std::string for_;                    // --for of packet as given
+    std::string for_;                    // --for of chart and packet as given
     std::array<std::string, 3> goals_;   // solve's --net, --cash and --payment as given
+    std::string round_;                  // solve's --round AMOUNT as given
     std::string wait_;                   // --wait SECONDS as given
     std::vector<Command> commands_;
     std::map<const CLI::Option*, std::string> needs_;  // what an option without its value says

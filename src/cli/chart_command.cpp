@@ -32,11 +32,42 @@ std::string itemLabel(const WorksheetItem& item, const Worksheet& w) {
 
 }  // namespace
 
+ChartParty chartPartyOf(PacketFor forWhom) {
+    switch (forWhom) {
+        case PacketFor::seller:
+            return ChartParty::seller;
+        case PacketFor::buyer:
+            return ChartParty::buyer;
+        case PacketFor::both:
+            break;
+    }
+    return ChartParty::both;
+}
+
+std::optional<LoanSchedules> chartSchedules(const Worksheet& w, const std::string& fileName,
+                                            std::optional<Cents> extra, ChartParty party,
+                                            const std::string& what) {
+    if (party != ChartParty::seller) return loanSchedulesIfAny(w, fileName, extra);
+    if (extra) {
+        throw CliError(kCliBadUsage, "--extra pays more on the buyer's loan, which the seller's " +
+                                         what + " does not show");
+    }
+    return std::nullopt;
+}
+
 LoanChart loanChartOf(const Worksheet& w, const std::string& fileName,
-                      const std::optional<LoanSchedules>& schedules) {
+                      const std::optional<LoanSchedules>& schedules, ChartParty party) {
     LoanChart chart;
+    chart.party = party;
     chart.subtitle = trimmed(toUtf8(w.propertyAddress));
-    if (!schedules) {
+    const bool forSeller = party != ChartParty::buyer;
+    const bool forBuyer = party != ChartParty::seller;
+    if (!forBuyer) {
+        chart.title = "Sale price " + dollarsText(centsOf(w.salePrice, fileName));
+        chart.salePrice = centsOf(w.salePrice, fileName);
+        chart.totalSellersCost = centsOf(w.totalSellersCost, fileName);
+        chart.sellerCredits = centsOf(w.sellerCredits, fileName);
+    } else if (!schedules) {
         chart.title = "Sale price " + dollarsText(centsOf(w.salePrice, fileName)) + ", no loan";
     } else {
         chart.title = loanWords(schedules->loan);
@@ -52,18 +83,22 @@ LoanChart loanChartOf(const Worksheet& w, const std::string& fileName,
     // The bars of the cost items, which together make the parties' total costs.
     for (const WorksheetItem* item : costItems()) {
         const std::string label = itemLabel(*item, w);
-        chart.sellerCosts.push_back({label, centsOf(w.*item->cost.amounts[0], fileName)});
-        chart.buyerCosts.push_back({label, centsOf(w.*item->cost.amounts[1], fileName)});
+        if (forSeller) {
+            chart.sellerCosts.push_back({label, centsOf(w.*item->cost.amounts[0], fileName)});
+        }
+        if (forBuyer) {
+            chart.buyerCosts.push_back({label, centsOf(w.*item->cost.amounts[1], fileName)});
+        }
     }
-    chart.sellersNetProceeds = centsOf(w.sellersNetProceeds, fileName);
-    chart.buyersCashAtClosing = centsOf(w.buyersCostAtClosing, fileName);
+    if (forSeller) chart.sellersNetProceeds = centsOf(w.sellersNetProceeds, fileName);
+    if (forBuyer) chart.buyersCashAtClosing = centsOf(w.buyersCostAtClosing, fileName);
     return chart;
 }
 
 void writeLoanChart(const Worksheet& worksheet, const std::string& fileName,
-                    std::optional<Cents> extra, const std::string& output) {
-    const LoanChart chart =
-        loanChartOf(worksheet, fileName, loanSchedulesIfAny(worksheet, fileName, extra));
+                    std::optional<Cents> extra, const std::string& output, ChartParty party) {
+    const LoanChart chart = loanChartOf(
+        worksheet, fileName, chartSchedules(worksheet, fileName, extra, party, "chart"), party);
     try {
         replaceFile(output, drawChart(chart, chartFormatOf(output).value_or(ChartFormat::pdf)));
     } catch (const Failure& failure) {

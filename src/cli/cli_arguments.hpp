@@ -40,13 +40,14 @@ struct CliArguments {
     bool csv = false;
     std::optional<std::int64_t> extraCents;  // --extra AMOUNT, in cents
     std::string output;  // -o OUT of chart, packet, set and solve; OUT.net of new and import
-    PacketFor packetFor = PacketFor::both;  // --for of packet
+    PacketFor packetFor = PacketFor::both;  // --for of chart and packet
     // FIELD=VALUE of new and set; FIELD=FROM:TO:STEP of sweep; NAME=VALUE of settings
     std::vector<std::string> entries;
     bool force = false;                       // --force of new, set and import
     bool diff = false;                        // --diff of new and set
     PriceGoal goal = PriceGoal::netProceeds;  // solve's --net, --cash or --payment
     std::int64_t goalCents = 0;               // and its amount, in cents
+    std::optional<std::int64_t> roundCents;   // solve's --round AMOUNT, in cents
     // --wait SECONDS of the commands that write a worksheet: how long to wait for another
     // program's lock on it.
     std::chrono::milliseconds wait{0};

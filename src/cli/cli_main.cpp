@@ -18,6 +18,7 @@
 #include "cli/settings_command.hpp"
 #include "cli/solve_command.hpp"
 #include "cli/summary_output.hpp"
+#include "cli/sweep_command.hpp"
 #include "cli/worksheet_commands.hpp"
 #include "platform/printer/printer_destination.hpp"
 #include "shell/command_line.hpp"
@@ -83,7 +84,8 @@ std::optional<std::string> runWorksheetCommand(const CliArguments& line, const A
         case CliCommand::sweep: {
             const SweepRange range = parseSweepRange(line.entries.front());
             const Worksheet worksheet = openSavedWorksheet(line.files.front(), setup.titleRates);
-            const SweepTable table = sweepTable(worksheet, setup.titleRates, range);
+            const SweepTable table =
+                sweepTable(worksheet, line.files.front(), setup.titleRates, range);
             if (line.json) return jsonText(sweepJson(table));
             return line.csv ? sweepCsv(table) : sweepText(table);
         }
@@ -131,7 +133,8 @@ std::string runCommand(const CliArguments& line, const CliEnvironment& environme
         }
         case CliCommand::chart:
             refuseOutputOverInput(line.output, line.files.front());
-            writeLoanChart(first, line.files.front(), line.extraCents, line.output);
+            writeLoanChart(first, line.files.front(), line.extraCents, line.output,
+                           chartPartyOf(line.packetFor));
             return "";
         case CliCommand::packet:
             writePacket(first, line.files.front(), setup, line.packetFor, line.extraCents,

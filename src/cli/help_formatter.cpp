@@ -36,6 +36,35 @@ std::string wrapped(const std::string& text, std::size_t indent) {
     return out;
 }
 
+// A usage after `lead` in lines of at most the terminal's 80 columns, broken between its parts
+// (never inside brackets), each further line under the part after the first `names` (the
+// program's and the command's names).
+std::string usageLines(const std::string& lead, const std::string& usage, std::size_t names) {
+    constexpr std::size_t kUsageWidth = 80;
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (const char c : usage) {
+        if (c == ' ' && depth == 0) {
+            if (!parts.back().empty()) parts.emplace_back();
+            continue;
+        }
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        parts.back() += c;
+    }
+    std::string line = lead;
+    std::size_t indent = lead.size();
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i == std::min(names, parts.size() - 1)) indent = line.size() + (i > 0 ? 1 : 0);
+        if (i > 0 && line.size() + 1 + parts[i].size() > kUsageWidth && line.size() > indent) {
+            out += line + "\n";
+            line = std::string(indent - 1, ' ');
+        }
+        line += (i > 0 ? " " : "") + parts[i];
+    }
+    return out + line + "\n";
+}
+
 std::string valueOf(const CLI::Option& option) {
     // A flag has no type name.
     return option.get_type_name().empty() ? "" : " " + option.get_type_name();
@@ -90,7 +119,7 @@ std::string commandRows(const CLI::App& app) {
         for (const CLI::App* command : commandsOf(app)) {
             if (command->get_group() != group) continue;
             const std::string usage = synopsis(*command).substr(app.get_name().size() + 1);
-            rows += "  " + usage + "\n" + wrapped(command->get_description(), kColumn);
+            rows += usageLines("  ", usage, 1) + wrapped(command->get_description(), kColumn);
         }
     }
     return rows;
@@ -121,8 +150,9 @@ std::string synopsis(const CLI::App& app) {
 
 std::string HelpFormatter::make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const {
     const std::vector<const CLI::App*> commands = commandsOf(*app);
-    std::string text = "Usage: " + synopsis(*app) + "\n";
-    for (const CLI::App* command : commands) text += "       " + synopsis(*command) + "\n";
+    const std::size_t names = app->get_parent() != nullptr ? 2 : 1;
+    std::string text = usageLines("Usage: ", synopsis(*app), names);
+    for (const CLI::App* command : commands) text += usageLines("       ", synopsis(*command), 2);
     text += "\n" + wrapped(app->get_description(), 0) + "\nOptions:\n" + optionRows(*app);
     if (app->get_parent() != nullptr) return text + "\nExample:\n  " + app->get_footer() + "\n";
     text += commandRows(*app) + "\nExamples:\n";

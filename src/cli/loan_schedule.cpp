@@ -5,6 +5,7 @@
 
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
+#include "model/cents.hpp"
 
 namespace closewrite {
 
@@ -71,10 +72,11 @@ ExactLoan exactLoanOf(const Worksheet& w, const std::string& fileName) {
                                         ": no loan (the amount, the rate and the term must all be "
                                         "above 0)");
     }
-    const auto amount = scaledFigure(w.loanAmount, 100);
+    // The loan as the worksheet shows it, to the cent.
+    const Cents amount = shownCents(w.loanAmount);
     const auto rate = decimalRateOf(w.interestRate);
     const auto months = scaledFigure(w.termYears, 12);
-    if (!amount || !months || *months > 100000) {
+    if (amount >= kMostShownUnits || !months || *months > 100000) {
         throw CliError(kCliBadFile, fileName + ": the loan is too large for a schedule");
     }
     if (!rate) {
@@ -83,8 +85,8 @@ ExactLoan exactLoanOf(const Worksheet& w, const std::string& fileName) {
     }
     try {
         // The payment a lender works out, to the cent; the worksheet's own line is its
-        // single-precision figure and may be a cent away from it.
-        return atLevelPayment(*amount, *rate, static_cast<int>(*months));
+        // single-precision figure and may be a cent or more away from it, either way.
+        return atLevelPayment(amount, *rate, static_cast<int>(*months));
     } catch (const Failure& failure) {
         throw CliError(kCliBadFile, fileName + ": " + failure.what());
     }

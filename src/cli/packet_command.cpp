@@ -100,7 +100,9 @@ void writePacket(const Worksheet& w, const std::string& fileName, const AgentSet
     if (isSameFile(output, fileName)) {
         throw CliError(kCliBadUsage, output + ": the packet would be written over the worksheet");
     }
-    const std::optional<LoanSchedules> schedules = loanSchedulesIfAny(w, fileName, extra);
+    const ChartParty party = chartPartyOf(forWhom);
+    const std::optional<LoanSchedules> schedules =
+        chartSchedules(w, fileName, extra, party, "packet");
     const ReportSettings settings{.printer = printerModel(setup.settings.printerType),
                                   .agentName = setup.settings.agentName,
                                   .date = dateText()};
@@ -125,8 +127,8 @@ void writePacket(const Worksheet& w, const std::string& fileName, const AgentSet
                                         "written");
     }
     const std::string client = forBuyer ? buyer : seller;
-    parts.push_back({client, loanChartOf(w, fileName, schedules)});
-    if (schedules && forBuyer) {
+    parts.push_back({client, loanChartOf(w, fileName, schedules, party)});
+    if (schedules) {
         parts.push_back({client, yearlyTable(*schedules)});
         parts.push_back({client, monthlyTable(*schedules)});
     }

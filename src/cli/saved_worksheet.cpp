@@ -2,10 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "base/cp437.hpp"
 #include "base/failure.hpp"
 #include "cli/cli_error.hpp"
+#include "cli/nearest_names.hpp"
 #include "model/net_sheet_format.hpp"
 #include "model/recalculate.hpp"
 #include "model/settings_file.hpp"
@@ -28,6 +33,30 @@ std::string readAgentFile(const FileSystem& files, const char* name) {
     }
 }
 
+// For a worksheet that is not there: the files of its folder the name may mean, as the screen's
+// dialogs take a name, without its ending or in another case ("willow" for willow.net).
+std::vector<std::string> meantWorksheets(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::symlink_status(fileName, error).type() != fs::file_type::not_found) return {};
+    const fs::path path(fileName);
+    const std::string typed = upperCase(path.filename().string());
+    std::vector<std::string> meant;
+    fs::directory_iterator item(path.parent_path().empty() ? "." : path.parent_path(), error);
+    for (; !error && item != fs::directory_iterator(); item.increment(error)) {
+        const std::string name = item->path().filename().string();
+        const std::string upper = upperCase(name);
+        std::error_code notFile;
+        if ((upper == typed || upper == typed + ".NET") && item->is_regular_file(notFile)) {
+            meant.push_back((path.parent_path() / name).string());
+        }
+    }
+    std::sort(meant.begin(), meant.end());
+    constexpr std::size_t kMostMeant = 3;
+    if (meant.size() > kMostMeant) meant.resize(kMostMeant);
+    return meant;
+}
+
 // A worksheet file saved a moment ago on another machine of a file server may reach this one
 // short at first: it is read again for a while until whole.
 std::string readWorksheetBytes(const std::string& fileName) {
@@ -35,7 +64,9 @@ std::string readWorksheetBytes(const std::string& fileName) {
         return readSettledFile(fileName,
                                [](const std::string& bytes) { return !netSheetCutShort(bytes); });
     } catch (const Failure& failure) {
-        throw CliError(kCliBadFile, failure.what());
+        const std::vector<std::string> meant = meantWorksheets(fileName);
+        const std::vector<std::string_view> names(meant.begin(), meant.end());
+        throw CliError(kCliBadFile, withSuggestions(failure.what(), names));
     }
 }
 
@@ -115,6 +146,14 @@ Worksheet openedWorksheet(Worksheet worksheet, const std::string& fileName,
     });
     if (!failed.empty()) badFile(fileName, "a figure cannot be worked out (" + failed + ")");
     return worksheet;
+}
+
+Worksheet savedAndOpened(const Worksheet& worksheet, const std::string& fileName,
+                         const TitleRateTable& rates) {
+    const std::string bytes = netSheetText(worksheet);
+    Worksheet saved;
+    checkWhole(fileName, bytes, readNetSheetText(bytes, saved));
+    return openedWorksheet(std::move(saved), fileName, rates);
 }
 
 bool isSameFile(const std::string& a, const std::string& b) {

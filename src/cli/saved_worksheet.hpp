@@ -32,6 +32,11 @@ Worksheet readSavedWorksheet(const std::string& fileName);
 // A record read from the file as openSavedWorksheet recalculates it.
 Worksheet openedWorksheet(Worksheet worksheet, const std::string& fileName,
                           const TitleRateTable& rates);
+// A worksheet as saving it and opening the file again gives it: each number kept to the file's
+// seven digits, then recalculated as openSavedWorksheet recalculates it, so that its figures are
+// those summary shows of the file set saves. The same faults raise CliError, naming the file.
+Worksheet savedAndOpened(const Worksheet& worksheet, const std::string& fileName,
+                         const TitleRateTable& rates);
 
 // Whether two paths lead to the same file once links are followed (false when either is not
 // there).

@@ -45,6 +45,17 @@ std::string line(const std::string& label, Cents cents) {
     return label + std::string(kLabelWidth - label.size(), ' ') + number + "\n";
 }
 
+// The price a goal no price meets comes nearest at; at the lowest or the highest price asked it
+// says so, as the figure would only get better beyond it.
+std::string nearestPriceText(const CliArguments& line, const PriceSolution& solution) {
+    std::string text = amountText(solution.price);
+    const bool lowest = solution.price == solution.lowest;
+    if (!lowest && solution.price != solution.highest) return text;
+    text += lowest ? " (the lowest " : " (the highest ";
+    if (line.roundCents) return text + "multiple of " + amountText(*line.roundCents) + ")";
+    return text + "sale price)";
+}
+
 }  // namespace
 
 PriceSolution solvedPrice(const CliArguments& line, const TitleRateTable& rates) {
@@ -53,25 +64,29 @@ PriceSolution solvedPrice(const CliArguments& line, const TitleRateTable& rates)
     const Worksheet opened = openSavedWorksheet(file, rates);
     PriceSolution solution;
     try {
-        solution = solveSalePrice(opened, rates, line.goal, line.goalCents);
+        solution =
+            solveSalePrice(opened, rates, line.goal, line.goalCents, line.roundCents.value_or(1));
     } catch (const Failure& failure) {
         throw CliError(kCliBadFile, file + ": " + failure.what());
     }
     if (!solution.reached) {
         const GoalWords words = wordsOf(line.goal);
         throw CliError(kCliBadFile, std::string("no sale price gives ") + words.refusal +
-                                        amountText(line.goalCents) + "; " + words.nearest + " is " +
+                                        amountText(line.goalCents) + "; " + words.nearest +
+                                        (solution.proven ? " is " : " found is ") +
                                         amountText(solution.figure) + " at " +
-                                        amountText(solution.price));
+                                        nearestPriceText(line, solution));
     }
-    if (!line.output.empty())
-        writeWorksheetFile(line.output, solution.worksheet.entered, line.force);
+    if (!line.output.empty()) {
+        writeWorksheetFile(line.output, worksheetToSave(solution.worksheet, rates), line.force);
+    }
     return solution;
 }
 
 std::string solvedText(const CliArguments& line, const PriceSolution& solution) {
-    return ::closewrite::line("Sale price to ask", solution.price) +
-           ::closewrite::line(wordsOf(line.goal).label, line.goalCents) + "\n" +
+    std::string text = ::closewrite::line("Sale price to ask", solution.price);
+    if (line.roundCents) text += ::closewrite::line("In multiples of", *line.roundCents);
+    return text + ::closewrite::line(wordsOf(line.goal).label, line.goalCents) + "\n" +
            summaryText(solution.worksheet.reopened);
 }
 

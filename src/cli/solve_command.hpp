@@ -10,10 +10,11 @@
 
 namespace closewrite {
 
-// solve FILE.net --net|--cash|--payment AMOUNT: the sale price that meets the goal, found on the
-// saved worksheet as opened. Raises CliError (kCliBadFile) when no price meets it, naming the
-// best figure a price gives and that price, and when a figure cannot be worked out. With -o the
-// worksheet at the price is saved as set saves it.
+// solve FILE.net --net|--cash|--payment AMOUNT [--round AMOUNT]: the sale price that meets the
+// goal, among the prices the saved worksheet holds as they are (the multiples of the --round
+// amount), found on the saved worksheet as opened. Raises CliError (kCliBadFile) when no price
+// meets it, naming the best figure a price gives and the lowest price that gives it, and when no
+// figure can be worked out. With -o the worksheet whose figures are shown is saved.
 PriceSolution solvedPrice(const CliArguments& line, const TitleRateTable& rates);
 
 // The price and its goal, then the summary of the worksheet at it.

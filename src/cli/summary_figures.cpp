@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "base/cp437.hpp"
-#include "base/picture.hpp"
+#include "cli/worksheet_commands.hpp"
 #include "model/loan_type.hpp"
 #include "model/worksheet_fields.hpp"
 
@@ -67,22 +67,6 @@ constexpr std::array kFigures{
     fha(numberFigure("FHA total payment", &W::fhaTotalPayment)),
 };
 
-std::string_view pictureOf(FigureStyle style) {
-    switch (style) {
-        case FigureStyle::percent:
-            return "####.###";
-        case FigureStyle::years:
-            return "#####";
-        default:
-            return "###########.##";
-    }
-}
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 std::string loanTypeName(const std::string& code) {
     const LoanType type = loanTypeOf(code);
     if (type == LoanType::fha) return "FHA";
@@ -97,8 +81,29 @@ float shownNumber(const SummaryFigure& figure, const Worksheet& w) {
     return figure.style == FigureStyle::halved ? value / 2 : value;
 }
 
+bool isMoney(const SummaryFigure& figure) {
+    return figure.number != nullptr &&
+           (figure.style == FigureStyle::amount || figure.style == FigureStyle::halved);
+}
+
+int shownDecimals(const SummaryFigure& figure) {
+    if (figure.style == FigureStyle::percent) return 3;
+    return figure.style == FigureStyle::years ? 0 : 2;
+}
+
+std::int64_t shownFigureUnits(const SummaryFigure& figure, const Worksheet& w) {
+    return shownUnits(shownNumber(figure, w), shownDecimals(figure));
+}
+
 std::span<const SummaryFigure> summaryFigures() {
     return kFigures;
+}
+
+const SummaryFigure* figureOf(std::string_view fieldName) {
+    for (const SummaryFigure& figure : kFigures) {
+        if (figure.number != nullptr && figureKey(figure) == fieldName) return &figure;
+    }
+    return nullptr;
 }
 
 bool hasFhaFigures(const Worksheet& worksheet) {
@@ -114,11 +119,11 @@ std::string figureText(const SummaryFigure& figure, const Worksheet& w) {
         const std::string& value = w.*figure.text;
         return toUtf8(figure.style == FigureStyle::loanType ? loanTypeName(value) : value);
     }
-    return trimmed(formatPicture(pictureOf(figure.style), {shownNumber(figure, w)}));
+    return unitsText(shownFigureUnits(figure, w), shownDecimals(figure));
 }
 
-std::string differenceText(const SummaryFigure& figure, float difference) {
-    const std::string shown = trimmed(formatPicture(pictureOf(figure.style), {difference}));
+std::string differenceText(const SummaryFigure& figure, std::int64_t difference) {
+    const std::string shown = unitsText(difference, shownDecimals(figure));
     return shown.front() == '-' ? shown : "+" + shown;
 }
 
@@ -130,9 +135,29 @@ nlohmann::ordered_json numberJson(float value) {
     return exact;
 }
 
+nlohmann::ordered_json centsJson(Cents cents) {
+    return static_cast<double>(cents) / 100;
+}
+
 nlohmann::ordered_json figureJson(const SummaryFigure& figure, const Worksheet& w) {
     if (figure.text != nullptr) return toUtf8(w.*figure.text);
+    if (isMoney(figure)) return centsJson(shownCents(w.*figure.number));
     return numberJson(w.*figure.number);
+}
+
+nlohmann::ordered_json differenceJson(const SummaryFigure& figure, const Worksheet& from,
+                                      const Worksheet& to) {
+    if (isMoney(figure)) {
+        return centsJson(shownCents(to.*figure.number) - shownCents(from.*figure.number));
+    }
+    return numberJson(
+        static_cast<float>(static_cast<long double>(to.*figure.number) - from.*figure.number));
+}
+
+std::string figureCsv(const SummaryFigure& figure, const Worksheet& w) {
+    if (figure.text != nullptr) return csvField(toUtf8(w.*figure.text));
+    if (isMoney(figure)) return centsText(shownCents(w.*figure.number));
+    return shortestNumberText(w.*figure.number);
 }
 
 }  // namespace closewrite

@@ -23,21 +23,14 @@ bool shownForAny(const SummaryFigure& figure, const std::vector<NamedWorksheet>&
                        [&](const NamedWorksheet& named) { return shown(figure, named.worksheet); });
 }
 
-// The width a UTF-8 text takes on a terminal: one column a character.
-std::size_t columns(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 std::string padRight(std::string text, std::size_t width) {
-    const std::size_t taken = columns(text);
+    const std::size_t taken = terminalColumns(text);
     if (taken < width) text.append(width - taken, ' ');
     return text;
 }
 
 std::string padLeft(const std::string& text, std::size_t width) {
-    const std::size_t taken = columns(text);
+    const std::size_t taken = terminalColumns(text);
     return taken < width ? std::string(width - taken, ' ') + text : text;
 }
 
@@ -51,25 +44,25 @@ std::string withoutTrailingBlanks(std::string line) {
     return line;
 }
 
-float difference(float from, float to) {
-    return static_cast<float>(static_cast<long double>(to) - from);
-}
-
 std::string compareCell(const SummaryFigure& figure, const Worksheet& first,
                         const NamedWorksheet& named, bool isFirst) {
     const Worksheet& w = named.worksheet;
     if (!shown(figure, w)) return "";
     std::string value = cell(figure, figureText(figure, w));
-    if (!isFirst && figure.number != nullptr && shown(figure, first) &&
-        w.*figure.number != first.*figure.number) {
-        value += ' ';
-        value +=
-            differenceText(figure, difference(shownNumber(figure, first), shownNumber(figure, w)));
-    }
+    if (isFirst || figure.number == nullptr || !shown(figure, first)) return value;
+    // The difference of the two figures as they are shown, so that it adds up on the page.
+    const std::int64_t difference = shownFigureUnits(figure, w) - shownFigureUnits(figure, first);
+    if (difference != 0) value += ' ' + differenceText(figure, difference);
     return value;
 }
 
 }  // namespace
+
+std::size_t terminalColumns(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 std::string summaryText(const Worksheet& worksheet) {
     std::string out;
@@ -110,7 +103,7 @@ std::string compareText(const std::vector<NamedWorksheet>& worksheets) {
     widths.front() = kLabelWidth - kGap;
     for (const auto& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], columns(row[c]));
+            widths[c] = std::max(widths[c], terminalColumns(row[c]));
     }
     std::string out;
     for (const auto& row : rows) {
@@ -133,8 +126,7 @@ nlohmann::ordered_json compareJson(const std::vector<NamedWorksheet>& worksheets
             for (const SummaryFigure& figure : summaryFigures()) {
                 if (figure.number == nullptr || !shown(figure, w) || !shown(figure, first))
                     continue;
-                differences[std::string(figureKey(figure))] =
-                    numberJson(difference(first.*figure.number, w.*figure.number));
+                differences[std::string(figureKey(figure))] = differenceJson(figure, first, w);
             }
             entry["differences"] = std::move(differences);
         }
@@ -152,8 +144,7 @@ std::string summaryCsv(const std::vector<NamedWorksheet>& worksheets) {
         for (const SummaryFigure& figure : summaryFigures()) {
             csv += ",";
             if (!shown(figure, named.worksheet)) continue;
-            csv += figure.text != nullptr ? csvField(toUtf8(named.worksheet.*figure.text))
-                                          : shortestNumberText(named.worksheet.*figure.number);
+            csv += figureCsv(figure, named.worksheet);
         }
         csv += "\r\n";
     }

@@ -44,16 +44,6 @@ std::string refusalWithSuggestion(const std::string& refusal, const std::string&
     return withSuggestions(refusal, nearestFieldNames(field, among));
 }
 
-// A number of the strict reading, or nullopt.
-std::optional<long double> strictNumber(std::string_view text) {
-    if (!readsStrictly(text)) return std::nullopt;
-    long double value = 0;
-    const std::string digits(text);
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 // The words people use for fields, and the fields an entry of each means.
 struct FieldWord {
     std::string_view word;
@@ -80,6 +70,9 @@ constexpr FieldWord kFieldWords[] = {
     {"points", {"discountPointsBuyer", "discountPointsSeller"}},
     {"earnest", {"earnestMoney"}},
     {"hoa", {"associationFee"}},
+    {"payoff", {"firstMortgageSeller", "secondMortgageSeller"}},
+    {"mortgageBalance", {"firstMortgageSeller", "secondMortgageSeller"}},
+    {"loanBalance", {"firstMortgageSeller", "secondMortgageSeller"}},
 };
 
 std::string hexCode(char32_t code) {
@@ -236,6 +229,28 @@ struct EntriesRun {
     std::optional<NotHeld> notHeld;
 };
 
+// The loans the worksheet works out, by the code item 4 takes and the word for each.
+struct LoanTypeWord {
+    std::string_view code;
+    std::string_view word;
+};
+constexpr LoanTypeWord kLoanTypes[] = {{"1", "conventional"}, {"2", "FHA"}, {"3", "VA"}};
+
+// The code of a loanType entry: 1, 2 or 3, or the word for one in any case. Any other text
+// would be stored and shown as no loan type at all, so it is refused.
+std::string loanTypeCode(const std::string& value) {
+    std::string accepted;
+    for (std::size_t i = 0; i < std::size(kLoanTypes); ++i) {
+        const LoanTypeWord& type = kLoanTypes[i];
+        if (value == type.code || upperCase(value) == upperCase(type.word)) {
+            return std::string(type.code);
+        }
+        if (i > 0) accepted += i + 1 == std::size(kLoanTypes) ? " or " : ", ";
+        accepted += std::string(type.code) + " (" + std::string(type.word) + ")";
+    }
+    badUsage("loanType takes " + accepted + ", not \"" + value + "\"");
+}
+
 bool titleStillCalculated(const Worksheet& w, const WorksheetField& field) {
     const float mode = field.name.ends_with("Seller") ? w.titleModeSeller : w.titleModeBuyer;
     return titleMode(mode) == TitleMode::calculated;
@@ -250,6 +265,7 @@ EntriesRun runEntries(Worksheet worksheet, const TitleRateTable& rates,
         const FieldEntry& entry = entries[i];
         const WorksheetField* field = findField(entry.field);
         std::string value = entry.value;
+        if (entry.field == fieldName(&Worksheet::loanType)) value = loanTypeCode(value);
         if (field != nullptr && field->kind == FieldKind::text) {
             WorksheetText text = worksheetText(value);
             if (!text.refusal.empty()) badUsage(entry.field + " " + text.refusal);
@@ -485,8 +501,8 @@ nlohmann::ordered_json exportedFields(const Worksheet& worksheet) {
 }
 
 Worksheet importedWorksheet(const std::string& fileName, const std::string& jsonText) {
-    const auto bad = [&](const std::string& why) -> CliError {
-        return CliError(kCliBadFile, fileName + ": " + why);
+    const auto bad = [&](const std::string& why, int status = kCliBadFile) -> CliError {
+        return CliError(status, fileName + ": " + why);
     };
     const nlohmann::json object = nlohmann::json::parse(jsonText, nullptr, false);
     if (object.is_discarded()) throw bad("is not JSON");
@@ -516,129 +532,12 @@ Worksheet importedWorksheet(const std::string& fileName, const std::string& json
         } else {
             if (!value.is_string()) throw bad(key + " must be a text");
             WorksheetText text = worksheetText(value.get<std::string>());
-            if (!text.refusal.empty()) throw bad(key + " " + text.refusal);
+            // Refused as new and set refuse such an entry.
+            if (!text.refusal.empty()) throw bad(key + " " + text.refusal, kCliBadUsage);
             textOf(worksheet, *field) = std::move(text.text);
         }
     }
     return worksheet;
-}
-
-SweepRange parseSweepRange(const std::string& argument) {
-    const FieldEntry entry = parseFieldEntry(argument);
-    const std::size_t first = entry.value.find(':');
-    const std::size_t second =
-        first == std::string::npos ? std::string::npos : entry.value.find(':', first + 1);
-    if (second == std::string::npos) {
-        badUsage("sweep needs FIELD=FROM:TO:STEP, not '" + argument + "'");
-    }
-    const auto from = strictNumber(entry.value.substr(0, first));
-    const auto to = strictNumber(entry.value.substr(first + 1, second - first - 1));
-    const auto step = strictNumber(entry.value.substr(second + 1));
-    if (!from || !to || !step) {
-        badUsage("sweep needs numbers in FIELD=FROM:TO:STEP, not '" + argument + "'");
-    }
-    if (*step == 0 || (*to - *from) * *step < 0) {
-        badUsage("the step of " + entry.field + " must lead from " + entry.value.substr(0, first) +
-                 " to " + entry.value.substr(first + 1, second - first - 1));
-    }
-    // A step that leads to TO within rounding still reaches it.
-    const long double count = std::floor((*to - *from) / *step * (1 + 1e-12L)) + 1;
-    if (count > static_cast<long double>(kMostSweepRows)) {
-        badUsage("sweep gives at most " + std::to_string(kMostSweepRows) + " rows");
-    }
-    SweepRange range{entry.field, {}};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const long double value = *from + static_cast<long double>(i) * *step;
-        range.values.push_back(shortestNumberText(static_cast<float>(value)));
-    }
-    return range;
-}
-
-SweepTable sweepTable(const Worksheet& worksheet, const TitleRateTable& rates,
-                      const SweepRange& range) {
-    const WorksheetField* swept = findField(range.field);
-    if (swept == nullptr) {
-        badUsage(refusalWithSuggestion("no field is named " + range.field, range.field));
-    }
-    if (swept->kind != FieldKind::number) {
-        badUsage("sweep takes a number field, and " + range.field + " is a text");
-    }
-    std::vector<Worksheet> swepts;
-    swepts.reserve(range.values.size());
-    for (const std::string& value : range.values) {
-        swepts.push_back(worksheet);
-        applyFieldEntries(swepts.back(), rates, {{range.field, value}});
-    }
-    std::vector<float Worksheet::*> figures = {
-        &Worksheet::loanAmount,          &Worksheet::totalSellersCost,
-        &Worksheet::sellersNetProceeds,  &Worksheet::totalBuyersCost,
-        &Worksheet::buyersCostAtClosing, &Worksheet::totalMonthlyPayment};
-    // An entry can make the loan FHA (additionalDown, fhaAppraisedValue), so the rows decide.
-    const bool fha = isFhaLoan(worksheet) || std::any_of(swepts.begin(), swepts.end(), isFhaLoan);
-    if (fha) {
-        figures.push_back(&Worksheet::fhaMaximumMortgage);
-        figures.push_back(&Worksheet::fhaMinimumDown);
-    }
-    SweepTable table;
-    table.columns.push_back(range.field);
-    for (const auto member : figures) {
-        const std::string name(fieldName(member));
-        if (name != range.field) table.columns.push_back(name);
-    }
-    for (const Worksheet& row : swepts) {
-        std::vector<float> numbers;
-        numbers.push_back(numberOf(row, *swept));
-        for (const auto member : figures) {
-            if (fieldName(member) != range.field) numbers.push_back(row.*member);
-        }
-        table.rows.push_back(std::move(numbers));
-    }
-    return table;
-}
-
-std::string sweepText(const SweepTable& table) {
-    constexpr std::size_t kWidth = 20;
-    const auto padded = [&](const std::string& text) {
-        return std::string(text.size() < kWidth ? kWidth - text.size() : 1, ' ') + text;
-    };
-    std::string text;
-    for (const std::string& column : table.columns) text += padded(column);
-    text += "\n";
-    for (const auto& row : table.rows) {
-        for (const float number : row) text += padded(shortestNumberText(number));
-        text += "\n";
-    }
-    return text;
-}
-
-nlohmann::ordered_json sweepJson(const SweepTable& table) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const auto& row : table.rows) {
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            double value = 0;
-            const std::string text = shortestNumberText(row[i]);
-            std::from_chars(text.data(), text.data() + text.size(), value);
-            object[table.columns[i]] = value;
-        }
-        rows.push_back(std::move(object));
-    }
-    return rows;
-}
-
-std::string sweepCsv(const SweepTable& table) {
-    std::string csv;
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        csv += (i > 0 ? "," : "") + csvField(table.columns[i]);
-    }
-    csv += "\r\n";
-    for (const auto& row : table.rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            csv += (i > 0 ? "," : "") + shortestNumberText(row[i]);
-        }
-        csv += "\r\n";
-    }
-    return csv;
 }
 
 std::string csvField(std::string_view text) {

@@ -37,19 +37,21 @@ FieldEntry parseFieldEntry(const std::string& argument);
 
 // The field names to suggest for a name that is none, or none of those wanted (`among`; every
 // field when nullptr), at most three: first the fields a word people use means ("rate":
-// interestRate, "taxes": yearlyTaxesBuyer and yearlyTaxesSeller ...), then the names nearest to
+// interestRate, "taxes": yearlyTaxesBuyer and yearlyTaxesSeller, "payoff": the seller's first and
+// second mortgage ...), then the names nearest to
 // it (the fewest edits, at most three of them). Empty when none is that near.
 std::vector<std::string_view> nearestFieldNames(std::string_view name,
                                                 bool (*among)(const WorksheetField&) = nullptr);
 
 // Each entry in turn as applyEntry applies it, texts converted by worksheetText and numbers read
-// strictly. Raises CliError (kCliBadUsage) naming the entry, with the record unchanged, for an
-// entry that is refused, that leaves a figure that cannot be worked out, or that does not hold:
-// once all are applied and the worksheet is recalculated as opening the file does, each entry's
-// field must be as the entry's dialog stored it (compared as the file stores it; a title column
-// answered auto must still be calculated; an entry followed by another of the same field gives
-// way to that one). The message names what replaced it (a later entry or
-// the worksheet's own derivation) and what to enter instead.
+// strictly (readsAsStrictEntry); loanType takes 1, 2 or 3 only, or the words conventional, FHA
+// and VA for them in any case, as no other loan type is worked out. Raises CliError (kCliBadUsage)
+// naming the entry, with the record unchanged, for an entry that is refused, that leaves a figure
+// that cannot be worked out, or that does not hold: once all are applied and the worksheet is
+// recalculated as opening the file does, each entry's field must be as the entry's dialog stored it
+// (compared as the file stores it; a title column answered auto must still be calculated; an entry
+// followed by another of the same field gives way to that one). The message names what replaced it
+// (a later entry or the worksheet's own derivation) and what to enter instead.
 void applyFieldEntries(Worksheet& worksheet, const TitleRateTable& rates,
                        const std::vector<FieldEntry>& entries);
 
@@ -74,32 +76,11 @@ void writeWorksheetFile(const std::string& fileName, const Worksheet& worksheet,
 nlohmann::ordered_json exportedFields(const Worksheet& worksheet);
 
 // A record from an object such as exportedFields gives, the values stored as they stand and the
-// fields it lacks as New leaves them. Raises CliError (kCliBadFile) naming the file and the key
-// for text that is not a JSON object, an unknown key, a value of the wrong type, a number outside
-// the single range or a text with a character CP437 does not have.
+// fields it lacks as New leaves them. Raises CliError naming the file and the key: kCliBadFile
+// for text that is not a JSON object, an unknown key, a value of the wrong type or a number
+// outside the single range; kCliBadUsage, as new and set refuse such an entry, for a text the
+// worksheet cannot hold (worksheetText).
 Worksheet importedWorksheet(const std::string& fileName, const std::string& jsonText);
-
-// FIELD=FROM:TO:STEP of sweep.
-struct SweepRange {
-    std::string field;
-    std::vector<std::string> values;  // each value as it is entered
-};
-inline constexpr std::size_t kMostSweepRows = 10000;
-// Raises CliError (kCliBadUsage) for a range that does not read strictly, a step of 0 or of the
-// wrong sign, or more than kMostSweepRows values.
-SweepRange parseSweepRange(const std::string& argument);
-
-// One row a value: the swept field, then the figures an offer turns on; the FHA figures only for
-// an FHA loan.
-struct SweepTable {
-    std::vector<std::string> columns;  // field names
-    std::vector<std::vector<float>> rows;
-};
-SweepTable sweepTable(const Worksheet& worksheet, const TitleRateTable& rates,
-                      const SweepRange& range);
-std::string sweepText(const SweepTable& table);
-nlohmann::ordered_json sweepJson(const SweepTable& table);
-std::string sweepCsv(const SweepTable& table);
 
 // A text as a CSV field: after an apostrophe when it starts with "=", "+", "-", "@", TAB or CR,
 // so that a spreadsheet shows it rather than running it as a formula, and quoted as RFC 4180

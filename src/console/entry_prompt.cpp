@@ -21,6 +21,18 @@ std::string screenLine(std::string_view text, int startCol) {
     return line;
 }
 
+void showCentred(Console& console, int row, std::string_view text) {
+    const auto width = static_cast<std::size_t>(Screen::kCols);
+    const std::string_view shown = text.substr(0, width);
+    const std::size_t before = (width - shown.size()) / 2;
+    std::string line(before, ' ');
+    line += shown;
+    line.resize(width, ' ');
+    console.locate(row, 1, false);
+    console.print(line);
+    console.locate(row, static_cast<int>(std::min(before + shown.size() + 2, width)));
+}
+
 const std::string& skipEntryHelp() {
     static const std::string help =
         cp437("        Press Enter ◄──┘ to Skip entry and leave current entry unchanged        ");

@@ -14,6 +14,11 @@ namespace closewrite {
 // whenever it can.
 std::string screenLine(std::string_view text, int startCol = 1);
 
+// Writes the text in the middle of a row as a whole 80-column line, blanks either side (a text
+// longer than the row is cut), with the cursor hidden; the cursor then stands one blank after the
+// text, where an answer's key is awaited.
+void showCentred(Console& console, int row, std::string_view text);
+
 // The help line of the standard entry prompt (CP437).
 const std::string& skipEntryHelp();
 

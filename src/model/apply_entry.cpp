@@ -423,6 +423,25 @@ bool readsStrictly(std::string_view text) {
     return true;
 }
 
+bool readsAsStrictEntry(std::string_view text) {
+    std::string_view rest = text;
+    if (rest.starts_with('-')) rest.remove_prefix(1);
+    if (rest.starts_with('$')) rest.remove_prefix(1);
+    const std::string_view whole = rest.substr(0, rest.find('.'));
+    if (whole.find(',') != std::string_view::npos) {
+        // Thousands separators: one to three digits, then groups of three.
+        const std::size_t first = whole.find(',');
+        if (first == 0 || first > 3) return false;
+        for (std::size_t at = first; at < whole.size(); at += 4) {
+            if (whole[at] != ',' || at + 4 > whole.size()) return false;
+        }
+    }
+    const std::string plain = filterChars(rest, ".0123456789");
+    const auto separators = static_cast<std::size_t>(std::count(whole.begin(), whole.end(), ','));
+    if (plain.size() + separators != rest.size()) return false;
+    return readsStrictly(text.starts_with('-') ? "-" + plain : plain);
+}
+
 EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_view field,
                         std::string_view value) {
     const WorksheetField* known = findField(field);
@@ -442,7 +461,7 @@ EntryOutcome applyEntry(Worksheet& w, const EntryContext& context, std::string_v
     }
     const bool answered = field.starts_with("titleInsurance") && !titleAnswer(value).empty();
     if (context.reading == NumberReading::strict && !isTextField(field) && !answered &&
-        !readsStrictly(value)) {
+        !readsAsStrictEntry(value)) {
         return {std::string(field) + ": \"" + std::string(value) + "\" is not a number", {}};
     }
     Typist typist(w, context, field, value);

@@ -13,8 +13,8 @@ namespace closewrite {
 
 // How a typed number is read. The screens read it as every screen does (parseTypedNumber): only
 // ".0123456789-" kept and the number they start parsed, so "$182,500" is 182500 and "12abc" 12.
-// The command line reads it strictly: a sign, digits and at most one point, nothing else, and
-// within the float range.
+// The command line reads it the same way, but takes only a number written as an amount is
+// written (readsAsStrictEntry), within the float range.
 enum class NumberReading { screen, strict };
 
 struct EntryContext {
@@ -57,7 +57,14 @@ EntryOutcome applyEntry(Worksheet& worksheet, const EntryContext& context, std::
 // Every field applyEntry takes, in the order of the record.
 std::vector<std::string_view> enterableFields();
 
-// Whether a text is a number in the strict reading, and its value.
+// Whether a text is a number in the strict reading: a minus sign, digits and at most one point,
+// nothing else, within the float range.
 bool readsStrictly(std::string_view text);
+
+// Whether a text is a number as a command line's entry may write it: the strict reading's, or
+// that with a dollar sign after the minus and the whole dollars in groups of three between
+// thousands separators ("$400,000.00", "-$1,250.50", "1,000"). It is read as the screens read it
+// (parseTypedNumber); "1,5", "12abc" and "1e5" are none.
+bool readsAsStrictEntry(std::string_view text);
 
 }  // namespace closewrite

@@ -247,7 +247,7 @@ void hazardEscrowBuyerFromMonths(Worksheet& w, const Rates&) {
 }
 
 void monthlyPaymentWithFees(Worksheet& w, const Rates&) {
-    w.totalMonthlyPayment = monthlyPaymentSum(w);
+    w.totalMonthlyPayment = paysLoan(w) ? monthlyPaymentSum(w) : 0;
 }
 
 void afterCommand(Worksheet& w, const Rates& rates, bool valuesShown,

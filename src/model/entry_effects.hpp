@@ -95,7 +95,8 @@ void taxEscrowBuyerFromMonths(Worksheet& w, const TitleRateTable& rates);
 void monthlyInsuranceFromYearly(Worksheet& w, const TitleRateTable& rates);
 void hazardEscrowSellerFromMonths(Worksheet& w, const TitleRateTable& rates);
 void hazardEscrowBuyerFromMonths(Worksheet& w, const TitleRateTable& rates);
-// The monthly assessments: the payment total with the fees.
+// The monthly assessments: the payment total with the fees; without a loan (see paysLoan) there is
+// no payment to add them to, and the total is 0.
 void monthlyPaymentWithFees(Worksheet& w, const TitleRateTable& rates);
 
 // What the worksheet's command loop works out after a command, before it reads the next one:

@@ -5,10 +5,14 @@
 
 namespace closewrite {
 
+bool paysLoan(const Worksheet& worksheet) {
+    return worksheet.loanAmount > 0 && worksheet.interestRate > 0 && worksheet.termYears > 0;
+}
+
 bool computePrincipalAndInterest(Worksheet& worksheet) {
+    if (!paysLoan(worksheet)) return false;
     const float loan = worksheet.loanAmount;
     const float rate = worksheet.interestRate;
-    if (!(loan > 0 && rate > 0 && worksheet.termYears > 0)) return false;
     worksheet.monthlyPrincipalInterest = monthlyPaymentFor(loan, rate, worksheet.termYears);
     worksheet.monthlyInterest = firstMonthInterest(loan, rate);
     worksheet.monthlyPrincipal = toSingle(
@@ -27,6 +31,17 @@ void computePayment(Worksheet& worksheet) {
     if (computePrincipalAndInterest(worksheet)) {
         worksheet.totalMonthlyPayment = monthlyPaymentSum(worksheet);
     }
+}
+
+void settlePayment(Worksheet& worksheet) {
+    if (computePrincipalAndInterest(worksheet)) {
+        worksheet.totalMonthlyPayment = monthlyPaymentSum(worksheet);
+        return;
+    }
+    worksheet.monthlyPrincipalInterest = 0;
+    worksheet.monthlyInterest = 0;
+    worksheet.monthlyPrincipal = 0;
+    worksheet.totalMonthlyPayment = 0;
 }
 
 }  // namespace closewrite

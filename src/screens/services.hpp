@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "platform/file_system.hpp"
+#include "platform/printer/printer_destination.hpp"
 #include "platform/printer/printer_port.hpp"
 
 namespace closewrite {
@@ -11,6 +14,10 @@ struct Services {
 
     FileSystem& files;
     PrinterPort* printer = nullptr;  // LPT1; none means a printer that is never ready
+    // Where the printer's bytes go, as named: a file, a .pdf file or "|COMMAND".
+    std::string printerDestination = kDefaultPrinterFile;
+    // A report of this run has reached the printer: a PDF holds this run's reports from then on.
+    bool printedThisRun = false;
 };
 
 }  // namespace closewrite

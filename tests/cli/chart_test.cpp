@@ -72,6 +72,44 @@ TEST(CliChart, TheBarsAreTheTablesCostItemsInItsOrder) {
     }
 }
 
+// A party's chart holds nothing of the other party's money: the seller's none of the loan, its
+// payment, the buyer's costs and cash; the buyer's none of the seller's costs and proceeds.
+TEST(CliChart, APartysChartHoldsOnlyThatPartysMoney) {
+    Worksheet w = testing::conventionalOffer();
+    w.loanAmount = 200000;
+    w.totalSellersCost = 115475;
+    w.sellersNetProceeds = 135725;
+    w.buyersCostAtClosing = 50985;
+    const LoanSchedules schedules = loanSchedules(w, "offer.net", 30000);
+    struct Case {
+        ChartParty party;
+        bool seller, buyer;
+    };
+    for (const Case& c :
+         {Case{ChartParty::seller, true, false}, Case{ChartParty::buyer, false, true},
+          Case{ChartParty::both, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.party));
+        const LoanChart chart = loanChartOf(w, "offer.net", schedules, c.party);
+        EXPECT_EQ(chart.party, c.party);
+        EXPECT_EQ(chart.sellerCosts.size(), c.seller ? costItems().size() : 0u);
+        EXPECT_EQ(chart.sellersNetProceeds, c.seller ? 13572500 : 0);
+        EXPECT_EQ(chart.buyerCosts.size(), c.buyer ? costItems().size() : 0u);
+        EXPECT_EQ(chart.buyersCashAtClosing, c.buyer ? 5098500 : 0);
+        EXPECT_EQ(chart.loanAmount, c.buyer ? 20000000 : 0);
+        EXPECT_EQ(chart.schedule.empty(), !c.buyer);
+        EXPECT_EQ(chart.withExtra.empty(), !c.buyer);
+        EXPECT_EQ(chart.title.find("payment") != std::string::npos, c.buyer) << chart.title;
+        EXPECT_EQ(chart.subtitle.find("extra") != std::string::npos, c.buyer) << chart.subtitle;
+        // The way from the price to the proceeds is the seller's page alone.
+        const bool sellerAlone = c.party == ChartParty::seller;
+        EXPECT_EQ(chart.salePrice, sellerAlone ? 25000000 : 0);
+        EXPECT_EQ(chart.totalSellersCost, sellerAlone ? 11547500 : 0);
+        EXPECT_EQ(chart.sellerCredits, sellerAlone ? 120000 : 0);
+    }
+    EXPECT_EQ(loanChartOf(w, "offer.net", schedules, ChartParty::seller).title,
+              "Sale price $250,000.00");
+}
+
 TEST(CliChart, EachFormatHasTheLetterLandscapePage) {
     CliScenario s;
     for (const char* name : {"chart.svg", "chart.png", "chart.pdf", "CHART.SVG"}) {
@@ -163,6 +201,87 @@ TEST(CliChart, ThePdfReadsAsTheChartOfTheWorksheet) {
     }
 }
 
+// The chart for a party as a reader finds it: that party's bars and result, and none of the other
+// party's money, nor for the seller the buyer's loan; the seller's way from the price to the
+// proceeds in the loan's place.
+TEST(CliChart, EachPartysChartShowsOnlyItsOwnMoney) {
+    if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::vector<std::string> seller = {"Seller's costs",
+                                             "Seller's net proceeds: $135,725.00"};
+    const std::vector<std::string> buyer = {"Buyer's costs", "Buyer's cash at closing: $50,985.00"};
+    const std::vector<std::string> loan = {"$200,000.00 at 6.500% for 30 years, payment $1,264.14",
+                                           "The loan over its life", "Balance", "Years"};
+    const std::vector<std::string> proceeds = {"From the sale price to the net proceeds",
+                                               "Sale price $250,000.00",
+                                               "Contract sales price $250,000.00",
+                                               "Less: seller's costs -$115,475.00",
+                                               "Credits $1,200.00",
+                                               "Estimated net proceeds $135,725.00"};
+    struct Case {
+        const char* party;
+        std::vector<std::vector<std::string>> shown, absent;
+    };
+    const Case cases[] = {
+        {"seller", {seller, kSellerBars, proceeds}, {buyer, kBuyerBars, loan}},
+        {"buyer", {buyer, kBuyerBars, loan}, {seller, kSellerBars, proceeds}},
+        {"both", {seller, kSellerBars, buyer, kBuyerBars, loan}, {proceeds}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.party);
+        CliScenario s;
+        const CliRun run =
+            s.cli({"chart", s.path("conventional.net"), "-o", s.path("c.pdf"), "--for", c.party});
+        ASSERT_EQ(run.status, kCliDone) << run.err;
+        const std::vector<std::string> lines = testing::pdfLines(s.path("c.pdf"));
+        std::string all;
+        for (const std::string& line : lines) all += line + "\n";
+        for (const auto& texts : c.shown) {
+            for (const std::string& text : texts) {
+                EXPECT_NE(testing::lineHolding(lines, text), -1) << text << " in\n" << all;
+            }
+        }
+        for (const auto& texts : c.absent) {
+            for (const std::string& text : texts) {
+                EXPECT_EQ(testing::lineHolding(lines, text), -1) << text << " in\n" << all;
+            }
+        }
+    }
+    // The default is both: the agent's copy.
+    CliScenario s;
+    ASSERT_EQ(s.cli({"chart", s.path("conventional.net"), "-o", s.path("default.png")}).status,
+              kCliDone);
+    ASSERT_EQ(
+        s.cli({"chart", s.path("conventional.net"), "-o", s.path("both.png"), "--for", "both"})
+            .status,
+        kCliDone);
+    EXPECT_EQ(fileText(s.path("default.png")), fileText(s.path("both.png")));
+}
+
+// The seller's chart shows no loan, so there is no extra principal to draw; another party is no
+// party. Nothing is written.
+TEST(CliChart, TheSellersChartRefusesAnExtraPaymentAndAnotherPartyIsNone) {
+    CliScenario s;
+    const CliRun extra = s.cli({"chart", s.path("conventional.net"), "-o", s.path("c.pdf"), "--for",
+                                "seller", "--extra", "100"});
+    EXPECT_EQ(extra.status, kCliBadUsage);
+    EXPECT_EQ(extra.err,
+              "closewrite: --extra pays more on the buyer's loan, which the seller's chart does "
+              "not show\n");
+    const CliRun packet = s.cli({"packet", s.path("conventional.net"), "-o", s.path("p.pdf"),
+                                 "--extra", "100", "--for", "seller"});
+    EXPECT_EQ(packet.status, kCliBadUsage);
+    EXPECT_EQ(packet.err,
+              "closewrite: --extra pays more on the buyer's loan, which the seller's packet does "
+              "not show\n");
+    const CliRun agent =
+        s.cli({"chart", s.path("conventional.net"), "-o", s.path("c.pdf"), "--for", "agent"});
+    EXPECT_EQ(agent.status, kCliBadUsage);
+    EXPECT_EQ(agent.err,
+              "closewrite: --for takes seller, buyer or both, not 'agent' (see closewrite "
+              "--help)\n");
+    EXPECT_EQ(entriesOf(s.dir.path()), kWorksheetFiles);
+}
+
 // Whether two word boxes share more than a hairline.
 bool overlap(const testing::Word& a, const testing::Word& b) {
     constexpr double kHair = 0.3;
@@ -177,29 +296,40 @@ TEST(CliChart, NoLabelRunsIntoAnother) {
     struct Case {
         float salePrice, downPayment, rate, termYears;
         const char* topTick;
+        float sellersLoan = 98000;
     };
     for (const Case& c :
          {Case{250000, 50000, 6.5f, 30, "$200,000"}, Case{2500000, 500000, 9, 40, "$6,000,000"},
-          Case{99999999999.0f, 0, 9.5f, 30, "$250,000,000,000"}}) {
-        SCOPED_TRACE(c.topTick);
-        CliScenario s;
-        s.dir.write("big.net", netSheetText(testing::conventionalLoan(c.salePrice, c.downPayment,
-                                                                      c.rate, c.termYears)));
-        const CliRun run = s.cli({"chart", s.path("big.net"), "-o", s.path("big.pdf")});
-        ASSERT_EQ(run.status, kCliDone) << run.err;
-        const auto pages = testing::wordBoxes(s.path("big.pdf"));
-        ASSERT_EQ(pages.size(), 1u);
-        const auto& words = pages[0].words;
-        EXPECT_TRUE(std::any_of(words.begin(), words.end(),
-                                [&](const testing::Word& w) { return w.text == c.topTick; }));
-        EXPECT_TRUE(std::any_of(words.begin(), words.end(),
-                                [](const testing::Word& w) { return w.text == "Dollars"; }));
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            EXPECT_GE(words[i].xMin, 0);
-            EXPECT_LE(words[i].xMax, kChartWidthPoints);
-            for (std::size_t j = i + 1; j < words.size(); ++j) {
-                EXPECT_FALSE(overlap(words[i], words[j]))
-                    << words[i].text << " runs into " << words[j].text;
+          Case{99999999999.0f, 0, 9.5f, 30, "$250,000,000,000"},
+          Case{250000, 50000, 6.5f, 30, "$200,000", 400000}}) {
+        for (const char* party : {"both", "buyer", "seller"}) {
+            SCOPED_TRACE(std::string(c.topTick) + " " + party);
+            CliScenario s;
+            Worksheet w =
+                testing::conventionalLoan(c.salePrice, c.downPayment, c.rate, c.termYears);
+            w.firstMortgageSeller = c.sellersLoan;
+            w.loanBalanceSeller = c.sellersLoan;
+            s.dir.write("big.net", netSheetText(w));
+            const CliRun run =
+                s.cli({"chart", s.path("big.net"), "-o", s.path("big.pdf"), "--for", party});
+            ASSERT_EQ(run.status, kCliDone) << run.err;
+            const auto pages = testing::wordBoxes(s.path("big.pdf"));
+            ASSERT_EQ(pages.size(), 1u);
+            const auto& words = pages[0].words;
+            const bool loan = std::string(party) != "seller";
+            for (const char* word : {c.topTick, "Dollars"}) {
+                EXPECT_EQ(std::any_of(words.begin(), words.end(),
+                                      [&](const testing::Word& box) { return box.text == word; }),
+                          loan)
+                    << word;
+            }
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                EXPECT_GE(words[i].xMin, 0);
+                EXPECT_LE(words[i].xMax, kChartWidthPoints);
+                for (std::size_t j = i + 1; j < words.size(); ++j) {
+                    EXPECT_FALSE(overlap(words[i], words[j]))
+                        << words[i].text << " runs into " << words[j].text;
+                }
             }
         }
     }

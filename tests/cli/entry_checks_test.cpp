@@ -11,6 +11,7 @@
 #include "base/cp437.hpp"
 #include "cli/cli_error.hpp"
 #include "cli_fixture.hpp"
+#include "model/net_sheet_format.hpp"
 
 namespace closewrite {
 namespace {
@@ -87,7 +88,8 @@ TEST(CliEntryTexts, TheFourBytesAndCharactersWithoutCodePage437AreRefusedByName)
         if (c.refusal == "is not UTF-8 text") continue;  // JSON itself is UTF-8
         s.dir.write("in.json", nlohmann::json({{"buyerName", c.text}}).dump());
         const CliRun run = s.cli({"import", s.path("in.json"), s.path("new.net")});
-        EXPECT_EQ(run.status, kCliBadFile);
+        // A text refused is a bad entry, whichever command it comes by.
+        EXPECT_EQ(run.status, kCliBadUsage);
         EXPECT_EQ(run.err, "closewrite: " + s.path("in.json") + ": buyerName " + c.refusal + "\n");
         EXPECT_FALSE(s.dir.has("new.net"));
     }
@@ -107,17 +109,13 @@ TEST(CliWorksheetSize, NoCommandWritesAWorksheetTheReadersRefuse) {
     std::vector<std::string> line = {"new", s.path("big.net")};
     for (const char* field :
          {"buyerName", "sellerName", "propertyAddress", "otherCost1Name", "otherCost2Name",
-          "legalOtherName", "otherEscrow1Name", "otherEscrow2Name", "spareText1"}) {
-        if (std::string_view(field) == "spareText1") {
-            line.push_back("loanType=" + std::string(131000, 'A'));
-        } else {
-            line.push_back(std::string(field) + "=" + std::string(131000, 'A'));
-        }
+          "legalOtherName", "otherEscrow1Name", "otherEscrow2Name"}) {
+        line.push_back(std::string(field) + "=" + std::string(131100, 'A'));
     }
     CliRun run = s.cli(line);
     EXPECT_EQ(run.status, kCliBadUsage);
     EXPECT_EQ(run.err, "closewrite: " + s.path("big.net") +
-                           ": the worksheet would be a file of 1,179,472 bytes, more than the "
+                           ": the worksheet would be a file of 1,049,272 bytes, more than the "
                            "1,048,576 (1 MB) a worksheet file may hold; nothing was written\n");
     EXPECT_FALSE(s.dir.has("big.net"));
 
@@ -231,6 +229,73 @@ TEST(CliEntriesHold, SetAndSweepRefuseALoanAmount) {
     EXPECT_EQ(run.out, "");
     run = s.cli({"sweep", s.path("conventional.net"), "downPayment=150000:150000:1", "--csv"});
     EXPECT_EQ(run.status, kCliDone) << run.err;
+}
+
+// The loan type takes what the screen's item 4 works out a loan for, and nothing else: a code
+// the derivation does not know would be saved and then shown as conventional with no mark.
+TEST(CliEntryValues, LoanTypeTakesOneTwoOrThreeOrTheirWords) {
+    const std::pair<const char*, const char*> taken[] = {
+        {"1", "1"},   {"2", "2"},   {"3", "3"},  {"conventional", "1"}, {"Conventional", "1"},
+        {"FHA", "2"}, {"fha", "2"}, {"VA", "3"}, {"va", "3"},
+    };
+    for (const auto& [value, code] : taken) {
+        CliScenario s;
+        const CliRun run = s.cli({"new", s.path("n.net"), std::string("loanType=") + value});
+        ASSERT_EQ(run.status, kCliDone) << value << ": " << run.err;
+        Worksheet w;
+        ASSERT_TRUE(readNetSheetText(s.dir.read("n.net"), w).empty());
+        EXPECT_EQ(w.loanType, code) << value;
+    }
+    for (const char* value : {"5", "0", "FHA loan", "01", " 2", "2.0", "Conv", "V.A.", ""}) {
+        CliScenario s;
+        const std::string before = s.dir.read("va.net");
+        for (const std::vector<std::string>& line :
+             {std::vector<std::string>{"new", s.path("n.net"), std::string("loanType=") + value},
+              {"set", s.path("va.net"), "salePrice=1", std::string("loanType=") + value}}) {
+            const CliRun run = s.cli(line);
+            EXPECT_EQ(run.status, kCliBadUsage) << value;
+            EXPECT_EQ(run.err, std::string("closewrite: loanType takes 1 (conventional), 2 (FHA) "
+                                           "or 3 (VA), not \"") +
+                                   value + "\"\n");
+        }
+        EXPECT_FALSE(s.dir.has("n.net"));
+        EXPECT_EQ(s.dir.read("va.net"), before);
+    }
+}
+
+// Amounts with a dollar sign and thousands separators are read as the screen reads them; a
+// comma anywhere else is no separator, and is refused as the screen would drop it ("1,5" is 15
+// there).
+TEST(CliEntryValues, AmountsTakeADollarSignAndThousandsSeparators) {
+    const struct {
+        const char* entry;
+        const char* plain;  // the same entry without them
+    } taken[] = {
+        {"salePrice=400,000", "salePrice=400000"},
+        {"salePrice=$400,000.00", "salePrice=400000"},
+        {"salePrice=$1,234,567.89", "salePrice=1234567.89"},
+        {"earnestMoney=-$1,250.50", "earnestMoney=-1250.50"},
+        {"earnestMoney=$.5", "earnestMoney=.5"},
+        {"termYears=30", "termYears=30"},
+        {"yearlyTaxesBuyer=$3,600", "yearlyTaxesBuyer=3600"},
+        {"titleInsuranceSeller=$1,100", "titleInsuranceSeller=1100"},
+    };
+    for (const auto& c : taken) {
+        CliScenario s;
+        ASSERT_EQ(s.cli({"new", s.path("plain.net"), c.plain}).status, kCliDone) << c.plain;
+        const CliRun run = s.cli({"new", s.path("typed.net"), c.entry});
+        ASSERT_EQ(run.status, kCliDone) << c.entry << ": " << run.err;
+        EXPECT_EQ(s.dir.read("typed.net"), s.dir.read("plain.net")) << c.entry;
+    }
+    for (const char* value : {"1,5", "4,00,000", "400,00", ",400", "1000,000", "$-5", "$",
+                              "1,000.5,0", "1.000,50", "$$5", "+$5", "12abc"}) {
+        CliScenario s;
+        const CliRun run = s.cli({"new", s.path("n.net"), std::string("salePrice=") + value});
+        EXPECT_EQ(run.status, kCliBadUsage) << value;
+        EXPECT_EQ(run.err,
+                  std::string("closewrite: salePrice: \"") + value + "\" is not a number\n");
+        EXPECT_FALSE(s.dir.has("n.net"));
+    }
 }
 
 TEST(CliDiff, NewAndSetPrintEveryFieldTheyChanged) {

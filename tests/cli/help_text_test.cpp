@@ -35,5 +35,28 @@ TEST(HelpText, EveryHelpFitsEightyColumnsAndShowsItsExamples) {
     EXPECT_EQ(lines.size(), 15u);
 }
 
+// The usage of a command names its options, however long: a usage too long for a line goes on
+// on the next, under the command's operands.
+TEST(HelpText, TheUsageOfTheCommandsThatWriteAWorksheetShowsWait) {
+    const std::pair<const char*, const char*> usages[] = {
+        {"new",
+         "Usage: closewrite new OUT.net [FIELD=VALUE ...] [--force] [--diff]\n"
+         "                      [--wait SECONDS]\n"},
+        {"set",
+         "Usage: closewrite set FILE.net FIELD=VALUE ... [-o OUT.net] [--force] [--diff]\n"
+         "                      [--wait SECONDS]\n"},
+        {"import", "Usage: closewrite import FILE.json OUT.net [--force] [--wait SECONDS]\n"},
+        {"settings", "Usage: closewrite settings [NAME=VALUE ...] [--wait SECONDS]\n"},
+    };
+    const std::string program = parseArguments({"--help"}).help;
+    for (const auto& [command, usage] : usages) {
+        const std::string help = parseArguments({command, "--help"}).help;
+        EXPECT_EQ(help.substr(0, help.find("\n\n") + 1), usage) << command;
+        // The program's usage shows the same lines under its own.
+        const std::string form = "       " + std::string(usage).substr(7);
+        EXPECT_NE(program.find("\n" + form), std::string::npos) << command;
+    }
+}
+
 }  // namespace
 }  // namespace closewrite

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -304,6 +305,82 @@ TEST(CliPacket, EveryPageCountsItselfInTheFooter) {
                 << "page " << i + 1;
         }
     }
+}
+
+// A party's packet carries only what that party's estimate carries: its chart page is the
+// party's chart, and no page holds the other party's money (the conventional offer's figures,
+// worked by hand: the seller's net proceeds 135,725.00 after a loan payoff of 98,000.00; the
+// buyer's loan of 200,000.00 paying 1,264.14, and cash at closing of 50,985.00), printed or drawn.
+TEST(CliPacket, APartysPacketCarriesOnlyThatPartysMoney) {
+    if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    struct Case {
+        const char* party;
+        std::vector<std::string> options;
+        std::vector<std::string> own, others;
+    };
+    const std::vector<std::string> seller{"135,725.00", "135725.00", "98,000.00", "98000.00",
+                                          "PROCEEDS"};
+    const std::vector<std::string> buyer{"50,985.00", "50985.00",   "1,264.14",
+                                         "1264.14",   "200,000.00", "200000.00"};
+    for (const Case& c :
+         {Case{"seller", {}, seller, buyer}, Case{"buyer", {"--extra", "300"}, buyer, seller}}) {
+        SCOPED_TRACE(c.party);
+        CliScenario s;
+        std::vector<std::string> options{"--for", c.party};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const Packet p = packet(s, "conventional.net", options);
+        ASSERT_EQ(p.run.status, kCliDone) << p.run.err;
+        std::vector<std::string> chart{"chart", s.path("conventional.net"), "-o",
+                                       s.path("chart.pdf")};
+        chart.insert(chart.end(), options.begin(), options.end());
+        ASSERT_EQ(s.cli(chart).status, kCliDone);
+        const auto landscape = std::find_if(p.pages.begin(), p.pages.end(),
+                                            [](const BoxPage& page) { return page.width == 792; });
+        ASSERT_NE(landscape, p.pages.end());
+        EXPECT_EQ(bodyWords(*landscape), bodyWords(testing::wordBoxes(s.path("chart.pdf")).at(0)));
+        std::set<std::string> words;
+        for (const BoxPage& page : p.pages) {
+            for (const Word& w : page.words) {
+                std::string word = w.text;  // "$135,725.00" and "-$12.00" as the figures they are
+                std::erase(word, '$');
+                std::erase(word, '-');
+                words.insert(word);
+            }
+        }
+        for (const std::string& figure : c.others) EXPECT_EQ(words.count(figure), 0u) << figure;
+        for (const std::string& figure : c.own) EXPECT_EQ(words.count(figure), 1u) << figure;
+    }
+}
+
+// Whatever the set-up's printer, each printed page is one page of the packet: the FHA offer's
+// seller's page, the buyer's two and the two FHA pages come before the chart, each with its own
+// lines above the footer, and the packet counts as many pages for a LaserJet as for the others.
+TEST(CliPacket, EachPrintedPageIsOnePageForEveryPrinterType) {
+    if (!testing::havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    std::vector<std::size_t> counts;
+    for (const char* agent :
+         {"0,0,\"JANE AGENT\"\r\n", "0,1,\"JANE AGENT\"\r\n", "0,2,\"JANE AGENT\"\r\n"}) {
+        SCOPED_TRACE(agent);
+        CliScenario s;
+        s.dir.write("agent.ini", agent);
+        const Packet p = packet(s, "fha.net", {});
+        ASSERT_EQ(p.run.status, kCliDone) << p.run.err;
+        ASSERT_GT(p.pages.size(), 6u);
+        const std::vector<std::string> firsts{
+            "SELLER'S ESTIMATED PROCEEDS", "BUYER'S ESTIMATED COSTS", "BUYER'S ESTIMATED COSTS",
+            "FHA ACQUISITION: WORKSHEET", "FHA ACQUISITION: ALLOWABLE CLOSING COST"};
+        for (std::size_t i = 0; i < firsts.size(); ++i) {
+            const std::vector<std::string> lines = bodyLines(p.pages[i]);
+            ASSERT_FALSE(lines.empty()) << "page " << i + 1;
+            EXPECT_NE(lines.front().find(firsts[i]), std::string::npos)
+                << "page " << i + 1 << ": " << lines.front();
+            EXPECT_EQ(p.pages[i].width, 612) << "page " << i + 1;
+        }
+        EXPECT_EQ(p.pages[firsts.size()].width, 792);  // the chart follows
+        counts.push_back(p.pages.size());
+    }
+    EXPECT_EQ(counts[2], counts[0]);
+    EXPECT_EQ(counts[1], counts[0]);
 }
 
 TEST(CliPacket, ACashSaleHasNoScheduleAndNoExtraPayment) {

@@ -37,12 +37,22 @@ std::string run(const std::string& command) {
     return testing::commandOutput(command);
 }
 
-// The words of each page of a type-1 printer stream and where they stand: ESC "0" and ESC SI
-// (one byte after the escape) print nothing, SI and DC2 switch between 16.66 and 10 characters
-// an inch, CR goes back to the left margin, LF to the next line, form feeds end pages.
-std::vector<PlacedPage> printedPages(const std::string& bytes) {
-    std::vector<PlacedPage> pages(1);
-    int line = 0;
+// A page of a printer stream: its words with their places (the lines counted as a reader
+// counts them, those that print something), and for each such line the number of line ends
+// before it on the page.
+struct StreamPage {
+    PlacedPage words;
+    std::vector<int> rows;
+};
+
+// The pages of a type-1 or type-2 printer stream and where their words stand: ESC "0" and ESC SI
+// (one byte after the escape) print nothing, nor do the LaserJet's ESC "E" and its sequences
+// after ESC "&" or ESC "(", each ending in a capital letter; SI, DC2 and ESC "(s16.66H" switch
+// between 16.66 and 10 characters an inch, CR goes back to the left margin, LF to the next line,
+// form feeds end pages.
+std::vector<StreamPage> streamPages(const std::string& bytes) {
+    std::vector<StreamPage> pages(1);
+    int line = 0, row = 0;
     double x = kLeftEdge, width = kPicaWidth;
     bool inWord = false, lineUsed = false;
     const auto nextLine = [&] {
@@ -53,24 +63,33 @@ std::vector<PlacedPage> printedPages(const std::string& bytes) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c == 0x1b) {
             if (i + 1 < bytes.size() && bytes[i + 1] == '\x0f') width = kCondensedWidth;
-            ++i;
+            if (i + 1 < bytes.size() && (bytes[i + 1] == '&' || bytes[i + 1] == '(')) {
+                const std::size_t end = bytes.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", i + 2);
+                if (bytes.compare(i + 1, end - i, "(s16.66H") == 0) width = kCondensedWidth;
+                i = end;
+            } else {
+                ++i;
+            }
         } else if (c == 0x0f || c == 0x12) {
             width = c == 0x0f ? kCondensedWidth : kPicaWidth;
         } else if (c == '\r') {
             x = kLeftEdge;
         } else if (c == '\n') {
             nextLine();
+            ++row;
         } else if (c == '\f') {
             nextLine();
             pages.emplace_back();
-            line = 0;
+            line = row = 0;
         } else if (c >= 32) {
             if (c == ' ') {
                 inWord = false;
             } else if (inWord) {
-                pages.back().back().text += toUtf8(std::string(1, static_cast<char>(c)));
+                pages.back().words.back().text += toUtf8(std::string(1, static_cast<char>(c)));
             } else {
-                pages.back().push_back({line, x, toUtf8(std::string(1, static_cast<char>(c)))});
+                if (!lineUsed) pages.back().rows.push_back(row);
+                pages.back().words.push_back(
+                    {line, x, toUtf8(std::string(1, static_cast<char>(c)))});
                 inWord = lineUsed = true;
             }
             x += width;
@@ -78,7 +97,13 @@ std::vector<PlacedPage> printedPages(const std::string& bytes) {
         }
         inWord = false;
     }
-    while (pages.size() > 1 && pages.back().empty()) pages.pop_back();
+    while (pages.size() > 1 && pages.back().words.empty()) pages.pop_back();
+    return pages;
+}
+
+std::vector<PlacedPage> printedPages(const std::string& bytes) {
+    std::vector<PlacedPage> pages;
+    for (StreamPage& page : streamPages(bytes)) pages.push_back(std::move(page.words));
     return pages;
 }
 
@@ -132,6 +157,107 @@ TEST(CliReportPdf, PagesAndTheirTextAreThoseOfThePrintedStream) {
         for (std::size_t p = 0; p < r.pages; ++p) {
             expectSamePlaces(testing::placedWords(boxes[p]), expected[p],
                              std::string(r.report) + " page " + std::to_string(p + 1));
+        }
+    }
+}
+
+// The top of each line a reader finds on a page and the height of its type, in points, top to
+// bottom (as placedWords counts its lines).
+struct LineTop {
+    double top, height;
+};
+std::vector<LineTop> lineTops(const BoxPage& page) {
+    std::vector<Word> words = page.words;
+    std::sort(words.begin(), words.end(),
+              [](const Word& a, const Word& b) { return a.yMin < b.yMin; });
+    std::vector<LineTop> lines;
+    for (const Word& w : words) {
+        if (lines.empty() || std::abs(w.yMin - lines.back().top) > 0.5) {
+            lines.push_back({w.yMin, w.yMax - w.yMin});
+        }
+    }
+    return lines;
+}
+
+// A LaserJet's page (6 lines to the inch by its set-up) holds more lines than a letter sheet
+// does at that spacing. The PDF keeps each page on one sheet, every line of it where a reader
+// expects it: the words and columns of the stream, the lines evenly spaced (closer than 6 to the
+// inch) inside the margins. What goes to a printer file or command stays the Part's bytes: those
+// of the IBM Proprinter with the LaserJet's set-up and pitch sequences in place of its own.
+TEST(CliReportPdf, ALaserJetsPagesAreOneSheetEachAndItsBytesStayThePrintersOwn) {
+    if (!havePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    struct Case {
+        const char* report;
+        const testing::LoanFixture& fixture;
+        std::size_t pages;
+    };
+    for (const Case& c : {Case{"seller", kLoanFixtures[0], 1}, Case{"buyer", kLoanFixtures[0], 2},
+                          Case{"fha", kLoanFixtures[1], 2}}) {
+        SCOPED_TRACE(c.report);
+        CliScenario s;
+        const std::string file = s.worksheetPath(c.fixture);
+        s.dir.write("agent.ini", "0,1,\"JANE AGENT\"\r\n");
+        ASSERT_EQ(s.cli({"report", c.report, file, "--printer", s.path("ibm.prn")}).status,
+                  kCliDone);
+        s.dir.write("agent.ini", "0,2,\"JANE AGENT\"\r\n");
+        ASSERT_EQ(s.cli({"report", c.report, file, "--printer", s.path("laserjet.prn")}).status,
+                  kCliDone);
+        ASSERT_EQ(
+            s.cli({"report", c.report, file, "--printer", "|cat > '" + s.path("command.prn") + "'"})
+                .status,
+            kCliDone);
+        ASSERT_EQ(s.cli({"report", c.report, file, "--printer", s.path("laserjet.pdf")}).status,
+                  kCliDone);
+
+        std::string expected = s.dir.read("ibm.prn");
+        const auto exchange = [&](const std::string& from, const std::string& to) {
+            for (std::size_t at = expected.find(from); at != std::string::npos;
+                 at = expected.find(from, at + to.size())) {
+                expected.replace(at, from.size(), to);
+            }
+        };
+        exchange("\x12\r\n\x1b\x30\r\n",
+                 "\x1b"
+                 "E\x1b&l0O\x1b&l6D");
+        exchange("\x1b\x0f\r\n", "\x1b(s16.66H");
+        EXPECT_EQ(s.dir.read("laserjet.prn"), expected);
+        EXPECT_EQ(s.dir.read("command.prn"), expected);
+
+        const auto stream = streamPages(expected);
+        ASSERT_EQ(stream.size(), c.pages);
+        EXPECT_NE(run("pdfinfo '" + s.path("laserjet.pdf") + "'")
+                      .find("Pages:           " + std::to_string(c.pages) + "\n"),
+                  std::string::npos);
+        const auto boxes = wordBoxes(s.path("laserjet.pdf"));
+        ASSERT_EQ(boxes.size(), c.pages);
+        for (std::size_t p = 0; p < c.pages; ++p) {
+            const std::string what = std::string(c.report) + " page " + std::to_string(p + 1);
+            expectSamePlaces(testing::placedWords(boxes[p]), stream[p].words, what);
+            // Line n of the stream's page stands n spacings below its first line (the lines in
+            // the type of the first, the disclaimer's smaller type standing otherwise in its
+            // lines).
+            const std::vector<LineTop> tops = lineTops(boxes[p]);
+            const std::vector<int>& rows = stream[p].rows;
+            ASSERT_EQ(tops.size(), rows.size()) << what;
+            ASSERT_GT(rows.back(), 60) << what;  // more than 10.5 inches hold at 6 to the inch
+            std::size_t last = 0;
+            for (std::size_t i = 0; i < tops.size(); ++i) {
+                if (std::abs(tops[i].height - tops[0].height) < 0.01) last = i;
+            }
+            ASSERT_GT(rows[last] - rows[0], 40) << what;
+            const double spacing = (tops[last].top - tops[0].top) / (rows[last] - rows[0]);
+            EXPECT_LT(spacing, kPoints / 6) << what;
+            EXPECT_GE(spacing, kPoints / 10) << what;
+            for (std::size_t i = 0; i <= last; ++i) {
+                if (std::abs(tops[i].height - tops[0].height) >= 0.01) continue;
+                EXPECT_NEAR(tops[i].top, tops[0].top + (rows[i] - rows[0]) * spacing, 0.01)
+                    << what << " line " << i;
+            }
+            double bottom = 0;
+            for (const Word& w : boxes[p].words) bottom = std::max(bottom, w.yMax);
+            EXPECT_GE(tops[0].top, 0.25 * kPoints) << what;
+            EXPECT_LE(bottom, boxes[p].height - 0.25 * kPoints) << what;
+            EXPECT_GT(bottom, boxes[p].height - 0.25 * kPoints - spacing) << what;  // filled
         }
     }
 }

@@ -1,9 +1,12 @@
-// solve: the price it gives is checked with set and summary at that price and at the next cent
-// in the goal's direction, and against every cent of $5,000 on the far side of it, worked out
-// one by one on the worksheet as set would save it and summary open it.
+// solve: the price it gives is checked with set and summary at that price and at the next held
+// price in the goal's direction, and against every price the file holds as shown within $5,000
+// on the far side of it, worked out one by one on the worksheet as set would save it and summary
+// open it. The price is one the saved worksheet holds and shows as it is, and -o saves the
+// worksheet whose figures were shown.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -17,12 +20,15 @@
 #include "model/net_sheet_format.hpp"
 #include "model/recalculate.hpp"
 #include "model/solve_price.hpp"
+#include "support/held_prices.hpp"
 
 namespace closewrite {
 namespace {
 
 using testing::CliRun;
 using testing::CliScenario;
+using testing::fileHoldsAsShown;
+using testing::nextHeldPrice;
 
 constexpr Cents kWindow = 500'000;  // $5,000 of cents
 
@@ -130,16 +136,33 @@ GoalText textOf(PriceGoal goal) {
     return kTexts[static_cast<int>(goal)];
 }
 
+// A figure of a summary's text: the number after its label.
+std::string summaryNumber(const std::string& summary, const std::string& label) {
+    const std::string start = "\n" + label + "  ";
+    const std::size_t line = summary.find(start);
+    if (line == std::string::npos) return "";
+    const std::size_t end = summary.find('\n', line + 1);
+    std::string number = summary.substr(line + start.size(), end - line - start.size());
+    number.erase(0, number.find_first_not_of(' '));
+    return number;
+}
+
+// The record a worksheet file opens as, recalculated as the commands open it.
+Worksheet openedFrom(const std::string& bytes, const TitleRateTable& rates) {
+    Worksheet w;
+    EXPECT_TRUE(readNetSheetText(bytes, w).empty());
+    recalculateWorksheet(w, rates, [](const Failure&) {});
+    return w;
+}
+
 class Solve : public ::testing::TestWithParam<SolveCase> {};
 
-TEST_P(Solve, ThePriceMeetsTheGoalAndNoCentBeforeItDoes) {
+TEST_P(Solve, ThePriceMeetsTheGoalAndNoHeldPriceBeforeItDoes) {
     const SolveCase& c = GetParam();
     CliScenario s;
     const Worksheet made = c.make();
     s.dir.write("offer.net", netSheetText(made));
-    Worksheet opened;
-    ASSERT_TRUE(readNetSheetText(netSheetText(made), opened).empty());
-    recalculateWorksheet(opened, s.program.titleRates, [](const Failure&) { FAIL(); });
+    const Worksheet opened = openedFrom(netSheetText(made), s.program.titleRates);
     Figures figures(opened, s.program.titleRates, c.goal);
 
     Cents landmark = c.price;
@@ -156,8 +179,9 @@ TEST_P(Solve, ThePriceMeetsTheGoalAndNoCentBeforeItDoes) {
     ASSERT_EQ(run.status, kCliDone) << run.err;
     const nlohmann::json solved = nlohmann::json::parse(run.out);
     const Cents price = std::llround(solved["salePrice"].get<double>() * 100);
+    ASSERT_TRUE(fileHoldsAsShown(price)) << centsText(price);
 
-    // set + summary at the price meet the goal, at the next cent towards it not.
+    // set + summary at the price meet the goal, at the next held price towards it not.
     const int toward = c.goal == PriceGoal::netProceeds ? -1 : 1;
     const auto setAt = [&](Cents at, const std::string& file) {
         EXPECT_EQ(
@@ -170,25 +194,26 @@ TEST_P(Solve, ThePriceMeetsTheGoalAndNoCentBeforeItDoes) {
     const auto shownAt = [&](Cents at, const std::string& file) {
         const CliRun summary = s.cli({"summary", setAt(at, file)});
         EXPECT_EQ(summary.status, kCliDone) << summary.err;
-        const std::string label = std::string("\n") + textOf(c.goal).label + "  ";
-        const std::size_t line = summary.out.find(label);
-        EXPECT_NE(line, std::string::npos);
-        const std::size_t end = summary.out.find('\n', line + 1);
-        const std::string number =
-            summary.out.substr(line + label.size(), end - line - label.size());
+        if (at == price) {
+            EXPECT_EQ(summaryNumber(summary.out, "Sale price"), centsText(price));
+        }
+        const std::string number = summaryNumber(summary.out, textOf(c.goal).label);
+        EXPECT_FALSE(number.empty());
         return static_cast<Cents>(std::llround(std::stod(number) * 100));
     };
     EXPECT_TRUE(meetsGoal(c.goal, shownAt(price, "at.net"), amount));
-    EXPECT_FALSE(meetsGoal(c.goal, shownAt(price + toward, "beside.net"), amount));
+    EXPECT_FALSE(meetsGoal(c.goal, shownAt(nextHeldPrice(price, toward), "beside.net"), amount));
     EXPECT_EQ(solved["summary"],
               nlohmann::json::parse(s.cli({"summary", s.path("at.net"), "--json"}).out));
-    EXPECT_EQ(s.dir.read("solved.net"), s.dir.read("at.net"));
+    // -o saves the worksheet whose figures are shown, the one set's file opens as.
+    EXPECT_EQ(s.dir.read("solved.net"),
+              netSheetText(openedFrom(s.dir.read("at.net"), s.program.titleRates)));
     EXPECT_LE(std::abs(price - landmark), c.within) << centsText(price);
 
-    // Every cent of $5,000 beyond it, one by one.
+    // Every held price of $5,000 beyond it, one by one.
     EXPECT_TRUE(meetsGoal(c.goal, figures.at(price), amount));
-    for (Cents cent = 1; cent <= kWindow && price + toward * cent >= kLowestPrice; ++cent) {
-        const Cents other = price + toward * cent;
+    for (Cents other = nextHeldPrice(price, toward);
+         other != 0 && std::abs(other - price) <= kWindow; other = nextHeldPrice(other, toward)) {
         ASSERT_FALSE(meetsGoal(c.goal, figures.at(other), amount)) << centsText(other);
     }
 }
@@ -205,15 +230,98 @@ TEST(SolveCommand, PrintsThePriceThenTheSummaryAtIt) {
     ASSERT_NE(summary, std::string::npos);
     EXPECT_TRUE(run.out.starts_with("Sale price to ask          "));
     EXPECT_NE(run.out.find("\nMonthly payment at most        1500.00\n\n"), std::string::npos);
-    const std::string price = run.out.substr(26, run.out.find('\n') - 26);
-    ASSERT_EQ(
-        s.cli({"set", s.worksheetPath(testing::kLoanFixtures[0]),
-               "salePrice=" + price.substr(price.find_first_not_of(' ')), "-o", s.path("at.net")})
-            .status,
-        kCliDone);
+    std::string price = run.out.substr(26, run.out.find('\n') - 26);
+    price.erase(0, price.find_first_not_of(' '));
+    // The price asked is the sale price the worksheet at it holds and shows.
+    EXPECT_EQ(summaryNumber(run.out, "Sale price"), price);
+    ASSERT_EQ(s.cli({"set", s.worksheetPath(testing::kLoanFixtures[0]), "salePrice=" + price, "-o",
+                     s.path("at.net")})
+                  .status,
+              kCliDone);
     EXPECT_EQ(run.out.substr(summary + 2), s.cli({"summary", s.path("at.net")}).out);
 }
 
+// The answer of the worksheet that showed "Sale price to ask 397800.65" above "Sale price
+// 397800.69": the seller's net of 250,000 on the conventional offer lands among the prices the
+// file keeps to a tenth and the single shows to a half. The file solve saves holds the price
+// asked, its summary and the figures it stores are those shown, to the file's seven digits.
+TEST(SolveCommand, AsksAPriceTheSavedWorksheetHoldsAndSavesTheWorksheetShown) {
+    CliScenario s;
+    const std::string file = s.worksheetPath(testing::kLoanFixtures[0]);
+    const CliRun run = s.cli({"solve", file, "--net", "250000", "--json", "-o", s.path("o.net")});
+    ASSERT_EQ(run.status, kCliDone) << run.err;
+    const nlohmann::json solved = nlohmann::json::parse(run.out);
+    const Cents price = std::llround(solved["salePrice"].get<double>() * 100);
+    EXPECT_GT(price, 26'214'400);
+    EXPECT_EQ(price % 50, 0);
+    const nlohmann::json stored = nlohmann::json::parse(s.cli({"export", s.path("o.net")}).out);
+    EXPECT_EQ(std::llround(stored["salePrice"].get<double>() * 100), price);
+    EXPECT_EQ(nlohmann::json::parse(s.cli({"summary", s.path("o.net"), "--json"}).out),
+              solved["summary"]);
+    const Worksheet shown =
+        openedFrom(s.dir.read("o.net"), s.program.titleRates);  // as summary opens it
+    using W = Worksheet;
+    const std::pair<const char*, float W::*> figures[] = {
+        {"totalSellersCost", &W::totalSellersCost},
+        {"sellersNetProceeds", &W::sellersNetProceeds},
+        {"totalBuyersCost", &W::totalBuyersCost},
+        {"buyersCostAtClosing", &W::buyersCostAtClosing},
+        {"totalMonthlyPayment", &W::totalMonthlyPayment},
+        {"loanAmount", &W::loanAmount}};
+    for (const auto& [field, figure] : figures) {
+        EXPECT_EQ(parseNumber(stored[field].dump()), parseNumber(numberText(shown.*figure)))
+            << field;
+    }
+    const CliRun text = s.cli({"solve", file, "--net", "250000"});
+    EXPECT_EQ(summaryNumber(text.out, "Sale price"), centsText(price));
+    EXPECT_TRUE(text.out.starts_with("Sale price to ask" + std::string(9, ' ') +
+                                     std::string(12 - centsText(price).size(), ' ') +
+                                     centsText(price) + "\n"));
+}
+
+// --round: the lowest (or highest) multiple that meets the goal, worked out with set and summary
+// at it and at the multiples beside it.
+TEST(SolveCommand, AnAskingPriceInRoundFigures) {
+    CliScenario s;
+    const std::string file = s.worksheetPath(testing::kLoanFixtures[1]);
+    const struct {
+        std::vector<std::string> goal;
+        Cents multiple;
+        const char* label;
+    } cases[] = {{{"--net", "150000", "--round", "1000"}, 100'000, "Seller's net proceeds"},
+                 {{"--cash", "14000", "--round=100"}, 10'000, "Buyer's cash at closing"},
+                 {{"--payment", "2000", "--round", "0.50"}, 50, "Monthly payment"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> line = {"solve", file};
+        line.insert(line.end(), c.goal.begin(), c.goal.end());
+        const CliRun run = s.cli(line);
+        ASSERT_EQ(run.status, kCliDone) << run.err;
+        EXPECT_NE(run.out.find("\nIn multiples of" + std::string(11, ' ')), std::string::npos);
+        std::string text = run.out.substr(26, run.out.find('\n') - 26);
+        text.erase(0, text.find_first_not_of(' '));
+        const Cents price = std::llround(std::stod(text) * 100);
+        EXPECT_EQ(price % c.multiple, 0) << text;
+        const Cents amount = std::llround(std::stod(c.goal[1]) * 100);
+        const PriceGoal goal = c.goal[0] == "--net"    ? PriceGoal::netProceeds
+                               : c.goal[0] == "--cash" ? PriceGoal::cashAtClosing
+                                                       : PriceGoal::monthlyPayment;
+        const auto figureAt = [&](Cents at) {
+            EXPECT_EQ(
+                s.cli({"set", file, "salePrice=" + centsText(at), "-o", s.path("r.net"), "--force"})
+                    .status,
+                kCliDone);
+            const std::string number =
+                summaryNumber(s.cli({"summary", s.path("r.net")}).out, c.label);
+            return static_cast<Cents>(std::llround(std::stod(number) * 100));
+        };
+        EXPECT_TRUE(meetsGoal(goal, figureAt(price), amount));
+        const Cents beyond = price + (goal == PriceGoal::netProceeds ? -1 : 1) * c.multiple;
+        EXPECT_FALSE(meetsGoal(goal, figureAt(beyond), amount)) << centsText(beyond);
+    }
+}
+
+// A goal no price meets names the best figure and the lowest price that gives it; where that is
+// the lowest (or highest) price solve asks, it says so.
 TEST(SolveCommand, AGoalNoPriceMeetsNamesTheBestAndItsPrice) {
     CliScenario s;
     const std::string file = s.worksheetPath(testing::kLoanFixtures[0]);
@@ -221,13 +329,21 @@ TEST(SolveCommand, AGoalNoPriceMeetsNamesTheBestAndItsPrice) {
     const struct {
         std::vector<std::string> goal;
         const char* message;
+        const char* end;  // what follows the price
     } cases[] = {
         {{"--net", "900000000"},
-         "no sale price gives net proceeds of 900,000,000.00; the most is "},
+         "no sale price gives net proceeds of 900,000,000.00; the most is ",
+         " (the highest sale price)"},
+        // The cash at closing falls with the price to the lowest there is.
         {{"--cash=-1000"},
-         "no sale price gives cash at closing of at most -1,000.00; the least is "},
+         "no sale price gives cash at closing of at most -1,000.00; the least is ",
+         " (the lowest sale price)"},
+        {{"--cash=-1000", "--round", "100"},
+         "no sale price gives cash at closing of at most -1,000.00; the least is ",
+         " (the lowest multiple of 100.00)"},
         {{"--payment", "100"},
-         "no sale price gives a monthly payment of at most 100.00; the least is "},
+         "no sale price gives a monthly payment of at most 100.00; the least is ",
+         ""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> line = {"solve", file, "-o", s.path("out.net")};
@@ -237,8 +353,10 @@ TEST(SolveCommand, AGoalNoPriceMeetsNamesTheBestAndItsPrice) {
         EXPECT_EQ(run.out, "");
         const std::string prefix = std::string("closewrite: ") + c.message;
         ASSERT_TRUE(run.err.starts_with(prefix)) << run.err;
+        ASSERT_TRUE(run.err.ends_with(std::string(c.end) + "\n")) << run.err;
         // "X at P": the figure set + summary give at that price.
-        const std::string rest = run.err.substr(prefix.size());
+        const std::string rest =
+            run.err.substr(prefix.size(), run.err.size() - prefix.size() - strlen(c.end) - 1);
         const std::size_t at = rest.find(" at ");
         ASSERT_NE(at, std::string::npos);
         const auto plain = [](std::string text) {
@@ -246,7 +364,7 @@ TEST(SolveCommand, AGoalNoPriceMeetsNamesTheBestAndItsPrice) {
             return text;
         };
         const std::string figure = plain(rest.substr(0, at));
-        const std::string price = plain(rest.substr(at + 4, rest.size() - at - 5));
+        const std::string price = plain(rest.substr(at + 4));
         ASSERT_EQ(s.cli({"set", file, "salePrice=" + price, "-o", s.path("best.net")}).status,
                   kCliDone);
         EXPECT_NE(s.cli({"summary", s.path("best.net")}).out.find(" " + figure + "\n"),
@@ -254,6 +372,9 @@ TEST(SolveCommand, AGoalNoPriceMeetsNamesTheBestAndItsPrice) {
             << figure;
         std::remove(s.path("best.net").c_str());
         EXPECT_EQ(s.dir.listing(), listing);  // nothing written
+        if (std::string(c.end) == " (the lowest sale price)") {
+            EXPECT_EQ(price, "0.01");
+        }
     }
 }
 
@@ -262,8 +383,8 @@ TEST(SolveCommand, TheMostNetProceedsOfARisingFigureAreAtTheTopPrice) {
     const CliRun run =
         s.cli({"solve", s.worksheetPath(testing::kLoanFixtures[2]), "--net", "99999999999"});
     EXPECT_EQ(run.status, kCliBadFile);
-    // The top single, 100,000,000, is read from 99,999,996.00 up.
-    EXPECT_TRUE(run.err.ends_with(" at 99,999,996.00\n")) << run.err;
+    // The highest price the file holds as it is: 99,999,960, a single's value there.
+    EXPECT_TRUE(run.err.ends_with(" at 99,999,960.00 (the highest sale price)\n")) << run.err;
 }
 
 TEST(SolveCommand, BadCommandLinesAndFiles) {
@@ -292,6 +413,18 @@ TEST(SolveCommand, BadCommandLinesAndFiles) {
          kCliBadUsage,
          "--payment needs an amount in dollars, such as 300000 or 2500.50, not '' (see "
          "closewrite --help)"},
+        {{"solve", file, "--net", "1", "--round", "0"},
+         kCliBadUsage,
+         "--round needs an amount in dollars above 0, such as 100 or 0.50, not '0' (see "
+         "closewrite --help)"},
+        {{"solve", file, "--net", "1", "--round=-100"},
+         kCliBadUsage,
+         "--round needs an amount in dollars above 0, such as 100 or 0.50, not '-100' (see "
+         "closewrite --help)"},
+        {{"solve", file, "--net", "1", "--round", "1e3"},
+         kCliBadUsage,
+         "--round needs an amount in dollars above 0, such as 100 or 0.50, not '1e3' (see "
+         "closewrite --help)"},
         {{"solve", "--net", "1"},
          kCliBadUsage,
          "solve needs a worksheet file (see closewrite --help)"},
@@ -299,12 +432,17 @@ TEST(SolveCommand, BadCommandLinesAndFiles) {
          kCliBadUsage,
          "solve takes one worksheet file, not 2 (see closewrite --help)"},
         {{"solve", s.path("missing.net"), "--net", "1"}, kCliBadFile, s.path("missing.net")},
+        // No multiple of 300,000,000 is a sale price the file holds.
+        {{"solve", file, "--net", "1", "--round", "300000000"},
+         kCliBadFile,
+         file + ": no sale price up to $99,999,999.99 is a multiple of $300,000,000.00 that the "
+                "worksheet holds as it is"},
     };
     for (const auto& c : cases) {
         const CliRun run = s.cli(c.line);
         EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_EQ(run.out, "");
-        if (c.status == kCliBadUsage) {
+        if (c.status == kCliBadUsage || c.message.ends_with("as it is")) {
             EXPECT_EQ(run.err, "closewrite: " + c.message + "\n");
         } else {
             EXPECT_TRUE(run.err.starts_with("closewrite: " + c.message + ": ")) << run.err;

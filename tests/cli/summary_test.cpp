@@ -2,6 +2,7 @@
 // file is opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cli/cli_error.hpp"
 #include "cli/summary_figures.hpp"
 #include "cli_fixture.hpp"
+#include "support/text.hpp"
 #include "testing/snapshot.hpp"
 
 namespace closewrite {
@@ -200,6 +202,64 @@ TEST(CliSummary, TextShowsEachFigureOnALineOfItsOwn) {
     EXPECT_EQ(lines[15], numberLine("Monthly payment", amount("totalMonthlyPayment")));
     // The payment's mortgage insurance is one month: half of the two the record holds.
     EXPECT_EQ(lines[21], numberLine("  mortgage insurance", amount("mipEscrowBuyer", 2)));
+}
+
+// A worksheet whose cash at closing is 14000.0048828125 as a single: the down payment and the
+// buyer's survey of 0.005 (0.0049999998...). The screen shows it as 14000.00.
+Worksheet halfCentWorksheet() {
+    Worksheet w;
+    w.loanType = "1";
+    w.salePrice = 100000;
+    w.downPayment = 14000;
+    w.surveyBuyer = 0.005f;
+    w.monthlyTaxes = 123.445f;  // 123.4449996..., shown 123.44
+    return w;
+}
+
+// The numbers of a summary that are no money.
+bool isNoMoney(const std::string& key) {
+    return key == "interestRate" || key == "termYears" || key == "fhaMipPercent";
+}
+
+// Every amount of --json and --csv is the figure the text shows, to the cent: the JSON number is
+// that decimal, the CSV cell that text.
+TEST(CliSummary, JsonAndCsvHoldTheAmountsTheTextShows) {
+    CliScenario s;
+    s.dir.write("half.net", netSheetText(halfCentWorksheet()));
+    std::vector<std::string> files{"half.net"};
+    for (const LoanFixture& fixture : kLoanFixtures) {
+        files.push_back(fixture.file + std::string(".net"));
+    }
+    for (const std::string& file : files) {
+        const testing::CliRun text = s.cli({"summary", s.path(file)});
+        const testing::CliRun json = s.cli({"summary", s.path(file), "--json"});
+        const testing::CliRun csv = s.cli({"summary", s.path(file), "--csv"});
+        ASSERT_EQ(text.status + json.status + csv.status, kCliDone) << file;
+        const Json figures = Json::parse(json.out);
+        const std::vector<std::string> lines = testing::linesOf(text.out);
+        const std::vector<std::string> rows = testing::linesOf(csv.out, "\r\n");
+        ASSERT_EQ(rows.size(), 2u);
+        const std::vector<std::string> header = testing::linesOf(rows[0] + ",", ",");
+        const std::vector<std::string> cells = testing::linesOf(rows[1] + ",", ",");
+        ASSERT_EQ(lines.size(), figures.size());
+        std::size_t i = 0;
+        for (const auto& [key, value] : figures.items()) {
+            const std::string& line = lines[i++];
+            if (!value.is_number() || isNoMoney(key)) continue;
+            const auto column = std::find(header.begin(), header.end(), key) - header.begin();
+            const std::string& cell = cells.at(static_cast<std::size_t>(column));
+            EXPECT_EQ(value.get<double>(), std::stod(cell)) << file << " " << key;
+            // The text shows the payment's one month of the two the record's field holds.
+            if (key == "mipEscrowBuyer") continue;
+            const std::string shown = line.substr(26);
+            EXPECT_EQ(cell, shown.substr(shown.find_first_not_of(' '))) << file << " " << key;
+        }
+    }
+    // Worked out by hand: 14000 + 0.005 in single precision is 14000.0048828125.
+    const Json half = Json::parse(s.cli({"summary", s.path("half.net"), "--json"}).out);
+    EXPECT_EQ(half["buyersCostAtClosing"].dump(), "14000.0");
+    EXPECT_EQ(half["totalBuyersCost"].dump(), "0.0");
+    EXPECT_EQ(half["monthlyTaxes"].dump(), "123.44");
 }
 
 TEST(CliSummary, TextsAreWrittenAsUtf8) {

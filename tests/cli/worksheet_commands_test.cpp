@@ -11,6 +11,7 @@
 
 #include "cli/cli_error.hpp"
 #include "cli/cli_fixture.hpp"
+#include "cli/sweep_command.hpp"
 #include "model/apply_entry.hpp"
 #include "model/typed_entries.hpp"
 #include "model/worksheet_fields.hpp"
@@ -264,7 +265,9 @@ TEST(WorksheetCommands, PriceSweepAgainstAnExactModel) {
         EXPECT_NEAR(row["totalSellersCost"].get<double>(), expected[i].sellersCost, 0.005);
         EXPECT_NEAR(row["sellersNetProceeds"].get<double>(), expected[i].net, 0.005);
         EXPECT_NEAR(row["buyersCostAtClosing"].get<double>(), 15250, 0.005);
-        EXPECT_NEAR(row["totalMonthlyPayment"].get<double>(), expected[i].payment, 0.0005);
+        // The payment is shown to the cent, as every amount is.
+        EXPECT_DOUBLE_EQ(row["totalMonthlyPayment"].get<double>(),
+                         std::round(expected[i].payment * 100) / 100);
         EXPECT_FALSE(row.contains("fhaMaximumMortgage"));
     }
     EXPECT_EQ(s.dir.read("offer.net"), saved);
@@ -285,6 +288,11 @@ TEST(WorksheetCommands, NearestNames) {
               (Names{"titleInsuranceSeller", "titleInsuranceBuyer"}));
     EXPECT_EQ(nearestFieldNames("brokerage"),
               (Names{"brokeragePercentSeller", "brokeragePercentBuyer"}));
+    // The seller's payoffs, item 15's mortgage balances.
+    for (const char* payoff : {"payoff", "Payoff", "mortgageBalance", "loanBalance"}) {
+        EXPECT_EQ(nearestFieldNames(payoff), (Names{"firstMortgageSeller", "secondMortgageSeller"}))
+            << payoff;
+    }
 }
 
 // Every saved worksheet of the fixtures and of the golden folder goes through export and import
@@ -348,7 +356,9 @@ TEST(WorksheetCommands, ImportRefusesWhatIsNoWorksheet) {
         CliScenario s;
         s.dir.write("in.json", c.json);
         const CliRun run = s.cli({"import", s.path("in.json"), s.path("out.net")});
-        EXPECT_EQ(run.status, kCliBadFile) << c.json;
+        // A text the worksheet cannot hold is refused as new and set refuse it.
+        const bool text = std::string_view(c.why).find(" holds ") != std::string_view::npos;
+        EXPECT_EQ(run.status, text ? kCliBadUsage : kCliBadFile) << c.json;
         EXPECT_EQ(run.err, "closewrite: " + s.path("in.json") + ": " + c.why + "\n") << c.json;
         EXPECT_FALSE(s.dir.has("out.net"));
     }

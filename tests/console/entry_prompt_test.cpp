@@ -19,6 +19,30 @@ TEST(EntryPrompt, ScreenLineIsEightyColumnsWhenItCanBe) {
     EXPECT_EQ(screenLine(std::string(85, 'x'), 1), std::string(85, 'x'));
 }
 
+// A line in the middle of its row over the whole row, the cursor one blank after it; a line as
+// wide as the row (or wider, cut) leaves the cursor in the last column.
+TEST(EntryPrompt, ACentredLineFillsItsRowAndTheCursorWaitsAfterIt) {
+    struct Case {
+        std::string text;
+        std::string row;
+        int cursorCol;
+    };
+    const Case cases[] = {
+        {"abcd", std::string(38, ' ') + "abcd" + std::string(38, ' '), 44},
+        {"abc", std::string(38, ' ') + "abc" + std::string(39, ' '), 43},
+        {std::string(90, 'x'), std::string(80, 'x'), 80},
+    };
+    for (const Case& c : cases) {
+        testing::Scenario s;
+        s.console.printAt(23, 1, std::string(80, '#'));
+        showCentred(s.console, 23, c.text);
+        EXPECT_EQ(s.screen().rowText(23), c.row) << c.text;
+        EXPECT_EQ(s.screen().cursorRow(), 23);
+        EXPECT_EQ(s.screen().cursorCol(), c.cursorCol) << c.text;
+        EXPECT_FALSE(s.screen().cursorVisible());
+    }
+}
+
 struct EntryCase {
     const char* typed;
     float stored;

@@ -102,9 +102,9 @@ got=0
 # A CSV text that a spreadsheet would run gets an apostrophe; a negative number stays a number.
 csv=$(cli summary offer.net --csv) || fail "summary --csv failed"
 row=$(sed -n 2p <<< "$csv")
-[[ "$row" == "offer.net,\"'=1+2,3\",'@SUM,,,250000,50000,200000,"* ]] ||
+[[ "$row" == "offer.net,\"'=1+2,3\",'@SUM,,,250000.00,50000.00,200000.00,"* ]] ||
     fail "summary --csv: $row"
-grep -q ',-100,' <<< "$row" || fail "summary --csv: the earnest money is not -100: $row"
+grep -q ',-100.00,' <<< "$row" || fail "summary --csv: the earnest money is not -100.00: $row"
 
 # import - reads a pipe; other pipes, a device and more than 1 MB stay refused.
 cli export offer.net | sed 's/"salePrice": 250000.0/"salePrice": 310000.0/' |

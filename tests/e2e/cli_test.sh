@@ -187,7 +187,7 @@ cmp -s "$E2E_WORK/typed.net" "$E2E_WORK/offer.net" || fail "set -o changed its s
 grep -qx "Sale price                   240000.00" <<< "$(cli summary counter.net)" ||
     fail "set: $(cli summary counter.net)"
 sweep=$(cli sweep offer.net salePrice=240000:250000:10000 --csv) || fail "sweep failed"
-[ "$(sed -n 2p <<< "$sweep" | cut -d, -f1,2)" = $'240000,190000' ] || fail "sweep: $sweep"
+[ "$(sed -n 2p <<< "$sweep" | cut -d, -f1,2)" = $'240000.00,190000.00' ] || fail "sweep: $sweep"
 cli export offer.net > "$E2E_WORK/offer.json" || fail "export failed"
 cli import offer.json back.net || fail "import failed"
 cmp -s "$E2E_WORK/back.net" "$E2E_WORK/offer.net" || fail "export then import changed the file"
@@ -197,7 +197,7 @@ csv=$(cli summary offer.net counter.net --csv) || fail "summary --csv failed"
 help=$("$E2E_BIN" --help)
 for form in "report seller|buyer|fha|schedule FILE.net" "summary FILE.net [...] [--json | --csv]" \
     "compare A.net B.net [...] [--json | --csv]" "schedule FILE.net [--extra AMOUNT] [--csv | --json]" \
-    "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--extra AMOUNT]" \
+    "chart FILE.net -o OUT.svg|OUT.png|OUT.pdf [--for PARTY] [--extra AMOUNT]" \
     "new OUT.net [FIELD=VALUE ...] [--force]" "set FILE.net FIELD=VALUE ... [-o OUT.net]" \
     "export FILE.net" "import FILE.json OUT.net [--force]" \
     "sweep FILE.net FIELD=FROM:TO:STEP [--json | --csv]"; do

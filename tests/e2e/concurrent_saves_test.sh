@@ -112,16 +112,18 @@ for round in 1 2 3 4 5 6; do
     for s in one two; do
         for _ in $(seq 1 200); do
             shown=$(screen_of $s)
-            [[ "$shown" == *"File In Use by"* || "$shown" == *"File Exists"* ]] && break
+            [[ "$shown" == *"Not Saved, In Use by"* || "$shown" == *"File Exists"* ]] && break
             sleep 0.05
         done
-        [[ "$shown" == *"File In Use by"* ]] && refused+=$s
-        [[ "$shown" == *"File In Use by"* || "$shown" == *"File Exists"* ]] ||
+        [[ "$shown" == *"Not Saved, In Use by"* ]] && refused+=$s
+        [[ "$shown" == *"Not Saved, In Use by"* || "$shown" == *"File Exists"* ]] ||
             fail "$s: neither question"
     done
     [ "$refused" = one ] || [ "$refused" = two ] || fail "round $round: refused '$refused'"
-    on one Enter
-    on two Enter
+    # The one refused leaves its save (Q), the other replaces the file (ENTER).
+    for s in one two; do
+        if [ "$s" = "$refused" ]; then on $s q; else on $s Enter; fi
+    done
     for s in one two; do
         wait_in $s "$WORKSHEET_PROMPT"
         for _ in $(seq 1 200); do

@@ -4,8 +4,9 @@
 # is asked for straight from a hidden one: the title rate editor, set-up options 3 and 4, the FHA
 # screen's EDIT entries and a detail screen's EDIT pass. Then, under tmux's and xterm's types,
 # the cursor stands where the next character goes at every prompt that hid it before: the menus'
-# choices, the print choice, the calculator's entries and operator, the amortization worksheet's
-# choices and options 1 to 3, the file menu, the file name and the "File Exists" question.
+# choices, the command line under the New banner, the FHA screen's choice, the print choice, the
+# calculator's entries and operator, the amortization worksheet's choices and options 1 to 3, the
+# file menu, the file name and the "File Exists" question.
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
@@ -122,7 +123,18 @@ for E2E_TERM in tmux-256color xterm-256color; do
     expect_cursor_at "SET UP SYSTEM DATA FILES" 51,19
     send q
     expect_cursor_at "Your Selection Please" 51,19
+    # From the first moment, under the New banner too, the cursor stands on the command line.
     send 1
+    expect_cursor_at "NEW = FILL OUT ALL THE ENTRY BLANKS" 56,22
+    expect_cursor_at "$WORKSHEET_PROMPT" 56,22
+
+    # The FHA screen's choice: the cursor on the word ENTER chooses.
+    send -l fha
+    send Enter
+    expect_cursor_at "to EXIT Worksheet" 45,23
+    send Tab
+    expect_cursor_at "to EDIT Appraisal" 29,23
+    send Escape
     expect_cursor_at "$WORKSHEET_PROMPT" 56,22
 
     # The print choice, answered with a key that prints nothing.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in tmux: a worksheet printed to a file destination, saved, and opened again
-# after leaving it.
+# The real program in tmux: a worksheet printed to a file destination (a print choice left
+# without a report makes no file; a report says where it went), saved, and opened again after
+# leaving it.
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 fixtures="$(cd "$(dirname "$0")" && pwd)/fixtures"
@@ -20,10 +21,20 @@ worksheet_command 5 "Enter Sales Price Amount" 150000
 worksheet_command 6 "Down Payment" 15000
 worksheet_command 8 "Rate" 7.5 "Term" 30
 
-# Print the seller's page.
+# The print choice left without a report: nothing is printed, and no file is made.
+send p Enter
+wait_for "◄S► Seller"
+send Enter
+wait_gone "◄S► Seller"
+wait_for "$WORKSHEET_PROMPT"
+[ ! -e "$E2E_WORK/out.prn" ] || fail "the print choice left out.prn behind"
+
+# Print the seller's page: row 23 says for a moment where it went.
 send p Enter
 wait_for "◄S► Seller"
 send s Enter
+wait_for "Printed to "
+[[ "$(row 23)" == *"Printed to "*"/out.prn"* ]] || fail "row 23: $(row 23)"
 wait_for "$WORKSHEET_PROMPT"
 wait_for_file "$E2E_WORK/out.prn"
 # The page is whole once its form feed has come.

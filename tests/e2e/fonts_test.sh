@@ -89,7 +89,7 @@ enter_worksheet
 send p Enter
 wait_for "◄S► Seller"
 send s Enter
-wait_for "Invalid Entry Try Again"
+wait_for "Not Printed: "
 wait_for "$WORKSHEET_PROMPT"
 [ ! -e "$E2E_WORK/screen.pdf" ] || fail "the screen's print wrote screen.pdf without its face"
 leave_program

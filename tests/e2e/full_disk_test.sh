@@ -27,7 +27,10 @@ to_worksheet
 send p Enter
 wait_for "◄S► Seller"
 send s Enter
-wait_for "Invalid Entry Try Again"
+# The run's first report to an existing PDF asks first.
+wait_for "File Exists"
+send Enter
+wait_for "Not Printed: "
 wait_for "$WORKSHEET_PROMPT"
 [ "$(md5sum < "$E2E_WORK/old.pdf")" = "$old_pdf" ] || fail "the screen's print changed old.pdf"
 quit_from_worksheet "$E2E_WORK"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Two agents on one shared folder, each with the real program in a terminal of its own: the
-# second open of a worksheet names the holder and opens it read only, a read-only save under its
-# own name is refused, one under another name takes that name; a holder killed with SIGKILL, or
-# one of another host untouched for six minutes, is taken over; set is refused while the screen
-# holds the file and waits for it with --wait; a file copied over an opened one is not
-# overwritten without a question.
+# second open of a worksheet names the holder and opens it read only (R, and * beside it once
+# changed), a read-only save under its own name is refused in words of a save and asks for
+# another name, which it then takes; a holder killed with SIGKILL, or one of another host
+# untouched for six minutes, is taken over; set is refused while the screen holds the file and
+# waits for it with --wait; a file copied over an opened one is not overwritten without a
+# question that names what changed, and ENTER does not overwrite it.
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
@@ -16,6 +17,9 @@ host=$(hostname)
 since_of() { date -d "$(cut -d, -f4 "$1" | tr -d '\r')" +%H:%M; }
 in_use_line() {  # NAME LOCKFILE
     echo "File In Use by $1 since $(since_of "$2")  ◄ENTER► Read Only  ◄Q► Quit"
+}
+not_saved_line() {  # NAME LOCKFILE
+    echo "Not Saved, In Use by $1 since $(since_of "$2")  ◄ENTER► Other Name  ◄Q► Quit"
 }
 trimmed_row() { row_of "$1" "$2" | sed 's/^ *//; s/ *$//'; }
 
@@ -41,26 +45,37 @@ wait_in two "File In Use by"
 on two Enter
 wait_in two "RETRIEVING FILE"
 wait_in two "$WORKSHEET_PROMPT"
-[ "$(row_of two 1 | cut -c2)" = R ] || fail "no read-only mark: $(row_of two 1)"
-[ "$(row_of one 1 | cut -c2)" = " " ] || fail "a mark on the holder's screen: $(row_of one 1)"
+[ "$(row_of two 1 | cut -c1-2)" = "R " ] || fail "no read-only mark: $(row_of two 1)"
+[ "$(row_of one 1 | cut -c1-2)" = "  " ] || fail "a mark on the holder's screen: $(row_of one 1)"
 wait_in two "FIRST"
+# Changed, it shows both marks.
+buyer_in two SECOND
+[ "$(row_of two 1 | cut -c1-2)" = "R*" ] || fail "not both marks: $(row_of two 1)"
 
-# A read-only save under its own name is refused with that line; x stays as it was.
+# A read-only save under its own name is refused in words of a save; Q leaves it, x stays as it
+# was.
 cp x.net x.before
 file_dialog_in two s x
-wait_in two "File In Use by"
-[ "$(trimmed_row two 23)" = "$(in_use_line "Pat Agent" .x.net.lock)" ] ||
+wait_in two "Not Saved, In Use by"
+[ "$(trimmed_row two 23)" = "$(not_saved_line "Pat Agent" .x.net.lock)" ] ||
     fail "row 23: $(row_of two 23)"
-on two Enter
+on two q
 wait_in two "$WORKSHEET_PROMPT"
 cmp -s x.net x.before || fail "the read-only save changed x.net"
-# Under another name it is saved, and holds that name.
-file_dialog_in two s y
+# ENTER asks for another name, under which it is saved, and which it then holds.
+file_dialog_in two s x
+wait_in two "Not Saved, In Use by"
+on two Enter
+wait_in two "Enter File Name"
+on two -l y
+on two Enter
 wait_in two "SAVING FILE"
 wait_in two "$WORKSHEET_PROMPT"
+cmp -s x.net x.before || fail "the save under another name changed x.net"
 [ -f y.net ] || fail "y.net not saved"
+[ "$(sed -n 7p y.net | cut -d, -f4)" = '"SECOND"' ] || fail "y.net: $(sed -n 7p y.net)"
 [ "$(cut -d, -f3 .y.net.lock)" = "$(pid_in two)" ] || fail "y lock: $(cat .y.net.lock 2>&1)"
-[ "$(row_of two 1 | cut -c2)" = " " ] || fail "still read only: $(row_of two 1)"
+[ "$(row_of two 1 | cut -c1-2)" = "  " ] || fail "still read only or changed: $(row_of two 1)"
 
 # While one has x open: set is refused every time with the holder's name, and x never changes.
 message="closewrite: x.net is in use by Pat Agent on $host since $(since_of .x.net.lock)"
@@ -136,24 +151,35 @@ wait_in one "$WORKSHEET_PROMPT"
 [ "$(cut -d, -f3 .x.net.lock)" = "$(pid_in one)" ] || fail "not taken over: $(cat .x.net.lock)"
 rm lock.before
 
-# A copy over the opened file by hand: the save asks; Q keeps the copy byte for byte, ENTER
-# writes the worksheet.
+# A copy over the opened file by hand: the save asks, naming on row 22 the first fields that
+# differ, as opened and as on disk now; Q keeps the copy byte for byte, and so does ENTER, which
+# asks for another name; O writes the worksheet.
 "$E2E_BIN" new other.net buyerName=OUTSIDE salePrice=111111
+opened_price=$(sed -n 5p x.net | cut -d, -f4)
 cp other.net x.net
 buyer_in one ALICE
 file_dialog_in one s x
 wait_in one "File Changed Since Opened"
-[ "$(trimmed_row one 23)" = "File Changed Since Opened  ◄ENTER► Overwrite  ◄Q► Quit" ] ||
+[ "$(trimmed_row one 23)" = "File Changed Since Opened  ◄O► Overwrite  ◄ENTER► Other Name  ◄Q► Quit" ] ||
     fail "row 23: $(row_of one 23)"
+[[ "$(trimmed_row one 22)" =~ ^"On disk: salePrice: $opened_price -> 111111, downPayment: 20000 -> 0 and "[0-9]+" more"$ ]] ||
+    fail "row 22: $(row_of one 22)"
 on one q
 wait_in one "$WORKSHEET_PROMPT"
 cmp -s x.net other.net || fail "Q did not keep the outside copy"
 file_dialog_in one s x
 wait_in one "File Changed Since Opened"
 on one Enter
+wait_in one "Enter File Name"
+on one q Enter
+wait_in one "$WORKSHEET_PROMPT"
+cmp -s x.net other.net || fail "ENTER did not keep the outside copy"
+file_dialog_in one s x
+wait_in one "File Changed Since Opened"
+on one o
 wait_in one "SAVING FILE"
 wait_in one "$WORKSHEET_PROMPT"
-[ "$(sed -n 7p x.net | cut -d, -f4)" = '"ALICE"' ] || fail "ENTER did not write the worksheet"
+[ "$(sed -n 7p x.net | cut -d, -f4)" = '"ALICE"' ] || fail "O did not write the worksheet"
 # Saved now: the next save asks only whether to replace it.
 file_dialog_in one s x
 wait_in one "File Exists"

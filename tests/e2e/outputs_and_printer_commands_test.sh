@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program and its commands where their output goes nowhere or to a printer command:
 # --help and --version on a closed or full standard output, "--printer -", a full disk as the
-# destination, and printer commands that never read or never end, which must not hold up the
-# screen nor outlive the program.
+# destination, a printer command that fails, and printer commands that never read or never end,
+# which must not hold up the screen nor outlive the program.
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
@@ -93,13 +93,14 @@ quit_program() {
 }
 
 # A command that never reads and one that never ends: each report holds the screen up for a
-# second at most, and nothing of them runs once the program has ended.
+# second at most, before the two seconds that say where it went, and nothing of them runs once
+# the program has ended.
 for command in 'exec sleep 30' 'exec yes' 'sleep 30 & exit 0'; do
     rm -f "$E2E_WORK/groups"
     start_program "$E2E_WORK" --printer "'|echo \$\$ >> groups; $command'"
     open_worksheet
-    print_seller_within 2500
-    print_seller_within 2500
+    print_seller_within 4500 "Sent to the command echo"
+    print_seller_within 4500 "Sent to the command echo"
     [ "$(wc -l < "$E2E_WORK/groups")" = 2 ] || fail "$command: not run once per report"
     [ -n "$(running_in_group "$(head -n1 "$E2E_WORK/groups")")" ] ||
         fail "$command: ended before the program did"
@@ -119,9 +120,23 @@ did not finish within 10 s and was ended" ] || fail "report to '|yes': $(cat "$E
 rm -f "$E2E_WORK/report.err"
 expect_groups_ended "closewrite report to |yes"
 
+# A command that fails: one line on a row of its own, nothing of the print choice left on it.
+start_program "$E2E_WORK" --printer "'|false'"
+open_worksheet
+send p Enter
+wait_for "◄S► Seller"
+send s Enter
+wait_for "Not Printed"
+[ "$(row 23 | sed 's/^ *//; s/ *$//')" = "Not Printed: false: exited with status 1" ] ||
+    fail "row 23: $(row 23)"
+wait_for "$WORKSHEET_PROMPT"
+quit_program
+# The next program on a server of its own: this one may take a moment to go.
+e2e_restart
+
 # A full disk as the destination: one message, and the prompt back after its pause.
 start_program "$E2E_WORK" --printer /dev/full
 open_worksheet
-print_seller_within 5000 "Invalid Entry Try Again"
+print_seller_within 5000 "Not Printed: cannot write /dev/full: No space left on device"
 quit_program
 echo ok

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in tmux: ENTER alone at the save prompt saves nothing; with a ".pdf"
 # destination every report of a run comes out in the one file, in order, each as the same report
-# printed on its own (by `closewrite report`) would, and the next run starts the file afresh.
+# printed on its own (by `closewrite report`) would, and the next run starts the file afresh once
+# the agent agrees to replace it.
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
@@ -78,7 +79,8 @@ leave_program
 e2e_tmux kill-session -t e2e
 rm -f "$E2E_WORK/status"
 
-# A new run: its first report starts the file afresh.
+# A new run: its first report asks before it replaces the file; Q keeps it as it is and prints
+# nothing, ENTER starts the file afresh and says where the report went.
 start_program "$E2E_WORK" --printer "'$pdf'"
 enter_worksheet
 send f Enter
@@ -92,6 +94,19 @@ rm -f "$pdf.before" && cp "$pdf" "$pdf.before"
 send p Enter
 wait_for "◄S► Seller"
 send s Enter
+wait_for "File Exists  ◄ENTER► Overwrite ◄Q► Quit"
+send q
+wait_for "$WORKSHEET_PROMPT"
+cmp -s "$pdf" "$pdf.before" || fail "Q at the question changed estimate.pdf"
+screen_text | grep -qF "Printed to" && fail "Q at the question printed"
+send p Enter
+wait_for "◄S► Seller"
+send s Enter
+wait_for "File Exists  ◄ENTER► Overwrite ◄Q► Quit"
+send Enter
+# (The whole path, in the middle of row 23.)
+wait_for "/estimate.pdf"
+[[ "$(row 23)" == *"Printed to "*"/estimate.pdf"* ]] || fail "row 23: $(row 23)"
 wait_for "$WORKSHEET_PROMPT"
 # The file written anew, and whole.
 pdf_rewritten() { ! cmp -s "$pdf" "$pdf.before" && [ -n "$(pdf_pages "$pdf")" ]; }

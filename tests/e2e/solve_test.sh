@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The worksheet solve saves at the price it finds, opened on the screen: the seller's net
-# proceeds, the buyer's cash at closing and the payment the screen shows are those solve printed.
+# The worksheet solve saves at the price it finds, opened on the screen: the sale price, the
+# seller's net proceeds, the buyer's cash at closing and the payment the screen shows are those
+# solve printed, also for an asking price in round figures.
 set -euo pipefail
 E2E_BIN=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
@@ -18,10 +19,12 @@ figure() { sed -n "s/^$1  *\([-0-9.]*\)$/\1/p" <<< "$2"; }
 
 start_program "$E2E_WORK"
 to_worksheet
-for goal in "--net 300000" "--cash 14000" "--payment 1999.99"; do
+for goal in "--net 300000" "--cash 14000" "--payment 1999.99" "--net 300000 --round 1000"; do
     name=$(tr -dc a-z <<< "$goal")
     # shellcheck disable=SC2086
     solved=$(cli solve offer.net $goal -o "$name.net") || fail "solve $goal failed"
+    price=$(figure "Sale price to ask" "$solved")
+    [ "$(figure "Sale price" "$solved")" = "$price" ] || fail "solve $goal asks $price: $solved"
     net=$(figure "Seller's net proceeds" "$solved")
     cash=$(figure "Buyer's cash at closing" "$solved")
     payment=$(figure "Monthly payment" "$solved")
@@ -29,6 +32,8 @@ for goal in "--net 300000" "--cash 14000" "--payment 1999.99"; do
     file_dialog o "$name"
     wait_for "SELLERS NET PROCEEDS \$ $(printf '%13s' "$net")"
     wait_for "$WORKSHEET_PROMPT"
+    [[ "$(row 4)" == *"SALES PRICE: $(printf '%12s' "$price")"* ]] ||
+        fail "solve $goal: price $price, the screen shows $(row 4)"
     [[ "$(row 20)" =~ CLOSING\$\ +${cash//./\\.}$ ]] ||
         fail "solve $goal: cash $cash, the screen shows $(row 20)"
     [[ "$(row 21)" == *"Pmt \$$(printf '%7s' "$payment")" ]] ||

@@ -19,7 +19,8 @@ expect_at 1 29 "SALES / PURCHASE WORKSHEET"
 worksheet_command 5 "Enter Sales Price Amount" 150000
 worksheet_command 6 "Down Payment" 15000
 worksheet_command 8 "Rate" 7.5 "Term" 30
-# The payment line follows one command behind; any command brings it up to date.
+# The payment line shows the loan as the command left it, at once.
+expect_at 21 1 "32►Fees + Pri 100.19  Int 843.75  Ins  0.00  Tax  0.00 PMI  0.00 = Pmt \$ 943.94"
 worksheet_command 1 "Enter Buyers Name" "Lee Buyer"
 
 expect_at 4 1 "5►SALES PRICE:    150000.00 6►DOWN PAYMENT   15000.00  7►LOAN AMOUNT  135000.00"

@@ -278,10 +278,12 @@ struct ProgramRun {
     // Runs the program until it ends; the script must be used up exactly.
     void run() {
         FileSystem files(dir.path());
-        const auto printer = makePrinterPort((dir.path() / kPrinterFile).string());
+        const std::string destination = (dir.path() / kPrinterFile).string();
+        const auto printer = makePrinterPort(destination);
         Console console(terminal, terminal, terminal);
         Program program(console, files);
         program.printer = printer.get();
+        program.printerDestination = destination;
         try {
             EXPECT_EQ(runProgram(program), 0);
         } catch (const ScriptRanOut&) {

@@ -165,13 +165,28 @@ TEST(SchedulePrint, AFailingFileDestinationAbandonsTheScheduleWithOneMessage) {
     LoanPrintScenario s(85000.0f, 7.5f, 30.0f);
     FilePrinter full("/dev/full");
     s.program.printer = &full;
+    s.program.printerDestination = "/dev/full";
     printAmortizationSchedule(s.program, s.program);
     const auto& tones = s.terminal.tones();
     EXPECT_EQ(std::count_if(tones.begin(), tones.end(),
                             [](const ToneRecord& t) { return t.frequency == 2500; }),
               1);
     EXPECT_LT(s.terminal.now(), Millis(2500));  // one tone and one 2-second pause
-    EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
+    const auto* failed = s.frameWith(23, "Not Printed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TEXT(failed->screen, 23, 11,
+                "Not Printed: cannot write /dev/full: No space left on device");
+    EXPECT_EQ(s.frameWith(23, "Printed to"), nullptr);
+    EXPECT_EQ(s.row(23), "");
+}
+
+// The printed schedule, like every report, says where it went.
+TEST(SchedulePrint, APrintedScheduleSaysWhereItWent) {
+    LoanPrintScenario s(85000.0f, 7.5f, 30.0f);
+    s.program.printerDestination = "|lpr -l";
+    printAmortizationSchedule(s.program, s.program);
+    EXPECT_NE(s.frameWith(23, "Sent to the command lpr -l"), nullptr);
+    EXPECT_EQ(s.row(23), "");
 }
 
 TEST(SchedulePrint, ChoicePFromTheAmortizationWorksheet) {

@@ -65,7 +65,10 @@ TEST(PrinterLines, EachLineGoesOutWhenItEndsAndAFailingLineAbandonsTheReport) {
     EXPECT_EQ(s.printer.attempts, 2);
     ASSERT_EQ(s.terminal.tones().size(), 1u);
     EXPECT_EQ(s.terminal.tones()[0].frequency, 2500);
-    EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
+    const auto* failed = s.frameWith(23, "Not Printed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TEXT(failed->screen, 23, 32, "Not Printed: write");
+    EXPECT_EQ(s.frameWith(23, "Printed to"), nullptr);
     EXPECT_EQ(s.printer.releases, 1);
 
     // The next report fails at its first line: one message, and none for the release that

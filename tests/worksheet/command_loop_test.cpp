@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "model/net_sheet_format.hpp"
 #include "shell/main_menu.hpp"
 #include "worksheet_scenario.hpp"
 
@@ -174,19 +175,93 @@ TEST(WorksheetCommandLoop, CalculatorResultStaysUntilWrittenOver) {
     }
 }
 
-// The payment line of each pass is drawn before that pass works the payment out: after a new
-// price it shows the old payment, and the new one after the next command.
-TEST(WorksheetCommandLoop, PaymentLineShowsTheOldPaymentUntilTheNextCommand) {
+// A sale at 410,000 with 77,800 down at 6.875 % over 30 years, 450 of taxes and 134 of insurance a
+// month: a loan of 332,200.
+void fillLoan(Worksheet& w) {
+    w.loanType = "1";
+    w.salePrice = 410000;
+    w.downPayment = 77800;
+    w.interestRate = 6.875f;
+    w.termYears = 30;
+    w.yearlyTaxesBuyer = 5400;
+    w.monthlyTaxes = 450;
+    w.yearlyInsuranceBuyer = 1608;
+    w.monthlyInsurance = 134;
+}
+
+// Row 21 shows, right after each command, the payment of the worksheet as that command left it,
+// every figure of it; without a loan it shows, and the worksheet holds, a payment of 0.
+TEST(WorksheetCommandLoop, PaymentLineShowsTheWorksheetAsEachCommandLeavesIt) {
+    struct Case {
+        const char* keys;
+        const char* row21;  // the level payment worked out apart, to the cent
+    };
+    const Case cases[] = {
+        // The first view: 332,200 at 6.875 %.
+        {"", "32►Fees + Pri 279.09  Int1903.23  Ins134.00  Tax450.00 PMI  0.00 = Pmt $2766.32"},
+        // A lower price: 311,200.
+        {"5\r389000\r",
+         "32►Fees + Pri 261.45  Int1782.92  Ins134.00  Tax450.00 PMI  0.00 = Pmt $2628.36"},
+        // FHA at 1.75 %, not financed: the minimum down of 750 + 5 % of 385,000, so 390,000.
+        {"4\r2\r1.75\r",
+         "32►Fees + Pri 327.65  Int2234.38  Ins134.00  Tax450.00 PMI  0.00 = Pmt $3146.02"},
+        {"8\r7.25\r15\r",
+         "32►Fees + Pri1025.49  Int2007.04  Ins134.00  Tax450.00 PMI  0.00 = Pmt $3616.53"},
+        // Two months of mortgage insurance in escrow: 125 a month.
+        {"16\r\r250\r",
+         "32►Fees + Pri 279.09  Int1903.23  Ins134.00  Tax450.00 PMI125.00 = Pmt $2891.32"},
+        // No rate, no term, or no loan left: nothing to pay.
+        {"8\r0\r\r",
+         "32►Fees + Pri   0.00  Int   0.00  Ins134.00  Tax450.00 PMI  0.00 = Pmt $   0.00"},
+        {"8\r\r0\r",
+         "32►Fees + Pri   0.00  Int   0.00  Ins134.00  Tax450.00 PMI  0.00 = Pmt $   0.00"},
+        {"6\r410000\r",
+         "32►Fees + Pri   0.00  Int   0.00  Ins134.00  Tax450.00 PMI  0.00 = Pmt $   0.00"},
+    };
+    for (const Case& c : cases) {
+        WorksheetScenario s;
+        fillLoan(s.w());
+        s.run(c.keys);
+        const auto prompts = s.promptScreens();
+        ASSERT_EQ(prompts.size(), std::string(c.keys).empty() ? 1u : 2u) << c.keys;
+        EXPECT_EQ(rowUtf8(*prompts.back(), 21), c.row21) << c.keys;
+        if (std::string(c.row21).ends_with("$   0.00")) {
+            EXPECT_EQ(s.w().totalMonthlyPayment, 0) << c.keys;
+            EXPECT_EQ(s.w().monthlyPrincipalInterest, 0) << c.keys;
+        }
+    }
+}
+
+// A loan given up keeps no payment in the file either.
+TEST(WorksheetCommandLoop, AWorksheetWithoutALoanIsSavedWithoutAPayment) {
     WorksheetScenario s;
-    fillSomeItems(s.w());
-    s.run("\r5\r150000\r\r");
-    const auto prompts = s.promptScreens();
-    ASSERT_EQ(prompts.size(), 4u);
-    // 90000 and then 140000 at 10 % over 30 years: 789.81 and 1228.60 a month.
-    EXPECT_EQ(textAt(*prompts[1], 21, 72, 8), "$ 789.81");
-    EXPECT_EQ(textAt(*prompts[2], 4, 16, 12), "   150000.00");
-    EXPECT_EQ(textAt(*prompts[2], 21, 72, 8), "$ 789.81");
-    EXPECT_EQ(textAt(*prompts[3], 21, 72, 8), "$1228.60");
+    fillLoan(s.w());
+    s.run("8\r0\r\rf\rs\rcash\r");
+    Worksheet saved;
+    readNetSheetText(s.dir.read("cash.net"), saved);
+    EXPECT_EQ(saved.interestRate, 0);
+    EXPECT_EQ(saved.monthlyPrincipalInterest, 0);
+    EXPECT_EQ(saved.totalMonthlyPayment, 0);
+}
+
+// A file opened shows its own loan's payment at once, whatever payment it was saved with and
+// whatever the worksheet showed before.
+TEST(WorksheetCommandLoop, AnOpenedFileShowsItsOwnPayment) {
+    WorksheetScenario s;
+    Worksheet file;
+    newWorksheet(file);
+    fillLoan(file);
+    file.salePrice = 389000;
+    file.totalMonthlyPayment = 2766.32f;
+    file.monthlyPrincipalInterest = 2182.32f;
+    s.dir.write("elm.net", netSheetText(file));
+    s.w().salePrice = 100000;
+    s.w().interestRate = 10;
+    s.w().termYears = 30;
+    s.run("f\ro\relm\r");
+    EXPECT_EQ(s.lastRow(21),
+              "32►Fees + Pri 261.45  Int1782.92  Ins134.00  Tax450.00 PMI  0.00 = Pmt $2628.36");
+    EXPECT_EQ(s.lastAt(1, 2, 1), " ");  // what the screen worked out is no change
 }
 
 TEST(WorksheetCommandLoop, FhaTurnsAConventionalLoanIntoFha) {

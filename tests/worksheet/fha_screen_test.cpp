@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/number_text.hpp"
 #include "base/picture.hpp"
@@ -211,15 +212,24 @@ TEST(FhaScreen, KeyBarAndSelection) {
         "        Press Enter ◄──┘ to EDIT Appraisal and Additional Down Payment          ";
     const std::string returnBar =
         "            Press Enter ◄──┘ to return to the Sales/Purchase Worksheet          ";
+    // The screens shown from the first view on, each once.
     const auto& frames = s.terminal.frames();
     std::size_t i = 0;
     while (&frames[i].screen != &s.opened()) ++i;
+    std::vector<const Screen*> shown;
+    for (; i < frames.size(); ++i) {
+        const Screen& screen = frames[i].screen;
+        if (shown.empty() || snapshot(screen) != snapshot(*shown.back())) shown.push_back(&screen);
+    }
     const struct {
         bool editChosen;
         const std::string& bar;
     } expected[] = {{false, exitBar}, {true, editBar}, {false, returnBar}, {true, editBar}};
-    for (const auto& e : expected) {
-        const Screen& screen = frames[i++].screen;
+    // Other keys change nothing; ESC leaves with EDIT chosen.
+    ASSERT_EQ(shown.size(), std::size(expected));
+    for (std::size_t n = 0; n < std::size(expected); ++n) {
+        const auto& e = expected[n];
+        const Screen& screen = *shown[n];
         EXPECT_TEXT(screen, 25, 1, e.bar);
         EXPECT_EQ(screen.at(25, 1), (Cell{' ', 1, 7}));
         EXPECT_TEXT(screen, 24, 30, "←EDIT→");
@@ -233,10 +243,11 @@ TEST(FhaScreen, KeyBarAndSelection) {
         EXPECT_EQ(exit.bg, e.editChosen ? 7 : chosen.bg);
         EXPECT_EQ(screen.at(24, 1), (Cell{' ', 1, 7}));
         EXPECT_EQ(screen.at(24, 80), (Cell{' ', 1, 7}));
-        EXPECT_FALSE(screen.cursorVisible());
+        // The cursor waits on the word ENTER chooses.
+        EXPECT_TRUE(screen.cursorVisible());
+        EXPECT_EQ(screen.cursorRow(), 24);
+        EXPECT_EQ(screen.cursorCol(), e.editChosen ? 30 : 46);
     }
-    // Other keys change nothing; ESC leaves with EDIT chosen.
-    EXPECT_EQ(i, frames.size());
     EXPECT_TRUE(s.cleared());
 }
 

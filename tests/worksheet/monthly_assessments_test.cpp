@@ -14,9 +14,13 @@ const Key kTab = Key::character(key::tab);
 const Key kEsc = Key::character(key::esc);
 const Key kEnter = Key::character(key::enter);
 
+// A loan of 100,000 at 10 % over 30 years pays 877.5716 a month (877.57 shown).
 struct AssessmentsScenario : WorksheetScenario {
     AssessmentsScenario() {
-        w().monthlyPrincipalInterest = 877.57f;
+        w().loanType = "1";
+        w().salePrice = 100000;
+        w().interestRate = 10;
+        w().termYears = 30;
         w().monthlyTaxes = 100;
         w().monthlyInsurance = 30;
         w().mipEscrowBuyer = 60;
@@ -29,14 +33,28 @@ TEST(MonthlyAssessments, FeesAddToThePayment) {
     EXPECT_EQ(s.w().associationFee, 25);
     EXPECT_EQ(s.w().maintenanceFee, 10);
     EXPECT_EQ(s.w().otherMonthlyFee, 0);
-    // The sum of the singles, rounded once: the single just above 1072.57.
-    EXPECT_EQ(s.w().totalMonthlyPayment, 1072.570068359375f);
+    // The sum of the singles, rounded once: 877.5716 + 100 + 30 + 30 + 25 + 10.
+    EXPECT_EQ(s.w().totalMonthlyPayment, 1072.571533203125f);
     const auto* selection = s.frameWith(16, "TAB , right");
     ASSERT_NE(selection, nullptr);
     EXPECT_EQ(textAt(selection->screen, 15, 36, 11), "    1072.57");
     // Back on the worksheet, the payment line has the assessments in.
     EXPECT_EQ(s.lastAt(21, 65, 15), " = Pmt $1072.57");
     EXPECT_EQ(s.lastAt(1, 29, 26), "SALES / PURCHASE WORKSHEET");
+}
+
+// Without a loan there is no payment to add the assessments to: the total stays 0, in the window
+// and on the payment line.
+TEST(MonthlyAssessments, WithoutALoanThereIsNoPaymentToAddTo) {
+    WorksheetScenario s;
+    s.w().monthlyTaxes = 100;
+    s.run("32\r25\r\r\r\r");
+    EXPECT_EQ(s.w().associationFee, 25);
+    EXPECT_EQ(s.w().totalMonthlyPayment, 0);
+    const auto* selection = s.frameWith(16, "TAB , right");
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(textAt(selection->screen, 15, 36, 11), "       0.00");
+    EXPECT_EQ(s.lastAt(21, 65, 15), " = Pmt $   0.00");
 }
 
 TEST(MonthlyAssessments, Window) {
@@ -64,9 +82,9 @@ TEST(MonthlyAssessments, Window) {
         EXPECT_EQ(textAt(m, 7 + i, 16, 31).substr(0, lines[i].size()), lines[i]) << 7 + i;
     }
     EXPECT_EQ(m.at(7, 16), (Cell{' ', 14, 1}));
-    // The total as it stood: no payment was worked out for a worksheet without a loan.
+    // The total as the worksheet's payment line showed it, the other fee in.
     EXPECT_EQ(textAt(m, 15, 16, 49),
-              " TOTAL PAYMENT      " + std::string(7, ' ') + "0.00" + std::string(18, ' '));
+              " TOTAL PAYMENT      " + std::string(4, ' ') + "1042.07" + std::string(18, ' '));
     // Frame and shadow.
     EXPECT_EQ(m.at(4, 13), (Cell{' ', 0, 7}));
     EXPECT_EQ(m.at(17, 67), (Cell{' ', 0, 7}));
@@ -112,7 +130,7 @@ TEST(MonthlyAssessments, EnterOnEveryFeeKeepsThemAndEnterOnExitLeaves) {
     EXPECT_EQ(s.w().associationFee, 5);
     EXPECT_EQ(s.w().maintenanceFee, 6);
     EXPECT_EQ(s.w().otherMonthlyFee, 7);
-    EXPECT_EQ(s.w().totalMonthlyPayment, 1055.570068359375f);
+    EXPECT_EQ(s.w().totalMonthlyPayment, 1055.571533203125f);
     EXPECT_EQ(s.promptScreens().size(), 2u);
 }
 
@@ -135,7 +153,7 @@ TEST(MonthlyAssessments, EditRunsThePassAgainAndEndsOnExit) {
         EXPECT_EQ(s.w().associationFee, 1);
         EXPECT_EQ(s.w().maintenanceFee, 2);
         EXPECT_EQ(s.w().otherMonthlyFee, 3);
-        EXPECT_EQ(s.w().totalMonthlyPayment, 1043.570068359375f);
+        EXPECT_EQ(s.w().totalMonthlyPayment, 1043.571533203125f);
         const auto* edit = s.frameWith(17, "←EDIT→");
         ASSERT_NE(edit, nullptr);
         // The frame after the toggle shows EDIT chosen.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -109,7 +110,9 @@ std::vector<Position> inputStarts(const HeadlessTerminal& terminal) {
 }
 
 std::vector<Position> expectedStarts(bool fha, bool titleCalculated) {
-    std::vector<Position> starts = {{23, 57}, {2, 10}, {2, 49}, {3, 12}, {3, 59}, {4, 17}};
+    // The command line under the New banner, then at the prompt; then the walk-through.
+    std::vector<Position> starts = {{23, 57}, {23, 57}, {2, 10}, {2, 49},
+                                    {3, 12},  {3, 59},  {4, 17}};
     if (!fha) starts.push_back({4, 45});
     starts.insert(starts.end(), {{5, 10}, {5, 26}, {5, 70}});
     if (fha) starts.push_back({5, 74});
@@ -198,6 +201,72 @@ TEST(NewWalkThrough, ConventionalLoan) {
     EXPECT_EQ(s.lastRow(21),
               "32►Fees + Pri  39.81  Int 750.00  Ins  0.00  Tax  0.00 PMI  0.00 = Pmt $ 814.81");
     EXPECT_EQ(s.lastAt(10, 45, 15), "Courier        ");
+}
+
+// The frames at which the walk-through waits for input, with where, in order (as inputStarts).
+std::vector<std::pair<Position, const Screen*>> inputFrames(const HeadlessTerminal& terminal) {
+    std::vector<std::pair<Position, const Screen*>> found;
+    const Screen* previous = nullptr;
+    for (const auto& frame : terminal.frames()) {
+        const Screen& screen = frame.screen;
+        if (!screen.cursorVisible()) {
+            previous = nullptr;
+            continue;
+        }
+        const bool echo = previous != nullptr && previous->cursorRow() == screen.cursorRow() &&
+                          previous->cursorCol() + 1 == screen.cursorCol();
+        if (!echo) found.push_back({{screen.cursorRow(), screen.cursorCol()}, &screen});
+        previous = &screen;
+    }
+    return found;
+}
+
+// Behind every prompt of the walk-through the form is whole down to the payment line, with the
+// figures of the worksheet as it then stands: the sale price once it is typed, the totals and the
+// payment as they follow the entries.
+TEST(NewWalkThrough, TheBottomAreaIsWholeAndCurrentAtEveryStep) {
+    WalkThroughScenario s;
+    s.run(script({{salePrice, "100000"},
+                  {downPayment, "10000"},
+                  {rate, "10"},
+                  {term, "30"},
+                  {brokerageSeller, "6"},
+                  {surveyBuyer, "300"},
+                  {discountBuyer, "1"},
+                  {origBuyer, "1"}}));
+    const auto frames = inputFrames(s.terminal);
+    ASSERT_EQ(frames.size(), expectedStarts(false, false).size());
+    const Position assessments[] = {{11, 36}, {12, 36}, {13, 36}};
+    bool priced = false;
+    for (const auto& [at, screen] : frames) {
+        const std::string where = std::to_string(at.first) + "," + std::to_string(at.second);
+        if (std::ranges::find(assessments, at) != std::end(assessments)) continue;  // a window
+        EXPECT_TEXT(*screen, 17, 4, "TOTAL SELLERS COST   $") << where;
+        EXPECT_TEXT(*screen, 17, 45, "TOTAL BUYERS COST     $") << where;
+        EXPECT_TEXT(*screen, 18, 1, "31►LESS CREDITS         $          0.00") << where;
+        EXPECT_TEXT(*screen, 18, 42, "30►LESS: EARNEST MONEY   $") << where;
+        EXPECT_TEXT(*screen, 19, 4, "SALES PRICE          $") << where;
+        EXPECT_TEXT(*screen, 19, 45, "PLUS: DOWN PAYMENT    $") << where;
+        EXPECT_TEXT(*screen, 20, 4, "SELLERS NET PROCEEDS $") << where;
+        EXPECT_TEXT(*screen, 20, 45, "BUYER'S COST @ CLOSING$") << where;
+        EXPECT_TEXT(*screen, 21, 1, "32►Fees + Pri") << where;
+        // The price is typed at (4, 17); every prompt after it shows it.
+        EXPECT_EQ(textAt(*screen, 19, 29, 11), priced ? "  100000.00" : "       0.00") << where;
+        priced = priced || at == Position{4, 17};
+    }
+    // Once the term is typed (the fee question at (5, 70)): 90000 at 10 % over 30 years.
+    EXPECT_EQ(rowUtf8(*s.waitingAt(5, 70), 21),
+              "32►Fees + Pri  39.81  Int 750.00  Ins  0.00  Tax  0.00 PMI  0.00 = Pmt $ 789.81");
+    // At the title insurance choice: the seller's 6 % brokerage, the buyer's survey and 1 % of
+    // discount and of origination on 90000; 100000 - 6000 and 10000 + 2100.
+    const Screen& title = *s.waitingAt(23, 76);
+    EXPECT_EQ(textAt(title, 17, 29, 11), "    6000.00");
+    EXPECT_EQ(textAt(title, 17, 69, 11), "    2100.00");
+    EXPECT_EQ(textAt(title, 19, 69, 11), "   10000.00");
+    EXPECT_EQ(textAt(title, 20, 29, 11), "   94000.00");
+    EXPECT_EQ(textAt(title, 20, 69, 11), "   12100.00");
+    EXPECT_EQ(rowUtf8(title, 21),
+              "32►Fees + Pri  39.81  Int 750.00  Ins  0.00  Tax  0.00 PMI  0.00 = Pmt $ 789.81");
 }
 
 TEST(NewWalkThrough, FhaLoanTakesTheMinimumDownPaymentWithoutAsking) {

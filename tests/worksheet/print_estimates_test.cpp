@@ -1,6 +1,8 @@
 #include "screens/worksheet/print_estimates.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +27,12 @@ TEST(ReportPrintEstimates, TheWholeChoiceLineDecides) {
         const char* title;  // nullptr: nothing printed
         int claims;
     };
+    // The printer is claimed only for a report chosen, once the choice is made.
     const Case cases[] = {
         {"S", kSellerTitle, 1}, {"s", kSellerTitle, 1}, {"B", kBuyerTitle, 1},
-        {"b", kBuyerTitle, 1},  {"W", kFhaTitle, 2},    {"w", kFhaTitle, 2},
-        {"B ", nullptr, 1},     {"Buyer", nullptr, 1},  {"", nullptr, 1},
-        {"SB", nullptr, 1},
+        {"b", kBuyerTitle, 1},  {"W", kFhaTitle, 1},    {"w", kFhaTitle, 1},
+        {"B ", nullptr, 0},     {"Buyer", nullptr, 0},  {"", nullptr, 0},
+        {"SB", nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("typed '" + c.typed + "'");
@@ -47,7 +50,98 @@ TEST(ReportPrintEstimates, TheWholeChoiceLineDecides) {
         if (c.title == nullptr) {
             EXPECT_EQ(bytes, "");
         }
+        // Only a report printed says where it went; row 23 is blank again either way.
+        EXPECT_EQ(s.frameWith(23, "Printed to ") != nullptr, c.title != nullptr);
+        EXPECT_EQ(s.row(23), "");
     }
+}
+
+// Row 23 as it shows a line in its middle.
+std::string centredOnRow23(const std::string& text) {
+    std::string row = std::string((80 - text.size()) / 2, ' ') + text;
+    row.resize(80, ' ');
+    return row;
+}
+
+// After a report, row 23 names where it went for two seconds: a file by its whole path, the
+// default one in the current folder, a command as typed; a long path keeps its end.
+TEST(ReportPrintEstimates, APrintedReportSaysWhereItWent) {
+    const std::string here = std::filesystem::current_path().string();
+    const std::string deep = "/srv/office/" + std::string(80, 'd') + "/estimate.prn";
+    struct Case {
+        std::string destination;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"LPT1.PRN", "Printed to " + here + "/LPT1.PRN"},
+        {"./out/../smith.prn", "Printed to " + here + "/smith.prn"},
+        {"/dev/usb/lp0", "Printed to /dev/usb/lp0"},
+        {"|lp -o raw", "Sent to the command lp -o raw"},
+        {deep, "Printed to ..." + deep.substr(deep.size() - 64)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        PrintScenario s;
+        s.program.printerDestination = c.destination;
+        s.type("s\r");
+        printEstimates(s.program, s.program);
+        const auto* shown = s.frameWith(23, c.shown.substr(0, 20));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(toUtf8(shown->screen.rowText(23)), centredOnRow23(c.shown));
+        EXPECT_FALSE(shown->screen.cursorVisible());
+        // The choice's tone, then the two seconds.
+        EXPECT_EQ(s.terminal.now(), Millis(165 + 2000));
+        EXPECT_EQ(s.row(23), "");
+        EXPECT_EQ(s.terminal.tones().size(), 1u);
+    }
+}
+
+// The choice is read before anything is claimed: leaving it without a report creates no file.
+TEST(ReportPrintEstimates, NoReportChosenLeavesNoFile) {
+    for (const char* typed : {"", "x", "Q"}) {
+        PrintScenario s;
+        FilePrinter file(s.dir.path() / "LPT1.PRN");
+        s.program.printer = &file;
+        s.type(std::string(typed) + "\r");
+        printEstimates(s.program, s.program);
+        EXPECT_FALSE(s.dir.has("LPT1.PRN")) << typed;
+    }
+}
+
+// A PDF holds the reports of one run. The run's first report to one that exists asks first, as a
+// save does: Q keeps the file and prints nothing, ENTER goes on; later reports add to it and ask
+// nothing. A PDF that does not exist yet is not asked about.
+TEST(ReportPrintEstimates, TheFirstReportToAnExistingPdfAsksFirst) {
+    PrintScenario s;
+    const std::string pdf = (s.dir.path() / "estimate.pdf").string();
+    s.program.printerDestination = pdf;
+    s.dir.write("estimate.pdf", "earlier pages");
+    s.type("s\rq").type("s\r\r").type("b\r");
+    printEstimates(s.program, s.program);
+    const auto* question = s.frameWith(23, "File Exists");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(toUtf8(question->screen.rowText(23)),
+              std::string(9, ' ') + "             File Exists  ◄ENTER► Overwrite ◄Q► Quit" +
+                  std::string(19, ' '));
+    EXPECT_TRUE(question->screen.cursorVisible());
+    EXPECT_EQ(s.printer.claims, 0);
+    EXPECT_EQ(s.row(23), "");
+    const std::size_t asked = s.terminal.frames().size();
+    printEstimates(s.program, s.program);
+    EXPECT_NE(s.frameWith(23, "File Exists", asked), nullptr);
+    EXPECT_EQ(s.printer.claims, 1);
+    const std::size_t printed = s.terminal.frames().size();
+    printEstimates(s.program, s.program);
+    EXPECT_EQ(s.frameWith(23, "File Exists", printed), nullptr);
+    EXPECT_EQ(s.printer.claims, 2);
+    EXPECT_EQ(s.terminal.keysLeft(), 0u);
+
+    PrintScenario fresh;
+    fresh.program.printerDestination = (fresh.dir.path() / "new.pdf").string();
+    fresh.type("s\r");
+    printEstimates(fresh.program, fresh.program);
+    EXPECT_EQ(fresh.frameWith(23, "File Exists"), nullptr);
+    EXPECT_EQ(fresh.printer.claims, 1);
 }
 
 // What the printer is sent is the rendered page, one write for each line as it ends.
@@ -71,7 +165,10 @@ TEST(ReportPrintEstimates, AsksOnRow23WithATone) {
     ASSERT_EQ(s.terminal.tones().size(), 1u);
     EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
     EXPECT_EQ(s.terminal.tones()[0].ticks, 3);
-    EXPECT_TEXT(s.screen(), 23, 20, "◄B► Buyer ◄S► Seller ◄W► FHA Worksheet");
+    const auto* asked = s.frameWith(23, "Buyer");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_TEXT(asked->screen, 23, 20, "◄B► Buyer ◄S► Seller ◄W► FHA Worksheet");
+    EXPECT_EQ(s.row(23), "");
 }
 
 TEST(ReportPrintEstimates, NotReadyReportsAndAsksNothing) {
@@ -93,26 +190,43 @@ TEST(ReportPrintEstimates, NotReadyReportsAndAsksNothing) {
     }
 }
 
-TEST(ReportPrintEstimates, AClaimThatFailsIsReportedAndAsksNothing) {
+// A failure is one line on a row of its own, in the alert colours, with the failure's tone; the
+// choice is gone from the row before it.
+TEST(ReportPrintEstimates, AClaimThatFailsIsOneLineOnACleanRow) {
     PrintScenario s;
     s.printer.failClaim = true;
+    s.type("b\r");
     printEstimates(s.program, s.program);
-    EXPECT_EQ(s.frameWith(23, "Buyer"), nullptr);
-    EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
+    const auto* failed = s.frameWith(23, "Not Printed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(toUtf8(failed->screen.rowText(23)), centredOnRow23("Not Printed: claim"));
+    EXPECT_EQ(failed->screen.at(23, 32), (Cell{'N', 7, 4}));
     EXPECT_EQ(s.printer.releases, 0);
+    EXPECT_EQ(s.frameWith(23, "Printed to "), nullptr);
+    EXPECT_EQ(s.row(23), "");
 }
 
 TEST(ReportPrintEstimates, ACommandThatFailsIsReportedOnce) {
-    for (const char* command : {"cat > /dev/null; exit 3", "exit 1"}) {
-        SCOPED_TRACE(command);
+    struct Case {
+        const char* command;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"cat > /dev/null; exit 3",
+                               "Not Printed: cat > /dev/null; exit 3: exited with status 3"},
+                          Case{"exit 1", "Not Printed: exit 1: exited with status 1"}}) {
+        SCOPED_TRACE(c.command);
         PrintScenario s;
-        CommandPrinter printer(command);
+        CommandPrinter printer(c.command);
         s.program.printer = &printer;
+        s.program.printerDestination = std::string("|") + c.command;
         s.type("S\r");
         printEstimates(s.program, s.program);
         ASSERT_EQ(s.terminal.tones().size(), 2u);
         EXPECT_EQ(s.terminal.tones()[1].frequency, 2500);
-        EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
+        const auto* failed = s.frameWith(23, "Not Printed");
+        ASSERT_NE(failed, nullptr);
+        EXPECT_EQ(toUtf8(failed->screen.rowText(23)), centredOnRow23(c.shown));
+        EXPECT_EQ(s.frameWith(23, "Sent to"), nullptr);
     }
 }
 
@@ -134,7 +248,10 @@ TEST(ReportPrintEstimates, AFailingFileDestinationAbandonsTheReportWithOneMessag
     EXPECT_EQ(failures(), 2);
     // The choice tone, the failure's tone and its 2-second pause.
     EXPECT_LT(afterFirst, Millis(2500));
-    EXPECT_TEXT(s.screen(), 23, 25, "         Invalid Entry Try Again     ");
+    const auto* failed = s.frameWith(23, "Not Printed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(toUtf8(failed->screen.rowText(23)),
+              centredOnRow23("Not Printed: cannot write /dev/full: No space left on device"));
 }
 
 TEST(ReportPrintEstimates, TheSellersPageGoesToAFileDestination) {

@@ -69,6 +69,13 @@ TEST(WorksheetScreen, NewBannerShowsOnceWithItsToneAndPause) {
     EXPECT_TEXT(banner->screen, 23, 1,
                 "            ◄N►NEW = FILL OUT ALL THE ENTRY BLANKS IN A NEW WORKSHEET           ");
     EXPECT_EQ(banner->screen.at(23, 1), (Cell{' ', 1, 7}));
+    // From the first moment the cursor stands where a command will be typed.
+    for (const auto& frame : s.terminal.frames()) {
+        if (toUtf8(frame.screen.rowText(23)).find("NEW = FILL") == std::string::npos) continue;
+        EXPECT_TRUE(frame.screen.cursorVisible());
+        EXPECT_EQ(frame.screen.cursorRow(), 23);
+        EXPECT_EQ(frame.screen.cursorCol(), 57);
+    }
     ASSERT_EQ(s.terminal.tones().size(), 1u);
     EXPECT_EQ(s.terminal.tones()[0].frequency, 2000);
     EXPECT_EQ(s.terminal.tones()[0].ticks, 1);
@@ -243,7 +250,7 @@ TEST(WorksheetScreen, ZeroWorksheetBottomRowsAndPaymentLine) {
               "32►Fees + Pri   0.00  Int   0.00  Ins  0.00  Tax  0.00 PMI  0.00 = Pmt $   0.00");
 }
 
-TEST(WorksheetScreen, PaymentLineShowsTheFiguresOfTheCommandBefore) {
+TEST(WorksheetScreen, PaymentLineShowsTheLoanFromTheFirstView) {
     WorksheetScenario s;
     Worksheet& w = s.w();
     w.salePrice = 110000;
@@ -255,14 +262,15 @@ TEST(WorksheetScreen, PaymentLineShowsTheFiguresOfTheCommandBefore) {
     s.run("5\r120000\rc\r");
     const auto prompts = s.promptScreens();
     ASSERT_EQ(prompts.size(), 3u);
-    // Entry: the payment is worked out only after the line was drawn.
-    EXPECT_EQ(textAt(*prompts[0], 21, 72, 8), "$   0.00");
-    // 100000 at 10 % for 30 years: 877.57 + 30.
-    EXPECT_EQ(rowUtf8(*prompts[1], 21),
+    // 100000 at 10 % for 30 years: 877.57 + 30, from the first view on.
+    EXPECT_EQ(rowUtf8(*prompts[0], 21),
               "32►Fees + Pri  44.24  Int 833.33  Ins  0.00  Tax  0.00 PMI 30.00 = Pmt $ 907.57");
-    // Only a command later does the line follow the loan of 110000.
-    EXPECT_EQ(textAt(*prompts[2], 21, 1, 34), "32►Fees + Pri  48.66  Int 916.67  ");
-    EXPECT_EQ(textAt(*prompts[2], 21, 72, 8), "$ 995.33");
+    // The new price's loan of 110000 at once, and still after the next command.
+    for (const std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(rowUtf8(*prompts[i], 21),
+                  "32►Fees + Pri  48.66  Int 916.67  Ins  0.00  Tax  0.00 PMI 30.00 = Pmt $ 995.33")
+            << i;
+    }
 }
 
 TEST(WorksheetScreen, AValueTooWideShiftsTheRestOfItsRow) {

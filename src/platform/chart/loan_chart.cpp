@@ -253,17 +253,28 @@ struct BarGroup {
     Color color;
 };
 
+// The parties' groups of bars the chart shows, the seller's first.
+std::vector<BarGroup> closingGroups(const LoanChart& chart) {
+    std::vector<BarGroup> groups;
+    if (chart.party != ChartParty::buyer) {
+        groups.push_back({"Seller's costs", barsOf(chart.sellerCosts),
+                          "Seller's net proceeds: " + dollarsText(chart.sellersNetProceeds),
+                          kSellerBar});
+    }
+    if (chart.party != ChartParty::seller) {
+        groups.push_back({"Buyer's costs", barsOf(chart.buyerCosts),
+                          "Buyer's cash at closing: " + dollarsText(chart.buyersCashAtClosing),
+                          kBuyerBar});
+    }
+    return groups;
+}
+
 void drawClosingPanel(Page& page, const LoanChart& chart, const Box& panel) {
     page.color(kInk);
     page.font(12, true);
     page.text("The money at closing", panel.left, panel.top + 12);
 
-    const BarGroup groups[] = {
-        {"Seller's costs", barsOf(chart.sellerCosts),
-         "Seller's net proceeds: " + dollarsText(chart.sellersNetProceeds), kSellerBar},
-        {"Buyer's costs", barsOf(chart.buyerCosts),
-         "Buyer's cash at closing: " + dollarsText(chart.buyersCashAtClosing), kBuyerBar},
-    };
+    const std::vector<BarGroup> groups = closingGroups(chart);
     std::size_t lines = 0;
     for (const BarGroup& group : groups) lines += group.bars.size() + 3;  // heading, result, gap
     const double available = panel.height() - 28;
@@ -307,6 +318,68 @@ void drawClosingPanel(Page& page, const LoanChart& chart, const Box& panel) {
     }
 }
 
+// The seller's way from the sale price to the net proceeds, as the seller's estimate adds it
+// up: the price, less the seller's costs, plus the credits, each step a bar from where the last
+// one ended, and the net proceeds from 0.
+void drawProceedsPanel(Page& page, const LoanChart& chart, const Box& panel) {
+    page.color(kInk);
+    page.font(12, true);
+    page.text("From the sale price to the net proceeds", panel.left, panel.top + 12);
+
+    const double price = static_cast<double>(chart.salePrice);
+    const double afterCosts = price - static_cast<double>(chart.totalSellersCost);
+    const double net = static_cast<double>(chart.sellersNetProceeds);
+    struct Step {
+        std::string label;
+        std::string amount;
+        double from, to;
+        Color color;
+    };
+    const Step steps[] = {
+        {"Contract sales price", dollarsText(chart.salePrice), 0, price, kBalance},
+        {"Less: seller's costs", dollarsText(-chart.totalSellersCost), price, afterCosts,
+         kInterest},
+        {"Credits", dollarsText(chart.sellerCredits), afterCosts,
+         afterCosts + static_cast<double>(chart.sellerCredits), kBalance},
+        {"Estimated net proceeds", dollarsText(chart.sellersNetProceeds), 0, net, kSellerBar},
+    };
+    double low = 0, high = 0;
+    for (const Step& step : steps) low = std::min({low, step.from, step.to});
+    for (const Step& step : steps) high = std::max({high, step.from, step.to});
+
+    page.font(kAxisTitleSize);
+    double labelWidth = 0, amountWidth = 0;
+    for (const Step& step : steps) {
+        labelWidth = std::max(labelWidth, page.textWidth(step.label));
+        amountWidth = std::max(amountWidth, page.textWidth(step.amount));
+    }
+    // The amounts stand right of the bars, or left of a bar that goes below 0.
+    const double left = panel.left + labelWidth + 8 + (low < 0 ? amountWidth + 4 : 0);
+    const double span = std::max(20.0, panel.right - left - amountWidth - 8);
+    const double range = std::max(high - low, 1.0);
+    const auto xOf = [&](double amount) { return left + (amount - low) / range * span; };
+    constexpr double kStep = 44;
+    double y = panel.top + 40;
+    for (const Step& step : steps) {
+        const double x0 = xOf(std::min(step.from, step.to));
+        const double x1 = xOf(std::max(step.from, step.to));
+        page.color(step.color);
+        page.fill({x0, y, std::max(x1, x0 + 0.5), y + kStep * 0.55});
+        page.color(kInk);
+        const double baseline = y + kStep * 0.55 * 0.5 + kAxisTitleSize * 0.35;
+        page.text(step.label, panel.left, baseline);
+        if (step.to < 0 && step.to < step.from) {
+            page.text(step.amount, x0 - 4, baseline, 1);
+        } else {
+            page.text(step.amount, x1 + 4, baseline);
+        }
+        y += kStep;
+    }
+    // Where 0 stands, under the bars.
+    page.color(kInk);
+    page.line(xOf(0), panel.top + 32, xOf(0), y - kStep * 0.45, 0.8);
+}
+
 // The same type on every surface, whatever fonts earlier drawings in the process left cached:
 // unhinted outlines, metrics that scale linearly.
 void useTypeOptions(cairo_t* cr) {
@@ -333,7 +406,12 @@ void drawPage(cairo_t* cr, const LoanChart& chart, const ChartFaces& faces) {
     const double top = kMargin + 40;
     const double bottom = kChartHeightPoints - kMargin;
     const double middle = kChartWidthPoints * 0.54;
-    drawLoanPanel(page, chart, {kMargin, top, middle - 12, bottom});
+    const Box left{kMargin, top, middle - 12, bottom};
+    if (chart.party == ChartParty::seller) {
+        drawProceedsPanel(page, chart, left);
+    } else {
+        drawLoanPanel(page, chart, left);
+    }
     drawClosingPanel(page, chart, {middle + 12, top, kChartWidthPoints - kMargin, bottom});
 }
 

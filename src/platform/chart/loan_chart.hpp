@@ -18,16 +18,28 @@ struct ChartCost {
     Cents amount = 0;
 };
 
+// Whose money a chart shows. A party's chart carries only what that party's estimate carries:
+// the seller's the sale price, the seller's costs and credits and the net proceeds; the buyer's
+// the loan over its life, the buyer's costs and the cash at closing. Both is the agent's copy,
+// with all of it.
+enum class ChartParty { seller, buyer, both };
+
 // What the chart shows: the loan over its life, from the exact schedule with and without the
-// extra payment, and the money at closing.
+// extra payment, and the money at closing; for the seller alone, the way from the sale price to
+// the net proceeds in place of the loan. What the party's chart does not show stays empty.
 struct LoanChart {
-    std::string title;     // names the loan (UTF-8)
+    ChartParty party = ChartParty::both;
+    std::string title;     // names the loan, or the sale (UTF-8)
     std::string subtitle;  // a second line under the title; may be empty
     Cents loanAmount = 0;
     std::vector<ScheduleRow> schedule;   // empty without a loan
     std::vector<ScheduleRow> withExtra;  // empty without an extra payment
     std::vector<ChartCost> sellerCosts;
     std::vector<ChartCost> buyerCosts;
+    // The seller's alone: the way from the sale price to the net proceeds.
+    Cents salePrice = 0;
+    Cents totalSellersCost = 0;
+    Cents sellerCredits = 0;
     Cents sellersNetProceeds = 0;
     Cents buyersCashAtClosing = 0;
 };

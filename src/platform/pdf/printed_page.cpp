@@ -1,5 +1,6 @@
 #include "platform/pdf/printed_page.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -20,11 +21,12 @@ constexpr unsigned char kDc2 = 18;      // cancel condensed
 
 class StreamLayout {
   public:
-    explicit StreamLayout(const PaperLayout& paper) : paper_(paper) { pages_.emplace_back(); }
+    StreamLayout() { pages_.emplace_back(); }
 
+    // The pages of the stream, each with its lines where the stream puts them, from the top of
+    // the page however far down they go.
     std::vector<PrintedPage> run(std::string_view bytes) {
         for (std::size_t i = 0; i < bytes.size();) i = step(bytes, i);
-        while (pages_.size() > 1 && pages_.back().runs.empty()) pages_.pop_back();
         return std::move(pages_);
     }
 
@@ -112,7 +114,6 @@ class StreamLayout {
     }
 
     void put(unsigned char byte) {
-        if (line_ + spacing_ > paper_.height - paper_.top - paper_.bottom + 1e-9) newPage();
         PrintedPage& page = pages_.back();
         const bool continues = !page.runs.empty() && page.runs.back().line == line_ &&
                                page.runs.back().pitch == pitch_ && runEnd_ == column_;
@@ -122,7 +123,6 @@ class StreamLayout {
         runEnd_ = column_;
     }
 
-    PaperLayout paper_;
     std::vector<PrintedPage> pages_;
     double pitch_ = kPica;
     double spacing_ = kSixPerInch;
@@ -131,10 +131,82 @@ class StreamLayout {
     double runEnd_ = -1;
 };
 
+// The number of characters of a run (its text is UTF-8).
+std::size_t charactersOf(const PrintedRun& run) {
+    return static_cast<std::size_t>(std::count_if(run.text.begin(), run.text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+bool printsSomething(const PrintedRun& run) {
+    return run.text.find_first_not_of(' ') != std::string::npos;
+}
+
+// How far down and across a page's printed characters reach, and its closest line spacing.
+struct Extent {
+    double bottom = 0;
+    double right = 0;
+    double closestSpacing = 0;
+};
+
+Extent extentOf(const PrintedPage& page) {
+    Extent extent;
+    for (const PrintedRun& run : page.runs) {
+        extent.bottom = std::max(extent.bottom, run.line + run.spacing);
+        extent.right =
+            std::max(extent.right, run.x + static_cast<double>(charactersOf(run)) / run.pitch);
+        if (extent.closestSpacing == 0 || run.spacing < extent.closestSpacing) {
+            extent.closestSpacing = run.spacing;
+        }
+    }
+    return extent;
+}
+
+constexpr double kSlack = 1e-9;
+
+// Puts a page of the stream on sheets: on one, its lines and characters set closer where they
+// would run past the margins; on as many as it takes at its own spacing when its lines would
+// have to come closer than kClosestLineSpacing.
+void putOnSheets(PrintedPage page, const PaperLayout& paper, std::vector<PrintedPage>& sheets) {
+    std::erase_if(page.runs, [](const PrintedRun& run) { return !printsSomething(run); });
+    const Extent extent = extentOf(page);
+    const double height = paper.height - paper.top - paper.bottom;
+    const double width = paper.width - paper.left - paper.right;
+    double down = 1;
+    if (extent.bottom > height + kSlack &&
+        extent.closestSpacing * height / extent.bottom >= kClosestLineSpacing - kSlack) {
+        down = height / extent.bottom;
+    }
+    const double across =
+        extent.right > width + kSlack ? std::max(kNarrowestCharacters, width / extent.right) : 1;
+    for (PrintedRun& run : page.runs) {
+        run.line *= down;
+        run.spacing *= down;
+        run.x *= across;
+        run.pitch /= across;
+    }
+    sheets.emplace_back();
+    double sheetTop = 0;  // where the sheet begins on the page
+    for (PrintedRun& run : page.runs) {
+        if (run.line - sheetTop + run.spacing > height + kSlack && !sheets.back().runs.empty()) {
+            sheets.emplace_back();
+            sheetTop = run.line;
+        }
+        run.line -= sheetTop;
+        sheets.back().runs.push_back(std::move(run));
+    }
+}
+
 }  // namespace
 
 std::vector<PrintedPage> layOutPrinterStream(std::string_view bytes, const PaperLayout& paper) {
-    return StreamLayout(paper).run(bytes);
+    std::vector<PrintedPage> sheets;
+    for (PrintedPage& page : StreamLayout().run(bytes)) {
+        putOnSheets(std::move(page), paper, sheets);
+    }
+    // The form feed that ends the last page starts none.
+    while (sheets.size() > 1 && sheets.back().runs.empty()) sheets.pop_back();
+    return sheets;
 }
 
 }  // namespace closewrite

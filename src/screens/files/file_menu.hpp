@@ -3,6 +3,7 @@
 namespace closewrite {
 
 struct Desk;
+struct Ui;
 class FileSystem;
 
 // The worksheet's file menu on row 23: S saves, O opens (asking first, as
@@ -11,8 +12,14 @@ class FileSystem;
 void fileMenu(Desk& desk, FileSystem& files);
 
 // Asks for a name and writes the worksheet to its net-sheet file, asking before it replaces a
-// file. A failed write is reported and leaves any earlier file as it was.
+// file. A file another program holds, or one that changed on disk since this program opened or
+// saved it, may be left for another name. A failed write is reported and leaves any earlier
+// file as it was.
 void saveNetSheet(Desk& desk, FileSystem& files);
+
+// The question before a file is replaced, on row 23: "File Exists  ◄ENTER► Overwrite ◄Q►
+// Quit". Any key but Q agrees.
+bool overwriteAgreed(Ui& ui);
 
 // Lists the net-sheet files, asks for a name until one exists (or Q) and reads that file into the
 // worksheet. The screen is left cleared for the caller's redraw.

@@ -2,6 +2,7 @@
 
 #include "base/failure.hpp"
 #include "model/net_sheet_format.hpp"
+#include "model/payment.hpp"
 #include "model/recalculate.hpp"
 #include "screens/session.hpp"
 
@@ -12,6 +13,11 @@ namespace {
 // The worksheet as its screen shows it, as the file would hold it.
 std::string settledText(Worksheet worksheet, const TitleRateTable& rates) {
     recalculateWorksheet(worksheet, rates, [](const Failure&) {});
+    // The payment as the screen keeps it, also for a file that holds an earlier loan's.
+    try {
+        settlePayment(worksheet);
+    } catch (const Failure&) {
+    }
     return netSheetText(worksheet);
 }
 
@@ -24,7 +30,6 @@ bool worksheetChanged(const Session& session) {
 }
 
 char worksheetMark(const Session& session) {
-    if (const char hold = holdMark(session); hold != ' ') return hold;
     return worksheetChanged(session) ? '*' : ' ';
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/cp437.hpp"
 #include "base/failure.hpp"
+#include "console/entry_prompt.hpp"
+#include "console/keys.hpp"
 #include "platform/file_system.hpp"
 #include "screens/desk.hpp"
 
@@ -16,13 +18,7 @@ constexpr std::chrono::seconds kSetupFileWait{5};
 
 // A question in the middle of row 23, blanks either side; the cursor waits one blank after it.
 void questionLine(Desk& desk, const std::string& text) {
-    const std::size_t before = (kRowWidth - std::min(text.size(), kRowWidth)) / 2;
-    std::string line = std::string(before, ' ') + text;
-    line.resize(kRowWidth, ' ');
-    desk.console.locate(kQuestionRow, 1, false);
-    desk.console.print(line);
-    desk.console.locate(kQuestionRow,
-                        static_cast<int>(std::min(before + text.size() + 2, kRowWidth)));
+    showCentred(desk.console, kQuestionRow, text);
 }
 
 void blankQuestionRow(Desk& desk) {
@@ -41,6 +37,19 @@ bool inUseAnswered(Desk& desk, const LockHolder& holder) {
     const Key key = desk.console.waitAnswerKey();
     blankQuestionRow(desk);
     return !key.is('Q') && !key.is('q');
+}
+
+// At a save, the file another program holds: "Not Saved, In Use by NAME since HH:MM  ◄ENTER►
+// Other Name  ◄Q► Quit", the name cut to fit the row; true unless Q or ESC leaves the save.
+bool otherNameWanted(Desk& desk, const LockHolder& holder) {
+    const std::string since = " since " + clockTime(holder.since);
+    const std::string choices = cp437("  ◄ENTER► Other Name  ◄Q► Quit");
+    const std::string opening = "Not Saved, In Use by ";
+    const std::size_t room = kRowWidth - opening.size() - since.size() - choices.size();
+    questionLine(desk, opening + holder.name.substr(0, room) + since + choices);
+    const Key answer = desk.console.waitAnswerKey();
+    blankQuestionRow(desk);
+    return !answer.is('Q') && !answer.is('q') && !answer.is(key::esc);
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -115,26 +124,27 @@ void noteOpened(Session& session, NextHold next, std::string content) {
     session.hold.content = std::move(content);
 }
 
-std::optional<NextHold> holdForSaving(Desk& desk, FileSystem& files, const std::string& fileName) {
+SaveHold holdForSaving(Desk& desk, FileSystem& files, const std::string& fileName) {
     HoldAttempt attempt = attemptHold(desk, files, fileName);
     if (attempt.holder) {
-        inUseAnswered(desk, *attempt.holder);
-        return std::nullopt;
+        return {.next = std::nullopt, .otherName = otherNameWanted(desk, *attempt.holder)};
     }
     if (!attempt.next.same && !attempt.next.lock.held()) {
         cannotLockLine(desk, attempt.failure);
-        return std::nullopt;
+        return {};
     }
-    return std::move(attempt.next);
+    return {.next = std::move(attempt.next)};
 }
 
-bool changedSinceHeld(const Session& session, const FileSystem& files, const NextHold& next,
-                      const std::string& fileName) {
-    if (!sameFile(next.file, session.hold.file) || !session.hold.content) return false;
+std::optional<DiskChange> changedSinceHeld(const Session& session, const FileSystem& files,
+                                           const NextHold& next, const std::string& fileName) {
+    if (!sameFile(next.file, session.hold.file) || !session.hold.content) return std::nullopt;
     try {
-        return files.readFile(fileName) != *session.hold.content;
+        std::string now = files.readFile(fileName);
+        if (now == *session.hold.content) return std::nullopt;
+        return DiskChange{*session.hold.content, std::move(now)};
     } catch (const Failure&) {
-        return false;  // gone, or nothing this program could read: nothing to keep
+        return std::nullopt;  // gone, or nothing this program could read: nothing to keep
     }
 }
 

@@ -28,7 +28,7 @@ struct WorksheetHold {
 inline constexpr std::chrono::seconds kLockTouchInterval{30};
 
 // The mark of the worksheet screen for its hold: 'R' while it is read only, else a blank. The
-// title bar's mark cell shows it in place of the changed mark (worksheet_changes.hpp).
+// title bar shows it in a cell of its own, beside the changed mark (worksheet_changes.hpp).
 char holdMark(const Session& session);
 
 // What an open or a save of a file is to hold afterwards.
@@ -49,15 +49,27 @@ void holdReadOnly(NextHold& next);
 // After the file was read: the worksheet holds what `next` took, and the content read.
 void noteOpened(Session& session, NextHold next, std::string content);
 
+// What a save may hold for its file; refused, whether the agent asked for another name.
+struct SaveHold {
+    std::optional<NextHold> next;
+    bool otherName = false;
+};
 // Before a save writes a file: the lock the worksheet holds for it, or that file's lock (also
 // for the own file of a read-only worksheet, whose holder may have let go). When another living
-// program holds it, the save is refused with the "File In Use" line on row 23 (nullopt, after a
-// key); where no lock can be made, with "File Cannot Be Locked" and the reason.
-std::optional<NextHold> holdForSaving(Desk& desk, FileSystem& files, const std::string& fileName);
-// Whether the file the save is about to replace is the one the worksheet holds and it changed
-// on disk since this program last read or wrote it.
-bool changedSinceHeld(const Session& session, const FileSystem& files, const NextHold& next,
-                      const std::string& fileName);
+// program holds it, the save is refused on row 23 with "Not Saved, In Use by NAME since HH:MM
+// ◄ENTER► Other Name  ◄Q► Quit": Q (or ESC) leaves the save, any other key asks for another
+// name. Where no lock can be made, it is refused with "File Cannot Be Locked" and the reason,
+// until a key.
+SaveHold holdForSaving(Desk& desk, FileSystem& files, const std::string& fileName);
+// When the file the save is about to replace is the one the worksheet holds and it changed on
+// disk since this program last read or wrote it: the content it held then and the content it
+// holds now.
+struct DiskChange {
+    std::string before;
+    std::string now;
+};
+std::optional<DiskChange> changedSinceHeld(const Session& session, const FileSystem& files,
+                                           const NextHold& next, const std::string& fileName);
 // After the file was written: the worksheet holds the file and its lock, with the content saved.
 void noteSaved(Session& session, NextHold next, std::string content);
 

@@ -17,7 +17,7 @@ void printAmortizationSchedule(Desk& desk, Services& services) {
     }
     const Worksheet& w = desk.worksheet;
     if (!(w.loanAmount > 0 && w.interestRate > 0 && w.termYears > 0)) return;
-    const ReportSettings settings = reportSettings(desk);
+    const ReportSettings settings = reportSettings(desk, services.files);
     PrintJob job(desk, services);
     if (!job.claim()) return;
     ReportText text;

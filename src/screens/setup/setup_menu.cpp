@@ -56,16 +56,18 @@ float askNumber(Ui& ui, int row, int col, const std::string& prompt) {
 }  // namespace
 
 void colorOption(Desk& desk, FileSystem& files) {
-    desk.settings.monochrome =
+    const float monochrome =
         askNumber(desk, 18, 15, cp437("ENTER ◄ 1 ► for MONOCHROME  OR ◄ 0 ► for COLOR "));
-    saveSettings(desk, files, desk.settings);
+    saveSettingChange(desk, files, desk.settings,
+                      [monochrome](Settings& settings) { settings.monochrome = monochrome; });
     desk.colors = deriveColorScheme(displayMode(desk.settings.monochrome));
 }
 
 void printerOption(Desk& desk, FileSystem& files) {
-    desk.settings.printerType = askNumber(
+    const float printerType = askNumber(
         desk, 18, 10, cp437("ENTER ◄0► EPSON LQ-2500  ◄1► IBM PROPRINTER  ◄2► LASERJET "));
-    saveSettings(desk, files, desk.settings);
+    saveSettingChange(desk, files, desk.settings,
+                      [printerType](Settings& settings) { settings.printerType = printerType; });
 }
 
 void setupMenu(Desk& desk, FileSystem& files) {

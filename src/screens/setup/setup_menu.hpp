@@ -9,9 +9,10 @@ class FileSystem;
 // Returns to the main menu on Q.
 void setupMenu(Desk& desk, FileSystem& files);
 
-// Asks for the display mode, stores and saves it and derives the colours again.
+// Asks for the display mode, stores it and saves it into agent.ini (the file's other settings
+// kept, saveSettingChange) and derives the colours again.
 void colorOption(Desk& desk, FileSystem& files);
-// Asks for the printer type and stores and saves it.
+// Asks for the printer type, stores it and saves it into agent.ini the same way.
 void printerOption(Desk& desk, FileSystem& files);
 
 }  // namespace closewrite

@@ -2,6 +2,7 @@
 
 #include "base/cp437.hpp"
 #include "base/picture.hpp"
+#include "model/payment.hpp"
 #include "model/totals.hpp"
 #include "model/worksheet_items.hpp"
 #include "screens/desk.hpp"
@@ -40,6 +41,9 @@ void drawBottomArea(Desk& desk) {
     desk.normalColors();
     labelAndAmount(console, 20, 4, "SELLERS NET PROCEEDS $", 29, w.sellersNetProceeds);
     labelAndAmount(console, 20, 45, "BUYER'S COST @ CLOSING$", 69, w.buyersCostAtClosing);
+    // The payment line shows the loan as it now stands, whatever came before it.
+    runStep(desk, [&] { settlePayment(w); });
+    desk.normalColors();
     const WorksheetItem& fees = *worksheetItem(32);
     console.printAt(
         fees.row, fees.cols[0],

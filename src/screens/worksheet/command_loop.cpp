@@ -9,7 +9,6 @@
 
 #include "base/cp437.hpp"
 #include "model/entry_effects.hpp"
-#include "model/payment.hpp"
 #include "model/totals.hpp"
 #include "model/worksheet_items.hpp"
 #include "screens/files/file_menu.hpp"
@@ -137,6 +136,10 @@ constexpr Command kCommands[] = {
     {"C", nothingToDo, nothing},
 };
 
+// Where the command is typed.
+constexpr int kCommandRow = 23;
+constexpr int kCommandCol = 57;
+
 void enterWorksheet(Desk& desk) {
     Console& console = desk.console;
     console.showCursor(false);
@@ -154,6 +157,8 @@ void showNewBannerOnce(Desk& desk) {
     console.printAt(
         23, 1,
         cp437("            ◄N►NEW = FILL OUT ALL THE ENTRY BLANKS IN A NEW WORKSHEET           "));
+    // A key ends the banner and goes to the command line, where the cursor shows it will.
+    console.locate(kCommandRow, kCommandCol, true);
     console.tone(2000, 1);
     desk.newBannerPending = false;
     console.pause(5);
@@ -165,9 +170,9 @@ void showNewBannerOnce(Desk& desk) {
 std::string readCommand(Ui& ui) {
     Console& console = ui.console;
     ui.normalColors();
-    console.locate(23, 57, true);
+    console.locate(kCommandRow, kCommandCol, true);
     std::string text = console.readLine();
-    console.locate(23, 57, false);
+    console.locate(kCommandRow, kCommandCol, false);
     console.print("    ");
     return text;
 }
@@ -292,8 +297,6 @@ void worksheetCommandLoop(Program& program) {
         redrawForm(program, lasting);
         drawBottomArea(program);
         drawMenuBar(program);
-        // The payment line above shows the payment as it stood before this.
-        runStep(program, [&] { computePayment(program.worksheet); });
         showNewBannerOnce(program);
         const std::string commandText = readCommand(program);
         if (!runWorksheetCommand(program, commandText)) break;

@@ -138,8 +138,10 @@ void runKeyLoop(Desk& desk) {
     Console& console = desk.console;
     Choice choice = Choice::exit;
     while (true) {
+        // The cursor waits on the word ENTER would choose.
         console.showCursor(false);
-        const Key k = console.waitWholeKey();
+        console.locate(kChoiceRow, choice == Choice::edit ? kEditCol : kExitCol);
+        const Key k = console.waitAnswerKey();
         if (k.is(key::tab) || k.isExtended(key::scan::left) || k.isExtended(key::scan::right)) {
             choice = choice == Choice::exit ? Choice::edit : Choice::exit;
             showChoice(desk, choice);

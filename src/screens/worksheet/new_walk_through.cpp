@@ -1,5 +1,7 @@
 #include "screens/worksheet/new_walk_through.hpp"
 
+#include <functional>
+#include <span>
 #include <string>
 
 #include "base/picture.hpp"
@@ -7,7 +9,7 @@
 #include "model/entry_effects.hpp"
 #include "model/fha.hpp"
 #include "model/loan_type.hpp"
-#include "model/payment.hpp"
+#include "model/totals.hpp"
 #include "model/worksheet_items.hpp"
 #include "screens/files/worksheet_hold.hpp"
 #include "screens/program.hpp"
@@ -34,9 +36,25 @@ void formAndValues(Desk& desk) {
     showWorksheetValues(desk);
 }
 
+// Rows 17 to 21 as the worksheet now stands: its totals, net results and payment.
+void showBottomArea(Desk& desk) {
+    runStep(desk, [&] { computeTotals(desk.worksheet); });
+    drawBottomArea(desk);
+}
+
 void detailScreen(Program& program, const WorksheetScreens::Handler& screen) {
     runStep(program, [&] { openScreen(screen, program); });
     formAndValues(program);
+}
+
+// The steps of the walk-through in their order. After each the bottom area shows the worksheet
+// as it then stands, so that the form behind the next prompt is whole and its figures current.
+using Step = std::function<void()>;
+void runSteps(Program& program, std::span<const Step> steps) {
+    for (const Step& step : steps) {
+        step();
+        showBottomArea(program);
+    }
 }
 
 // A text item asked in a form of its own: its walk-through prompt on row 23, the line read in
@@ -80,40 +98,60 @@ void setMarksByLoanType(Program& program) {
 
 void walkThroughItems(Program& program) {
     const WorksheetScreens& screens = program.screens;
-    itemDialog(program, 10);
-    clearHelpRow(program);
-    detailScreen(program, screens.editLegalDetail);
-    itemDialog(program, 12);
-    itemDialog(program, 13);
-    itemDialog(program, 14);
-    clearHelpRow(program);
-    detailScreen(program, screens.editMortgageBalanceDetail);
-    itemDialog(program, 16);
-    clearHelpRow(program);
-    detailScreen(program, screens.editInspectionDetail);
-    detailScreen(program, screens.editTaxesDetail);
-    titleInsuranceDialog(program);
-    clearHelpRow(program);
-    detailScreen(program, screens.editInsuranceEscrowDetail);
-    itemDialog(program, 21);
-    runStep(program, [&] { computePayment(program.worksheet); });
-    clearHelpRow(program);
-    detailScreen(program, screens.editOtherEscrowDetail);
-    itemDialog(program, 23);
-    itemDialog(program, 24);
-    itemDialog(program, 25);
-    clearHelpRow(program);
-    detailScreen(program, screens.editRecordingDetail);
-    pmiMipVaDialog(program);
-    showWorksheetValues(program);
-    itemDialog(program, 28);
-    itemDialog(program, 29);
-    itemDialog(program, 30);
-    clearPromptLine(program.console, program.colors);
-    clearHelpRow(program);
-    detailScreen(program, screens.editSellerCreditsDetail);
-    monthlyAssessmentsScreen(program);
-    formAndValues(program);
+    const Step items[] = {
+        [&] { itemDialog(program, 10); },
+        [&] {
+            clearHelpRow(program);
+            detailScreen(program, screens.editLegalDetail);
+        },
+        [&] { itemDialog(program, 12); },
+        [&] { itemDialog(program, 13); },
+        [&] { itemDialog(program, 14); },
+        [&] {
+            clearHelpRow(program);
+            detailScreen(program, screens.editMortgageBalanceDetail);
+        },
+        [&] { itemDialog(program, 16); },
+        [&] {
+            clearHelpRow(program);
+            detailScreen(program, screens.editInspectionDetail);
+        },
+        [&] { detailScreen(program, screens.editTaxesDetail); },
+        [&] { titleInsuranceDialog(program); },
+        [&] {
+            clearHelpRow(program);
+            detailScreen(program, screens.editInsuranceEscrowDetail);
+        },
+        [&] { itemDialog(program, 21); },
+        [&] {
+            clearHelpRow(program);
+            detailScreen(program, screens.editOtherEscrowDetail);
+        },
+        [&] { itemDialog(program, 23); },
+        [&] { itemDialog(program, 24); },
+        [&] { itemDialog(program, 25); },
+        [&] {
+            clearHelpRow(program);
+            detailScreen(program, screens.editRecordingDetail);
+        },
+        [&] {
+            pmiMipVaDialog(program);
+            showWorksheetValues(program);
+        },
+        [&] { itemDialog(program, 28); },
+        [&] { itemDialog(program, 29); },
+        [&] { itemDialog(program, 30); },
+        [&] {
+            clearPromptLine(program.console, program.colors);
+            clearHelpRow(program);
+            detailScreen(program, screens.editSellerCreditsDetail);
+        },
+        [&] {
+            monthlyAssessmentsScreen(program);
+            formAndValues(program);
+        },
+    };
+    runSteps(program, items);
 }
 
 }  // namespace
@@ -124,31 +162,37 @@ void newWalkThrough(Program& program) {
     program.noteWorksheetUnchanged();
     releaseWorksheetHold(program);
     formAndValues(program);
-    // The totals are 0 after New; the rows are drawn without working them out.
-    drawBottomArea(program);
+    showBottomArea(program);
     clearHelpRow(program);
     program.console.printAt(23, 25, std::string(30, ' '));
 
-    itemDialog(program, 1);
-    itemDialog(program, 2);
-    itemDialog(program, 3);
-    askLoanType(program);
-    itemDialog(program, 5);
-    // For an FHA loan the down payment is not typed, as with item 6; here it is the FHA minimum.
-    if (entersAdditionalDown(w)) {
-        runStep(program, [&] { w.downPayment = fhaMinimumDownOf(w.salePrice); });
-    } else {
-        downPaymentDialog(program);
-    }
-    showWorksheetValues(program);
-    interestRateDialog(program);
-    termDialog(program);
-    askFeeFinanced(program);
-    setMarksByLoanType(program);
+    const Step first[] = {
+        [&] { itemDialog(program, 1); },
+        [&] { itemDialog(program, 2); },
+        [&] { itemDialog(program, 3); },
+        [&] { askLoanType(program); },
+        [&] { itemDialog(program, 5); },
+        // For an FHA loan the down payment is not typed, as with item 6; here it is the FHA
+        // minimum.
+        [&] {
+            if (entersAdditionalDown(w)) {
+                runStep(program, [&] { w.downPayment = fhaMinimumDownOf(w.salePrice); });
+            } else {
+                downPaymentDialog(program);
+            }
+            showWorksheetValues(program);
+        },
+        [&] { interestRateDialog(program); },
+        [&] { termDialog(program); },
+        [&] { askFeeFinanced(program); },
+        [&] { setMarksByLoanType(program); },
+    };
+    runSteps(program, first);
     walkThroughItems(program);
     if (isFhaLoan(w)) {
         runStep(program, [&] { fhaRecalculate(w, program.titleRates); });
         showWorksheetValues(program);
+        showBottomArea(program);
     }
 }
 

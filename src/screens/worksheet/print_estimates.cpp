@@ -14,12 +14,24 @@ namespace {
 constexpr int kChoiceTone = 2000;
 constexpr int kChoiceTicks = 3;
 
+// The choice is read before the printer is claimed, so that a choice of nothing leaves no trace
+// at the destination; row 23 is blank again once it is read.
 std::string askChoice(Console& console) {
     console.locate(23, 20, false);
     console.tone(kChoiceTone, kChoiceTicks);
     console.printLine(cp437("◄B► Buyer ◄S► Seller ◄W► FHA Worksheet"));
     console.locate(23, 59);
-    return console.readLine();
+    std::string choice = console.readLine();
+    console.locate(23, 1, false);
+    console.print(std::string(80, ' '));
+    return choice;
+}
+
+void printPages(Ui& ui, Services& services, ReportText& pages) {
+    PrintJob job(ui, services);
+    if (!job.claim()) return;
+    job.send(pages);
+    job.release();
 }
 
 }  // namespace
@@ -29,12 +41,8 @@ void printFhaPages(Desk& desk, Services& services) {
         reportPrinterNotReady(desk);
         return;
     }
-    const ReportSettings settings = reportSettings(desk);
-    PrintJob job(desk, services);
-    if (!job.claim()) return;
-    ReportText pages = renderFhaPages(desk.worksheet, settings);
-    job.send(pages);
-    job.release();
+    ReportText pages = renderFhaPages(desk.worksheet, reportSettings(desk, services.files));
+    printPages(desk, services, pages);
 }
 
 void printEstimates(Desk& desk, Services& services) {
@@ -43,12 +51,9 @@ void printEstimates(Desk& desk, Services& services) {
         return;
     }
     const BuyerSubtotals subtotals = buyerSubtotals(desk.worksheet);
-    const ReportSettings settings = reportSettings(desk);
-    PrintJob job(desk, services);
-    if (!job.claim()) return;
+    const ReportSettings settings = reportSettings(desk, services.files);
     const std::string choice = askChoice(desk.console);
     if (choice == "W" || choice == "w") {
-        job.release();
         printFhaPages(desk, services);
         return;
     }
@@ -57,9 +62,10 @@ void printEstimates(Desk& desk, Services& services) {
         pages = renderSellerPage(desk.worksheet, settings);
     } else if (choice == "B" || choice == "b") {
         pages = renderBuyerPages(desk.worksheet, settings, subtotals);
+    } else {
+        return;
     }
-    job.send(pages);
-    job.release();
+    printPages(desk, services, pages);
 }
 
 }  // namespace closewrite

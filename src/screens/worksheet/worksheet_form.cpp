@@ -7,6 +7,7 @@
 #include "model/worksheet_items.hpp"
 #include "screens/desk.hpp"
 #include "screens/files/worksheet_changes.hpp"
+#include "screens/files/worksheet_hold.hpp"
 
 namespace closewrite {
 
@@ -24,16 +25,20 @@ constexpr Label kHeadings[] = {
     {6, 45, "SALES COST"}, {6, 62, "SELLER"}, {6, 74, "BUYER"},
 };
 
-// Left of the title, which starts at column 29: the mark cell, then the worksheet's file name.
-constexpr int kMarkCol = 2;
+// Left of the title, which starts at column 29: the read-only mark, the changed mark, then the
+// worksheet's file name.
+constexpr int kReadOnlyMarkCol = 1;
+constexpr int kChangedMarkCol = 2;
 constexpr int kFileNameCol = 4;
 constexpr std::size_t kFileNameWidth = 24;
 
-// The mark of the worksheet's state and the name of its file, over the title bar's blanks.
+// The marks of the worksheet's state and the name of its file, over the title bar's blanks: a
+// read-only worksheet that has changed shows both marks.
 void drawWorksheetMark(Desk& desk) {
     std::string name = worksheetFileName(desk).substr(0, kFileNameWidth);
     name.resize(kFileNameWidth, ' ');
-    desk.console.printAt(1, kMarkCol, std::string(1, worksheetMark(desk)));
+    desk.console.printAt(1, kReadOnlyMarkCol, std::string(1, holdMark(desk)));
+    desk.console.printAt(1, kChangedMarkCol, std::string(1, worksheetMark(desk)));
     desk.console.printAt(1, kFileNameCol, name);
 }
 
