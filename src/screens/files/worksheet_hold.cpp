@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kQuestionRow = 23;
 constexpr std::size_t kRowWidth = 80;
-// How long a set-up waits for another writer of its files.
-constexpr std::chrono::seconds kSetupFileWait{5};
 
 // A question in the middle of row 23, blanks either side; the cursor waits one blank after it.
 void questionLine(Desk& desk, const std::string& text) {
@@ -159,21 +157,6 @@ void releaseWorksheetHold(Session& session) {
 
 void touchWorksheetLock(Session& session) {
     session.hold.lock.touch();
-}
-
-void writeHeldFile(const FileSystem& files, std::string_view name, std::string_view bytes,
-                   const LockHolder& me) {
-    const std::filesystem::path path = files.pathOf(name);
-    const LockAttempt attempt = takeFileLockWithin(path, me, kSetupFileWait);
-    if (attempt.holder) {
-        throw Failure(FailureKind::other, path.string() + ": is in use by " +
-                                              toUtf8(attempt.holder->name) + " on " +
-                                              toUtf8(attempt.holder->host));
-    }
-    if (!attempt.taken()) throw Failure(FailureKind::other, attempt.failure);
-    const FileLock& lock = attempt.lock;
-    replaceFile(
-        path, [bytes](int fd) { return writeAll(fd, bytes); }, [&lock] { lock.checkStillHeld(); });
 }
 
 }  // namespace closewrite

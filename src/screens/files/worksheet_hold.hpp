@@ -78,10 +78,4 @@ void releaseWorksheetHold(Session& session);
 // Keeps the worksheet's lock alive while the program waits (see FileLock::touch).
 void touchWorksheetLock(Session& session);
 
-// The set-up's own files (agent.ini, PTITLE.DST) written under their lock, which two set-ups or
-// a command writing them at once take in turn (up to a few seconds' wait); a file still held
-// then, or one whose lock cannot be made, raises Failure naming the holder or the reason.
-void writeHeldFile(const FileSystem& files, std::string_view name, std::string_view bytes,
-                   const LockHolder& me);
-
 }  // namespace closewrite
